@@ -1,0 +1,21 @@
+# kestconv_library(<name> <dir> [DEPS ...]): a static library of every .cpp under <dir>.
+# Sources are globbed so that each new control or module file needs no edit here.
+function(kestconv_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${_src})
+  target_link_libraries(${name} PUBLIC kestconv_options ${ARG_DEPS})
+endfunction()
+
+# kestconv_test_suite(<name> <dir> DEPS ...): one GoogleTest executable of every .cpp under <dir>.
+function(kestconv_test_suite name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE kestconv_options ${ARG_DEPS} GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "KESTCONV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+// The Convert command as one pure function: every effect is in the returned value.
+
+#include <string>
+#include <string_view>
+
+#include "core/separators.h"
+#include "core/unit_table.h"
+
+namespace core {
+
+struct ConvertOutcome {
+  std::string caption;      // the new result caption
+  bool clear_input = false; // the input box is emptied
+  int bells = 0;
+};
+
+ConvertOutcome convert(std::string_view input, std::string_view selected_line,
+                       Orientation orientation, std::string_view current_caption,
+                       Separators separators);
+
+}  // namespace core

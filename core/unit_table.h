@@ -1,0 +1,40 @@
+#pragma once
+// The constant table of 85 metric/imperial unit pairs and the text operations on its lines.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+enum class Orientation { MetricToImperial, ImperialToMetric };
+
+struct UnitPair {
+  std::string_view text;  // "kilometres - miles"
+  float factor;           // imperial units per metric unit; kFormulaMarker for a formula pair
+};
+
+inline constexpr int kUnitCount = 85;
+inline constexpr float kFormulaMarker = 999.0f;
+inline constexpr std::string_view kSideSeparator = " - ";
+
+// n from 1 to kUnitCount.
+const UnitPair& unit_entry(int n);
+
+struct Sides {
+  std::string left;
+  std::string right;
+};
+
+// Splits at the first " - "; a text without it gives the whole text as the left side.
+Sides split_sides(std::string_view line);
+std::string swap_sides(std::string_view line);
+
+// The 85 list lines in table order for the orientation.
+std::vector<std::string> list_lines(Orientation orientation);
+
+// The entry (1..85) the line was made from, or nullopt when no entry matches.
+std::optional<int> lookup_entry(std::string_view line, Orientation orientation);
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+#include "toolkit/control.h"
+
+namespace tk {
+
+// Clicked by the mouse (press and release on it), by Enter or Space while focused, by its access
+// key, or by Enter anywhere on the form when it is the default button.
+class CommandButton : public Control {
+ public:
+  CommandButton(Form& form, const ControlDef& def);
+  bool is_default() const { return is_default_; }
+  void click() { fire_click(); }
+  void draw(Painter& painter, const DrawContext& context) const override;
+  bool handle_key(const KeyEvent& key) override;
+  void handle_mouse(const MouseInput& mouse) override;
+  bool uses_enter() const override { return true; }
+  void access_key_pressed() override;
+
+ private:
+  bool is_default_;
+  bool pressed_ = false;  // the mouse is down on it
+};
+
+}  // namespace tk

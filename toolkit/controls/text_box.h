@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+// A single-line text box: caret, insertion at the caret, Backspace, Delete, Left/Right/Home/End,
+// horizontal scrolling when the text is longer than the box.
+class TextBox : public Control {
+ public:
+  TextBox(Form& form, const ControlDef& def);
+  std::string text() const override { return text_; }
+  // Puts the caret at the end of the new text.
+  void set_text(std::string_view text) override;
+  int sel_start() const { return caret_; }
+  void set_sel_start(int position);
+  bool border() const { return border_; }
+  void draw(Painter& painter, const DrawContext& context) const override;
+  bool handle_key(const KeyEvent& key) override;
+  void handle_mouse(const MouseInput& mouse) override;
+  std::optional<std::pair<int, int>> caret() const override;
+
+ private:
+  void scroll_to_caret();
+  std::string text_;
+  int caret_ = 0;
+  int scroll_ = 0;
+  bool border_;
+};
+
+}  // namespace tk

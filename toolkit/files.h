@@ -1,0 +1,53 @@
+#pragma once
+// Sequential text files by file number, as the settings file uses them.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tk {
+
+class FileTable {
+ public:
+  static constexpr int kMaxFiles = 255;
+  FileTable();
+  ~FileTable();
+  FileTable(const FileTable&) = delete;
+  FileTable& operator=(const FileTable&) = delete;
+
+  // The lowest unused file number (1..255); error 67 when every number is in use.
+  int free_file() const;
+  // Errors: 52 bad file number, 55 already open, 53 file not found, 75 path/file access error
+  // (a directory, no permission).
+  void open_input(int number, const std::string& path);
+  // Creates or truncates the file.
+  void open_output(int number, const std::string& path);
+  // Like open_output, but writes a temporary file in the same directory and renames it over
+  // path only when close succeeds; on any failure path is left as it was. An existing path that
+  // may not be written is refused with error 75, as open_output would.
+  void open_output_replacing(int number, const std::string& path);
+
+  // Writes the number as a number line: sign position (space or "-"), the plain number text,
+  // one space, CR LF.
+  void print_number(int number, double value);
+  // Reads one numeric item and converts it to a 16-bit integer (half to even; error 6 outside
+  // -32768..32767). Error 62 at end of file.
+  std::int16_t input_int16(int number);
+  // Reads one numeric item as a double.
+  double input_number(int number);
+
+  // Closing a number that is not open is no error. The number is released even when the final
+  // write-out fails (the error is raised after release: 61 disk full or 75).
+  void close(int number);
+  void close_all() noexcept;
+
+ private:
+  struct OpenFile;
+  std::array<std::unique_ptr<OpenFile>, kMaxFiles + 1> files_;
+};
+
+// Number reading of an item's text, rounded half to even into 16 bits; error 6 when outside.
+std::int16_t to_int16(double value);
+
+}  // namespace tk

@@ -1,0 +1,69 @@
+#pragma once
+// Drawing into the cell grid through a clip rectangle and an origin, so that a control draws in
+// its own coordinates and never outside its container's interior.
+
+#include <cstdint>
+#include <string_view>
+
+#include "toolkit/terminal/cell_grid.h"
+
+namespace tk {
+
+struct Rect {
+  int top = 0;
+  int left = 0;
+  int height = 0;
+  int width = 0;
+  int bottom() const { return top + height; }  // one past the last row
+  int right() const { return left + width; }   // one past the last column
+  bool contains(int row, int col) const {
+    return row >= top && row < bottom() && col >= left && col < right();
+  }
+  bool empty() const { return height <= 0 || width <= 0; }
+  Rect intersect(const Rect& o) const;
+  bool operator==(const Rect&) const = default;
+};
+
+// Code-page-437 characters the toolkit draws with.
+namespace cp437 {
+inline constexpr std::uint8_t kTopLeft = 218, kTopRight = 191, kBottomLeft = 192,
+                              kBottomRight = 217, kHorizontal = 196, kVertical = 179;
+inline constexpr std::uint8_t kLightShade = 176, kMediumShade = 177, kDarkShade = 178,
+                              kFullBlock = 219, kLowerHalf = 220, kUpperHalf = 223;
+inline constexpr std::uint8_t kArrowUp = 24, kArrowDown = 25, kTriangleUp = 30,
+                              kTriangleDown = 31, kBullet = 7;
+}  // namespace cp437
+
+class Painter {
+ public:
+  // origin: the screen cell that is (0, 0) for this painter; clip: in screen cells.
+  Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip);
+
+  void put(int row, int col, std::uint8_t ch, std::uint8_t attr);
+  void text(int row, int col, std::string_view s, std::uint8_t attr);
+  void fill(Rect local, std::uint8_t ch, std::uint8_t attr);
+  // A single-line box on the edge of local.
+  void box(Rect local, std::uint8_t attr);
+  // Writes caption with its "&" removed; the access-key letter gets key_attr. Returns the columns
+  // written. "&&" is a literal "&".
+  int caption(int row, int col, std::string_view caption, std::uint8_t attr, std::uint8_t key_attr);
+  // A painter for a part of this one: origin moves by (row, col), clip shrinks to the part.
+  Painter sub(Rect local) const;
+
+  int origin_row() const { return origin_row_; }
+  int origin_col() const { return origin_col_; }
+  const Rect& clip() const { return clip_; }
+  CellGrid& grid() const { return *grid_; }
+
+ private:
+  CellGrid* grid_;
+  int origin_row_;
+  int origin_col_;
+  Rect clip_;
+};
+
+// Caption helpers shared by every control that shows an access key.
+std::string_view::size_type caption_length(std::string_view caption);  // without the "&"
+char access_key_of(std::string_view caption);  // lower-case letter after "&", or 0
+
+}  // namespace tk

@@ -1,0 +1,50 @@
+#pragma once
+// The text screen as the toolkit draws it: cells of a code-page-437 character and an attribute
+// byte (back colour x 16 + fore colour).
+
+#include <array>
+#include <cstdint>
+
+namespace tk {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenCols = 80;
+
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+inline constexpr std::uint8_t make_attr(int fore, int back) {
+  return static_cast<std::uint8_t>(((back & 15) << 4) | (fore & 15));
+}
+
+class CellGrid {
+ public:
+  Cell& at(int row, int col) { return cells_[row * kScreenCols + col]; }
+  const Cell& at(int row, int col) const { return cells_[row * kScreenCols + col]; }
+  static bool inside(int row, int col) {
+    return row >= 0 && row < kScreenRows && col >= 0 && col < kScreenCols;
+  }
+  // Writes clipped to the screen, so drawing code never checks bounds itself.
+  void put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
+    if (inside(row, col)) at(row, col) = Cell{ch, attr};
+  }
+  void fill(const Cell& cell) { cells_.fill(cell); }
+  bool operator==(const CellGrid&) const = default;
+
+ private:
+  std::array<Cell, kScreenRows * kScreenCols> cells_{};
+};
+
+// What one present sends: the grid and where the caret is, if any.
+struct Frame {
+  CellGrid grid;
+  bool cursor_visible = false;
+  int cursor_row = 0;
+  int cursor_col = 0;
+  bool operator==(const Frame&) const = default;
+};
+
+}  // namespace tk
