@@ -14,12 +14,25 @@ class ScreenElements;
 // element 7 is 0 and a copy exists.
 void draw_desktop(CellGrid& grid, const ScreenElements& elements, const CellGrid* desktop_copy);
 
+// The cells the window's frame occupies: the whole screen when maximised, screen_rect()
+// otherwise. Minimised windows show as icons instead (icon_rect).
+Rect window_rect(const Form& form);
+
 // Border, title bar (with control box and minimise/maximise buttons where the form has them),
 // the client area filled with the form's back colour, and the shadow when active and element 3 is
-// on. Controls are drawn afterwards by the caller.
+// on. Controls are drawn afterwards by the caller. A minimised form draws nothing here.
 void draw_window(CellGrid& grid, const Form& form, const ScreenElements& elements, bool active);
 
-enum class ChromeHit { None, Client, Border, TitleBar, ControlBox, MinButton, MaxButton, SizeCorner };
+enum class ChromeHit {
+  None,
+  Client,
+  Border,
+  TitleBar,
+  ControlBox,
+  MinButton,
+  MaxButton,
+  SizeCorner
+};
 // What of a normal or maximised window lies under the screen cell.
 ChromeHit hit_test_window(const Form& form, int row, int col);
 
