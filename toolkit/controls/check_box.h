@@ -14,8 +14,11 @@ class CheckBox : public Control {
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   void access_key_pressed() override;
+  // The caret stands in the box while it has the focus.
+  std::optional<std::pair<int, int>> caret() const override { return std::pair{0, 1}; }
 
  private:
+  void toggle() { set_value(value_ == 0 ? 1 : 0); }
   int value_;
 };
 

@@ -17,8 +17,12 @@ class CommandButton : public Control {
   void access_key_pressed() override;
 
  private:
+  void set_pressed(bool pressed);
+  void draw_edges(Painter& painter, const DrawContext& context, std::uint8_t face_attr) const;
+
   bool is_default_;
-  bool pressed_ = false;  // the mouse is down on it
+  bool pressed_ = false;   // the mouse is down on it
+  bool tracking_ = false;  // a press began on it; the release decides whether it clicks
 };
 
 }  // namespace tk

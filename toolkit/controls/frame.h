@@ -5,9 +5,10 @@ namespace tk {
 
 // A captioned box that holds other controls; hiding it hides them. Its access key moves the focus
 // to the first control inside it that can take the focus.
-class Frame : public Control {
+// Named FrameControl because tk::Frame is the screen frame that the terminal presents.
+class FrameControl : public Control {
  public:
-  Frame(Form& form, const ControlDef& def);
+  FrameControl(Form& form, const ControlDef& def);
   Rect interior() const override { return Rect{1, 1, height() - 2, width() - 2}; }
   void draw(Painter& painter, const DrawContext& context) const override;
   bool can_take_focus() const override { return false; }

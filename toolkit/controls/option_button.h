@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "toolkit/control.h"
 
 namespace tk {
@@ -16,9 +18,16 @@ class OptionButton : public Control {
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   void access_key_pressed() override;
+  // The caret stands in the mark while it has the focus.
+  std::optional<std::pair<int, int>> caret() const override { return std::pair{0, 1}; }
 
  private:
+  // Marks this button chosen and clears the rest of its group; true when it was not chosen.
+  bool choose();
+  // Chooses it, gives it the focus and fires click when the choice changed: what the user does.
   void choose_and_click();
+  // Every button of the group (this one included) in tab-index order.
+  std::vector<OptionButton*> group() const;
   int value_;
 };
 

@@ -27,7 +27,12 @@ class PictureBox : public Control {
   void handle_mouse(const MouseInput& mouse) override;
 
  private:
+  std::uint8_t current_attr() const { return make_attr(fore_color(), back_color()); }
+  void scroll_up();
+
   bool border_;
+  int rows_ = 0;  // size of cells_, fixed when the box is made
+  int cols_ = 0;
   int row_ = 0;
   int col_ = 0;
   std::vector<Cell> cells_;  // the interior, kept between draws

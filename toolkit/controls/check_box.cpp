@@ -1,0 +1,49 @@
+#include "toolkit/controls/check_box.h"
+
+#include "toolkit/errors.h"
+#include "toolkit/screen_elements.h"
+
+namespace tk {
+
+CheckBox::CheckBox(Form& form, const ControlDef& def)
+    : Control(form, def), value_(def.value != 0 ? 1 : 0) {}
+
+// Only 0 (cleared) and 1 (checked) are values of a check box.
+void CheckBox::set_value(int value) {
+  if (value != 0 && value != 1) raise(err::kInvalidPropertyValue);
+  if (value == value_) return;
+  value_ = value;
+  invalidate();
+  fire_click();
+}
+
+void CheckBox::draw(Painter& painter, const DrawContext& context) const {
+  const ScreenElements& el = context.elements;
+  const std::uint8_t attr = enabled()
+                                ? make_attr(fore_color(), back_color())
+                                : make_attr(el.byte(ScreenElements::kDisabledText), back_color());
+  const std::uint8_t key_attr =
+      enabled() ? make_attr(el.byte(ScreenElements::kAccessKey), back_color()) : attr;
+  painter.fill(Rect{0, 0, height(), width()}, ' ', attr);
+  painter.text(0, 0, value_ != 0 ? "[X]" : "[ ]", attr);
+  painter.caption(0, 4, caption(), attr, key_attr);
+}
+
+bool CheckBox::handle_key(const KeyEvent& key) {
+  if (key.key != Key::Char || key.ch != ' ' || key.mods.alt || key.mods.ctrl) return false;
+  toggle();
+  return true;
+}
+
+// Each press toggles, so a quick double click toggles twice, as two single clicks would.
+void CheckBox::handle_mouse(const MouseInput& mouse) {
+  if (mouse.button != 0) return;
+  if (mouse.kind == MouseKind::Down || mouse.kind == MouseKind::DoubleClick) toggle();
+}
+
+void CheckBox::access_key_pressed() {
+  set_focus();
+  toggle();
+}
+
+}  // namespace tk

@@ -1,0 +1,154 @@
+#include "toolkit/controls/command_button.h"
+
+#include <algorithm>
+
+#include "toolkit/chrome/window_chrome.h"
+#include "toolkit/screen_elements.h"
+
+namespace tk {
+
+namespace {
+
+// Double-line box characters that mark the default button in the flat look.
+namespace dbl {
+inline constexpr std::uint8_t kTopLeft = 201, kTopRight = 187, kBottomLeft = 200,
+                              kBottomRight = 188, kHorizontal = 205, kVertical = 186;
+}  // namespace dbl
+
+inline constexpr std::uint8_t kFocusLeft = 16, kFocusRight = 17;  // the "►" and "◄" marks
+inline constexpr std::uint8_t kLeftHalf = 221, kRightHalf = 222;
+
+std::uint8_t inverse(std::uint8_t attr) {
+  return static_cast<std::uint8_t>(((attr & 0x0F) << 4) | (attr >> 4));
+}
+
+void double_box(Painter& painter, Rect r, std::uint8_t attr) {
+  const int bottom = r.bottom() - 1, right = r.right() - 1;
+  for (int col = r.left + 1; col < right; ++col) {
+    painter.put(r.top, col, dbl::kHorizontal, attr);
+    painter.put(bottom, col, dbl::kHorizontal, attr);
+  }
+  for (int row = r.top + 1; row < bottom; ++row) {
+    painter.put(row, r.left, dbl::kVertical, attr);
+    painter.put(row, right, dbl::kVertical, attr);
+  }
+  painter.put(r.top, r.left, dbl::kTopLeft, attr);
+  painter.put(r.top, right, dbl::kTopRight, attr);
+  painter.put(bottom, r.left, dbl::kBottomLeft, attr);
+  painter.put(bottom, right, dbl::kBottomRight, attr);
+}
+
+}  // namespace
+
+CommandButton::CommandButton(Form& form, const ControlDef& def)
+    : Control(form, def), is_default_(def.is_default) {}
+
+void CommandButton::set_pressed(bool pressed) {
+  if (pressed_ == pressed) return;
+  pressed_ = pressed;
+  invalidate();
+}
+
+// Three rows or more get edges on the first and last row: a raised face lit from the top left
+// when the three-dimensional look is on (sunken while pressed), else a single-line box, doubled
+// for the default button.
+void CommandButton::draw_edges(Painter& painter, const DrawContext& context,
+                               std::uint8_t face_attr) const {
+  const Rect all{0, 0, height(), width()};
+  if (!context.elements.three_d()) {
+    if (is_default_) {
+      double_box(painter, all, face_attr);
+    } else {
+      painter.box(all, face_attr);
+    }
+    if (pressed_) painter.fill(Rect{1, 1, height() - 2, width() - 2}, ' ', inverse(face_attr));
+    return;
+  }
+  const std::uint8_t light = light_shade_attr(back_color());
+  const std::uint8_t dark = dark_shade_attr(back_color());
+  const std::uint8_t top = pressed_ ? dark : light;
+  const std::uint8_t bottom = pressed_ ? light : dark;
+  for (int col = 0; col < width(); ++col) {
+    painter.put(0, col, cp437::kUpperHalf, top);
+    painter.put(height() - 1, col, cp437::kLowerHalf, bottom);
+  }
+  if (is_default_) {
+    for (int row = 1; row < height() - 1; ++row) {
+      painter.put(row, 0, kRightHalf, dark);
+      painter.put(row, width() - 1, kLeftHalf, dark);
+    }
+  }
+}
+
+void CommandButton::draw(Painter& painter, const DrawContext& context) const {
+  const ScreenElements& el = context.elements;
+  const int text_colour =
+      enabled() ? el.byte(ScreenElements::kButtonText) : el.byte(ScreenElements::kDisabledText);
+  const std::uint8_t face_attr = make_attr(text_colour, back_color());
+  const std::uint8_t key_attr =
+      enabled() ? make_attr(el.byte(ScreenElements::kAccessKey), back_color()) : face_attr;
+
+  painter.fill(Rect{0, 0, height(), width()}, ' ', face_attr);
+  Rect inside{0, 0, height(), width()};
+  if (height() >= 3) {
+    draw_edges(painter, context, face_attr);
+    inside = Rect{1, 1, height() - 2, width() - 2};
+  }
+  const bool sunken_flat = pressed_ && height() >= 3 && !el.three_d();
+  const std::uint8_t text_attr = sunken_flat ? inverse(face_attr) : face_attr;
+  const std::uint8_t letter_attr = sunken_flat ? inverse(key_attr) : key_attr;
+
+  const int row = (inside.height - 1) / 2;
+  const int length = static_cast<int>(caption_length(caption()));
+  const int col = std::max(0, (inside.width - length) / 2);
+  Painter face = painter.sub(inside);
+  face.caption(row, col, caption(), text_attr, letter_attr);
+  // The focus marks sit just outside the caption, only where the face has room for them.
+  if (context.focused && length + 2 <= inside.width) {
+    face.put(row, col - 1, kFocusLeft, text_attr);
+    face.put(row, col + length, kFocusRight, text_attr);
+  }
+}
+
+bool CommandButton::handle_key(const KeyEvent& key) {
+  if (key.mods.alt || key.mods.ctrl) return false;
+  if (key.key == Key::Enter || (key.key == Key::Char && key.ch == ' ')) {
+    fire_click();
+    return true;
+  }
+  return false;
+}
+
+// A click is a press and a release on the button; sliding off before the release cancels it,
+// and sliding back on arms it again.
+void CommandButton::handle_mouse(const MouseInput& mouse) {
+  const bool inside =
+      mouse.row >= 0 && mouse.row < height() && mouse.col >= 0 && mouse.col < width();
+  switch (mouse.kind) {
+    case MouseKind::Down:
+    case MouseKind::DoubleClick:
+      if (mouse.button != 0) return;
+      tracking_ = true;
+      set_pressed(true);
+      break;
+    case MouseKind::Drag:
+      if (tracking_) set_pressed(inside);
+      break;
+    case MouseKind::Up:
+      if (!tracking_) return;
+      tracking_ = false;
+      set_pressed(false);
+      if (inside) fire_click();
+      break;
+    case MouseKind::WheelUp:
+    case MouseKind::WheelDown:
+      break;
+  }
+}
+
+void CommandButton::access_key_pressed() {
+  set_focus();
+  fire_click();
+}
+
+}  // namespace tk

@@ -1,0 +1,79 @@
+#include "toolkit/controls/frame.h"
+
+#include <algorithm>
+
+#include "toolkit/chrome/window_chrome.h"
+#include "toolkit/form.h"
+#include "toolkit/screen_elements.h"
+
+namespace tk {
+
+namespace {
+
+bool is_inside(const Control& control, const Control& frame) {
+  for (const Control* c = control.container(); c != nullptr; c = c->container()) {
+    if (c == &frame) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+FrameControl::FrameControl(Form& form, const ControlDef& def) : Control(form, def) {}
+
+// The box is etched (lit top and left, shaded bottom and right) in the three-dimensional look,
+// and carries the caption in its top line: "┌ Caption ──┐".
+void FrameControl::draw(Painter& painter, const DrawContext& context) const {
+  const ScreenElements& el = context.elements;
+  const std::uint8_t attr = make_attr(fore_color(), back_color());
+  const std::uint8_t text_attr =
+      enabled() ? attr : make_attr(el.byte(ScreenElements::kDisabledText), back_color());
+  const std::uint8_t key_attr =
+      enabled() ? make_attr(el.byte(ScreenElements::kAccessKey), back_color()) : text_attr;
+
+  const Rect all{0, 0, height(), width()};
+  painter.fill(all, ' ', attr);
+  if (el.three_d()) {
+    painter.box(all, dark_shade_attr(back_color()));
+    const std::uint8_t light = light_shade_attr(back_color());
+    for (int col = 0; col < width() - 1; ++col) painter.put(0, col, cp437::kHorizontal, light);
+    for (int row = 1; row < height() - 1; ++row) painter.put(row, 0, cp437::kVertical, light);
+    painter.put(0, 0, cp437::kTopLeft, light);
+    if (height() > 1) painter.put(height() - 1, 0, cp437::kBottomLeft, light);
+  } else {
+    painter.box(all, attr);
+  }
+  if (caption().empty() || width() < 4) return;
+  // The caption never covers the corners.
+  Painter title = painter.sub(Rect{0, 1, 1, width() - 2});
+  const int length = static_cast<int>(caption_length(caption()));
+  title.put(0, 0, ' ', text_attr);
+  title.caption(0, 1, caption(), text_attr, key_attr);
+  title.put(0, length + 1, ' ', text_attr);
+}
+
+// The focus goes to the first control inside the frame that the Tab key could reach; failing
+// that, to the first one inside that can take the focus at all.
+void FrameControl::access_key_pressed() {
+  for (Control* control : form().tab_order()) {
+    if (is_inside(*control, *this)) {
+      control->set_focus();
+      return;
+    }
+  }
+  std::vector<Control*> candidates;
+  for (const auto& control : form().controls()) {
+    Control* c = control.get();
+    if (is_inside(*c, *this) && c->can_take_focus() && c->effectively_visible() &&
+        c->effectively_enabled()) {
+      candidates.push_back(c);
+    }
+  }
+  if (candidates.empty()) return;
+  Control* first = *std::min_element(
+      candidates.begin(), candidates.end(),
+      [](const Control* a, const Control* b) { return a->tab_index() < b->tab_index(); });
+  first->set_focus();
+}
+
+}  // namespace tk

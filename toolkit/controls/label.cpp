@@ -1,0 +1,104 @@
+#include "toolkit/controls/label.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "toolkit/form.h"
+#include "toolkit/screen_elements.h"
+
+namespace tk {
+
+namespace {
+
+// Breaks a caption into lines of at most width visible columns at blanks. A word longer than the
+// width keeps a line of its own and is clipped when drawn. The "&" markers stay in the words, so
+// each line can still be drawn with Painter::caption.
+std::vector<std::string> wrap_caption(std::string_view caption, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  int line_length = 0;
+  std::size_t pos = 0;
+  while (pos <= caption.size()) {
+    std::size_t end = caption.find(' ', pos);
+    if (end == std::string_view::npos) end = caption.size();
+    std::string_view word = caption.substr(pos, end - pos);
+    int word_length = static_cast<int>(caption_length(word));
+    if (line_length > 0 && line_length + 1 + word_length > width) {
+      lines.push_back(line);
+      line.clear();
+      line_length = 0;
+    }
+    if (line_length > 0) {
+      line += ' ';
+      ++line_length;
+    }
+    line += word;
+    line_length += word_length;
+    pos = end + 1;
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+int aligned_column(Alignment alignment, int text_length, int width) {
+  switch (alignment) {
+    case Alignment::Right:
+      return std::max(0, width - text_length);
+    case Alignment::Center:
+      return std::max(0, (width - text_length) / 2);
+    case Alignment::Left:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Label::Label(Form& form, const ControlDef& def)
+    : Control(form, def), alignment_(def.alignment), border_(def.border) {}
+
+void Label::draw(Painter& painter, const DrawContext& context) const {
+  const std::uint8_t attr = make_attr(fore_color(), back_color());
+  const std::uint8_t key_attr =
+      enabled() ? make_attr(context.elements.byte(ScreenElements::kAccessKey), back_color())
+                : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
+  const std::uint8_t text_attr =
+      enabled() ? attr
+                : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
+
+  painter.fill(Rect{0, 0, height(), width()}, ' ', attr);
+  Rect area{0, 0, height(), width()};
+  if (border_) {
+    painter.box(area, attr);
+    area = Rect{1, 1, height() - 2, width() - 2};
+  }
+  if (area.empty()) return;
+
+  // A single-row label shows the caption on one line; a taller one flows it over its rows.
+  std::vector<std::string> lines;
+  if (area.height == 1) {
+    lines.emplace_back(caption());
+  } else {
+    lines = wrap_caption(caption(), area.width);
+  }
+  Painter inside = painter.sub(area);
+  for (int row = 0; row < area.height && row < static_cast<int>(lines.size()); ++row) {
+    int length = static_cast<int>(caption_length(lines[row]));
+    inside.caption(row, aligned_column(alignment_, length, area.width), lines[row], text_attr,
+                   key_attr);
+  }
+}
+
+// The focus goes to the control that follows the label in tab order, as if the label were a tab
+// stop itself; wraps to the first one.
+void Label::access_key_pressed() {
+  std::vector<Control*> order = form().tab_order();
+  if (order.empty()) return;
+  auto next = std::find_if(order.begin(), order.end(),
+                           [this](const Control* c) { return c->tab_index() > tab_index(); });
+  Control* target = next != order.end() ? *next : order.front();
+  target->set_focus();
+}
+
+}  // namespace tk

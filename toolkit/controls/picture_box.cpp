@@ -1,0 +1,82 @@
+#include "toolkit/controls/picture_box.h"
+
+#include <algorithm>
+
+namespace tk {
+
+PictureBox::PictureBox(Form& form, const ControlDef& def)
+    : Control(form, def), border_(def.border) {
+  const Rect inside = interior();
+  rows_ = std::max(0, inside.height);
+  cols_ = std::max(0, inside.width);
+  cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
+                Cell{' ', current_attr()});
+}
+
+Rect PictureBox::interior() const {
+  if (!border_) return Rect{0, 0, height(), width()};
+  return Rect{1, 1, std::max(0, height() - 2), std::max(0, width() - 2)};
+}
+
+void PictureBox::cls() {
+  std::fill(cells_.begin(), cells_.end(), Cell{' ', current_attr()});
+  row_ = 0;
+  col_ = 0;
+  invalidate();
+}
+
+void PictureBox::scroll_up() {
+  std::copy(cells_.begin() + cols_, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - cols_, cells_.end(), Cell{' ', current_attr()});
+}
+
+void PictureBox::print(std::string_view text) {
+  if (rows_ == 0 || cols_ == 0) return;
+  // The position may stand one row below the box after the last row was printed; only printing
+  // there scrolls, so a box that is filled exactly keeps its first line.
+  if (row_ >= rows_) {
+    scroll_up();
+    row_ = rows_ - 1;
+  }
+  const std::uint8_t attr = current_attr();
+  Cell* line = &cells_[static_cast<std::size_t>(row_) * static_cast<std::size_t>(cols_)];
+  for (std::size_t i = 0; i < text.size() && col_ + static_cast<int>(i) < cols_; ++i) {
+    line[col_ + static_cast<int>(i)] = Cell{static_cast<std::uint8_t>(text[i]), attr};
+  }
+  ++row_;
+  col_ = 0;
+  invalidate();
+}
+
+std::uint8_t PictureBox::cell_char(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return ' ';
+  return cells_[static_cast<std::size_t>(row * cols_ + col)].ch;
+}
+
+std::uint8_t PictureBox::cell_attr(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return current_attr();
+  return cells_[static_cast<std::size_t>(row * cols_ + col)].attr;
+}
+
+// What lies outside the kept cells (when the box has grown) shows in the current back colour.
+void PictureBox::draw(Painter& painter, const DrawContext& context) const {
+  (void)context;
+  painter.fill(Rect{0, 0, height(), width()}, ' ', current_attr());
+  if (border_) painter.box(Rect{0, 0, height(), width()}, current_attr());
+  const Rect inside = interior();
+  Painter content = painter.sub(inside);
+  for (int row = 0; row < std::min(rows_, inside.height); ++row) {
+    for (int col = 0; col < std::min(cols_, inside.width); ++col) {
+      const Cell& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
+      content.put(row, col, cell.ch, cell.attr);
+    }
+  }
+}
+
+void PictureBox::handle_mouse(const MouseInput& mouse) {
+  if (mouse.button != 0) return;
+  if (mouse.kind == MouseKind::Down) fire_click();
+  if (mouse.kind == MouseKind::DoubleClick) fire_dbl_click();
+}
+
+}  // namespace tk
