@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/controls/scroll_bar.h"
 
 namespace tk {
 
-// A drop-down list (no typing): Alt+Down or F4 opens it, the arrow keys change the selection and
-// each change fires click; the mouse opens the list and picks a line.
+// A drop-down list (no typing): the box shows the selected line and a drop-down button at its
+// right end. Alt+Down or F4 opens and closes the list; the arrow keys change the selection, open
+// or closed, and each change fires click; Enter, Esc or Tab close the open list, keeping the
+// selection. The mouse opens the list on the box and picks a line in it. The open list (up to
+// kMaxDropDownLines lines in a border) goes below the box, or above it when it does not fit.
 class ComboBox : public Control {
  public:
   ComboBox(Form& form, const ControlDef& def);
@@ -33,12 +37,34 @@ class ComboBox : public Control {
   void handle_drop_down_mouse(const MouseInput& mouse);
   bool uses_enter() const override { return open_; }
 
+  static constexpr int kMaxDropDownLines = 8;
+  void open_list();
+  // Lines the open list shows at once, its first shown line and its scroll bar (in the open
+  // list's own coordinates; length 0 when every line fits).
+  int drop_down_lines() const;
+  int drop_down_top() const { return top_; }
+  VScrollBar drop_down_scroll_bar() const;
+  // The line under the pointer while the mouse is over the open list, else the selected line.
+  int highlighted() const { return highlighted_; }
+
  private:
+  // Selects (clamped), keeps it in the open list's view; returns whether it changed.
+  bool select(int index);
+  // Selects and fires click when the selection changed.
+  void move_selection(int index);
+  void scroll_drop_down(int top);
+  void scroll_into_view(int line);
+  // The line of the open list under (row, col) of its own coordinates, or -1.
+  int drop_down_line_at(int row, int col) const;
+  int find_by_letter(unsigned char letter) const;
+  void pick(int line);
+
   std::vector<std::string> items_;
   int selected_ = -1;
   bool open_ = false;
   int highlighted_ = -1;
   int top_ = 0;
+  bool dragging_thumb_ = false;
 };
 
 }  // namespace tk

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/controls/scroll_bar.h"
 
 namespace tk {
 
-// A list of lines with a vertical scroll bar when they do not fit. A sorted list inserts with the
-// core's collation. Keys: Up/Down/PgUp/PgDn/Home/End, a letter selects the next line beginning
-// with it. A click selects and fires click; a double click also fires double click.
+// A list of lines inside a single-line box, with a vertical scroll bar in the right border column
+// when they do not fit. A sorted list inserts with the core's collation. Keys: Up/Down/PgUp/PgDn/
+// Home/End, a letter selects the next line beginning with it; each change fires click. A mouse
+// click on a line selects it and always fires click; a double click also fires double click.
+// Enter is left to the default button and Space to the key press hook.
 class ListBox : public Control {
  public:
   ListBox(Form& form, const ControlDef& def);
@@ -30,11 +33,29 @@ class ListBox : public Control {
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
 
- private:
+  // Lines shown at once, and whether they need the scroll bar.
   int visible_rows() const;
   bool has_scroll_bar() const;
+  // The bar in the right border column, in control coordinates (length 0 when not shown).
+  VScrollBar scroll_bar() const;
+  // The line that has the focus cursor while nothing is selected.
+  int caret_line() const { return caret_; }
+
+ private:
+  // Selects (clamped into the list), keeps it in view; returns whether the selection changed.
+  bool select(int index);
+  // Selects and fires click whatever the former selection (a click of the mouse).
   void select_and_click(int index);
+  // Selects and fires click when the selection changed (keys).
+  void move_selection(int index);
   void scroll_into_view();
+  int max_top() const;
+  void scroll_to(int top);
+  // The line under a mouse position, or -1.
+  int line_at(int row, int col) const;
+  // The next line after the current one (wrapping) that begins with letter, or -1.
+  int find_by_letter(unsigned char letter) const;
+  void handle_scroll_bar(const MouseInput& mouse);
   bool sorted_;
   std::vector<std::string> items_;
   int selected_ = -1;

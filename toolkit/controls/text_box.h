@@ -6,7 +6,8 @@
 namespace tk {
 
 // A single-line text box: caret, insertion at the caret, Backspace, Delete, Left/Right/Home/End,
-// horizontal scrolling when the text is longer than the box.
+// horizontal scrolling when the text is longer than the box. Enter is left to the default button.
+// The text shows inside the border (when it has one) in the box's own colours.
 class TextBox : public Control {
  public:
   TextBox(Form& form, const ControlDef& def);
@@ -21,8 +22,14 @@ class TextBox : public Control {
   void handle_mouse(const MouseInput& mouse) override;
   std::optional<std::pair<int, int>> caret() const override;
 
+  // The cells the text shows in, in control coordinates, and the first text column shown.
+  Rect text_area() const;
+  int scroll() const { return scroll_; }
+
  private:
   void scroll_to_caret();
+  void move_caret(int position);
+  void insert(char ch);
   std::string text_;
   int caret_ = 0;
   int scroll_ = 0;

@@ -1,0 +1,82 @@
+#include "toolkit/controls/scroll_bar.h"
+
+#include <algorithm>
+
+#include "toolkit/chrome/window_chrome.h"
+#include "toolkit/screen_elements.h"
+
+namespace tk {
+
+void draw_field_border(Painter& painter, Rect local, std::uint8_t attr, int back,
+                       const ScreenElements& elements) {
+  if (local.height < 2 || local.width < 2) return;
+  painter.box(local, attr);
+  if (!elements.three_d()) return;
+  const std::uint8_t dark = dark_shade_attr(back);
+  const std::uint8_t light = light_shade_attr(back);
+  const int last_row = local.bottom() - 1;
+  const int last_col = local.right() - 1;
+  for (int c = local.left; c <= last_col; ++c) {
+    const bool first = c == local.left, last = c == last_col;
+    painter.put(local.top, c,
+                first  ? cp437::kTopLeft
+                : last ? cp437::kTopRight
+                       : cp437::kHorizontal,
+                dark);
+    painter.put(last_row, c,
+                first  ? cp437::kBottomLeft
+                : last ? cp437::kBottomRight
+                       : cp437::kHorizontal,
+                light);
+  }
+  for (int r = local.top + 1; r < last_row; ++r) {
+    painter.put(r, local.left, cp437::kVertical, dark);
+    painter.put(r, last_col, cp437::kVertical, light);
+  }
+}
+
+int VScrollBar::thumb_offset() const {
+  const int track = track_length();
+  if (track <= 0) return -1;
+  const int max = max_position();
+  if (max == 0 || track == 1) return 0;
+  const int pos = std::clamp(position, 0, max);
+  // Rounded so that the thumb reaches both ends of the track exactly at the two extremes.
+  return (pos * (track - 1) + max / 2) / max;
+}
+
+int VScrollBar::position_for_offset(int offset) const {
+  const int track = track_length();
+  const int max = max_position();
+  if (track <= 1 || max == 0) return 0;
+  const int clamped = std::clamp(offset, 0, track - 1);
+  return (clamped * max + (track - 1) / 2) / (track - 1);
+}
+
+void VScrollBar::draw(Painter& painter, const ScreenElements& elements, bool enabled) const {
+  if (length <= 0) return;
+  const std::uint8_t bar =
+      enabled ? elements.attr(ScreenElements::kScrollBarFore, ScreenElements::kScrollBarBack)
+              : elements.attr(ScreenElements::kDisabledText, ScreenElements::kScrollBarBack);
+  painter.put(top, col, cp437::kArrowUp, bar);
+  if (length >= 2) painter.put(top + length - 1, col, cp437::kArrowDown, bar);
+  const int track = track_length();
+  for (int i = 0; i < track; ++i) painter.put(top + 1 + i, col, cp437::kLightShade, bar);
+  if (enabled && track > 0) {
+    const std::uint8_t thumb =
+        elements.attr(ScreenElements::kScrollBarBack, ScreenElements::kScrollBarFore);
+    painter.put(top + 1 + thumb_offset(), col, kThumbChar, thumb);
+  }
+}
+
+ScrollPart VScrollBar::hit(int row, int column) const {
+  if (column != col || row < top || row >= top + length) return ScrollPart::None;
+  if (row == top) return ScrollPart::ArrowUp;
+  if (row == top + length - 1) return ScrollPart::ArrowDown;
+  const int thumb_row = top + 1 + thumb_offset();
+  if (row < thumb_row) return ScrollPart::PageUp;
+  if (row > thumb_row) return ScrollPart::PageDown;
+  return ScrollPart::Thumb;
+}
+
+}  // namespace tk

@@ -1,0 +1,141 @@
+#include "toolkit/controls/text_box.h"
+
+#include <algorithm>
+
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/errors.h"
+#include "toolkit/screen_elements.h"
+
+namespace tk {
+
+namespace {
+
+constexpr unsigned char kBackspaceCode = 8;
+constexpr unsigned char kDeleteCode = 127;
+
+}  // namespace
+
+TextBox::TextBox(Form& form, const ControlDef& def)
+    : Control(form, def), text_(def.caption), border_(def.border) {
+  caret_ = static_cast<int>(text_.size());
+  scroll_to_caret();
+}
+
+Rect TextBox::text_area() const {
+  if (border_ && height() >= 3 && width() >= 3) {
+    return Rect{1, 1, 1, width() - 2};
+  }
+  return Rect{0, 0, std::min(1, height()), width()};
+}
+
+void TextBox::set_text(std::string_view text) {
+  text_ = std::string(text);
+  caret_ = static_cast<int>(text_.size());
+  scroll_to_caret();
+  invalidate();
+}
+
+void TextBox::set_sel_start(int position) {
+  if (position < 0) raise(err::kInvalidPropertyValue);
+  move_caret(position);
+}
+
+void TextBox::move_caret(int position) {
+  caret_ = std::clamp(position, 0, static_cast<int>(text_.size()));
+  scroll_to_caret();
+  invalidate();
+}
+
+void TextBox::scroll_to_caret() {
+  const int columns = std::max(1, text_area().width);
+  const int length = static_cast<int>(text_.size());
+  if (caret_ < scroll_) scroll_ = caret_;
+  if (caret_ >= scroll_ + columns) scroll_ = caret_ - columns + 1;
+  // Once the text shrinks, scroll back so that the box stays filled (the caret keeps a cell).
+  scroll_ = std::clamp(scroll_, 0, std::max(0, length - columns + 1));
+  if (caret_ < scroll_) scroll_ = caret_;
+}
+
+void TextBox::insert(char ch) {
+  text_.insert(static_cast<std::size_t>(caret_), 1, ch);
+  move_caret(caret_ + 1);
+}
+
+bool TextBox::handle_key(const KeyEvent& key) {
+  const int length = static_cast<int>(text_.size());
+  switch (key.key) {
+    case Key::Char:
+      if (key.mods.alt || key.mods.ctrl) return false;
+      if (key.ch == kBackspaceCode) {
+        // A key press hook may turn a character into a backspace.
+        if (caret_ > 0) {
+          text_.erase(static_cast<std::size_t>(caret_ - 1), 1);
+          move_caret(caret_ - 1);
+        }
+        return true;
+      }
+      if (key.ch < ' ' || key.ch == kDeleteCode) return false;
+      insert(static_cast<char>(key.ch));
+      return true;
+    case Key::Backspace:
+      if (caret_ > 0) {
+        text_.erase(static_cast<std::size_t>(caret_ - 1), 1);
+        move_caret(caret_ - 1);
+      }
+      return true;
+    case Key::Delete:
+      if (caret_ < length) {
+        text_.erase(static_cast<std::size_t>(caret_), 1);
+        move_caret(caret_);
+      }
+      return true;
+    case Key::Left:
+      move_caret(caret_ - 1);
+      return true;
+    case Key::Right:
+      move_caret(caret_ + 1);
+      return true;
+    case Key::Home:
+      move_caret(0);
+      return true;
+    case Key::End:
+      move_caret(length);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TextBox::handle_mouse(const MouseInput& mouse) {
+  if (mouse.kind != MouseKind::Down && mouse.kind != MouseKind::DoubleClick &&
+      mouse.kind != MouseKind::Drag) {
+    return;
+  }
+  const Rect area = text_area();
+  const int col = std::clamp(mouse.col, area.left, std::max(area.left, area.right() - 1));
+  move_caret(scroll_ + col - area.left);
+}
+
+std::optional<std::pair<int, int>> TextBox::caret() const {
+  const Rect area = text_area();
+  if (area.empty()) return std::nullopt;
+  return std::make_pair(area.top, area.left + caret_ - scroll_);
+}
+
+void TextBox::draw(Painter& painter, const DrawContext& context) const {
+  const std::uint8_t normal = make_attr(fore_color(), back_color());
+  const std::uint8_t text_attr =
+      effectively_enabled()
+          ? normal
+          : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
+  const Rect whole{0, 0, height(), width()};
+  painter.fill(whole, ' ', normal);
+  if (border_) draw_field_border(painter, whole, normal, back_color(), context.elements);
+  const Rect area = text_area();
+  const std::string_view shown =
+      std::string_view(text_).substr(std::min(text_.size(), static_cast<std::size_t>(scroll_)),
+                                     static_cast<std::size_t>(std::max(0, area.width)));
+  painter.text(area.top, area.left, shown, text_attr);
+}
+
+}  // namespace tk
