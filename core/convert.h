@@ -15,6 +15,9 @@ struct ConvertOutcome {
   int bells = 0;
 };
 
+// The input is what the input box's key filter lets through (digits, "-", ".", at most 13
+// characters), so no step overflows; a text beyond that range may let RunTimeError 6 through.
+// A selected line that matches no entry changes nothing: the current caption, no bell.
 ConvertOutcome convert(std::string_view input, std::string_view selected_line,
                        Orientation orientation, std::string_view current_caption,
                        Separators separators);

@@ -14,6 +14,8 @@ namespace core {
 double read_number(std::string_view text);
 
 // Pattern characters: "#", "0", "," between integer positions, ".". A float is widened exactly.
+// Formatting and plain number text have no failure for finite values; an infinity or NaN throws
+// RunTimeError 6 "Overflow".
 std::string format_pattern(double value, std::string_view pattern, Separators separators);
 std::string format_pattern(float value, std::string_view pattern, Separators separators);
 

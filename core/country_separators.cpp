@@ -1,0 +1,47 @@
+#include "core/country_separators.h"
+
+#include <clocale>
+#include <string>
+
+namespace core {
+namespace {
+
+constexpr Separators kFallback{};
+
+bool is_printable_ascii(char c) {
+  return c >= ' ' && c <= '~';
+}
+
+// The few non-ASCII separators that code page 437 has a character for, by their UTF-8 bytes.
+char code_page_437_for(std::string_view text) {
+  if (text == "\xC2\xB7") return '\xFA';  // middle dot
+  return ' ';
+}
+
+}  // namespace
+
+Separators separators_from_locale_texts(std::string_view decimal_point,
+                                        std::string_view thousands_sep) {
+  Separators separators;
+  separators.decimal = decimal_point == "," ? ',' : '.';
+  if (thousands_sep.empty()) {
+    separators.thousands = kFallback.thousands;
+  } else if (thousands_sep.size() == 1 && is_printable_ascii(thousands_sep[0])) {
+    separators.thousands = thousands_sep[0];
+  } else {
+    separators.thousands = code_page_437_for(thousands_sep);
+  }
+  return separators;
+}
+
+Separators read_country_separators() {
+  if (std::setlocale(LC_NUMERIC, "") == nullptr) return kFallback;
+  const std::lconv* conventions = std::localeconv();
+  // Copied before LC_NUMERIC changes again, which may overwrite what localeconv returned.
+  const std::string decimal_point = conventions->decimal_point ? conventions->decimal_point : "";
+  const std::string thousands_sep = conventions->thousands_sep ? conventions->thousands_sep : "";
+  std::setlocale(LC_NUMERIC, "C");
+  return separators_from_locale_texts(decimal_point, thousands_sep);
+}
+
+}  // namespace core
