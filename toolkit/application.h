@@ -82,7 +82,28 @@ class Application {
   const Frame& frame() const { return frame_; }
   Terminal& terminal() { return terminal_; }
 
+  // Held while the toolkit runs window code (handlers, loads, unloads, dispatch). A form unloaded
+  // meanwhile is destroyed only when the outermost scope ends, so that no handler's form (and no
+  // std::function being run) disappears under it.
+  class HandlerScope {
+   public:
+    explicit HandlerScope(Application& app);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+   private:
+    Application& app_;
+  };
+
+  // --- Used by Form ---
+  // The form was minimised, maximised or restored: activation and icons follow.
+  void window_state_changed(Form& form);
+
  private:
+  friend class MessageBox;
+  bool scope_free() const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   Terminal& terminal_;

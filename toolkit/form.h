@@ -16,6 +16,9 @@ namespace tk {
 
 class Application;
 
+// Form and control names match without regard to letter case.
+bool same_name(std::string_view a, std::string_view b);
+
 enum class WindowState { Normal, Minimized, Maximized };
 
 class Form {
@@ -51,7 +54,7 @@ class Form {
 
   // Visibility and lifetime (the Application does the work).
   bool visible() const { return visible_; }
-  void show();    // modeless; brings the window to the front and activates it
+  void show();  // modeless; brings the window to the front and activates it
   void hide();
   void unload();  // runs the unload event; ignored while an unload of this form runs
   bool is_active() const;
@@ -76,6 +79,9 @@ class Form {
   // Visible, enabled tab stops in tab-index order.
   std::vector<Control*> tab_order() const;
   void focus_next(bool backwards);
+  // The focus goes to the first tab stop whose tab index follows tab_index (wrapping round), as a
+  // label's access key wants it.
+  void focus_after_tab_index(int tab_index);
   // The command button marked as default, if any.
   Control* default_button() const;
 
@@ -91,6 +97,10 @@ class Form {
   // True while controls are being created or destroyed: no events are fired.
   bool building() const { return building_; }
   void set_building(bool building) { building_ = building; }
+  // A control was hidden or disabled: a focus that it held moves on to the next tab stop.
+  void control_became_unusable(Control& control);
+  // Controls are added only while the form is being built.
+  void add_control(std::unique_ptr<Control> control);
 
  private:
   Application* app_;
@@ -107,6 +117,8 @@ class Form {
   bool building_ = true;
   std::vector<std::unique_ptr<Control>> controls_;
   Control* focus_ = nullptr;
+
+  Control* next_in_order(const std::vector<Control*>& order, int tab_index, bool backwards) const;
 };
 
 }  // namespace tk

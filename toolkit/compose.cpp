@@ -1,0 +1,90 @@
+// Drawing the whole screen into the frame: desktop, windows bottom to top with their controls,
+// open drop-down lists, the control-box menu and the caret.
+
+#include "toolkit/application_impl.h"
+#include "toolkit/chrome/window_chrome.h"
+#include "toolkit/controls/combo_box.h"
+
+namespace tk {
+
+namespace {
+
+void append_with_children(std::vector<Control*>& order, const Form& form,
+                          const Control* container) {
+  for (const auto& c : form.controls()) {
+    if (c->container() != container) continue;
+    order.push_back(c.get());
+    append_with_children(order, form, c.get());
+  }
+}
+
+}  // namespace
+
+std::vector<Control*> Application::Impl::paint_order(const Form& form) {
+  std::vector<Control*> order;
+  order.reserve(form.controls().size());
+  append_with_children(order, form, nullptr);
+  return order;
+}
+
+void Application::Impl::draw_form(CellGrid& grid, const Form& form) const {
+  const ScreenElements& elements = app.elements_;
+  const bool is_active = active == &form;
+  if (form.window_state() == WindowState::Minimized) {
+    draw_icon(grid, form, icon_slot(form), elements, is_active);
+    return;
+  }
+  draw_window(grid, form, elements, is_active);
+  for (Control* c : paint_order(form)) {
+    if (!c->effectively_visible()) continue;
+    const Rect clip = c->visible_screen_rect();
+    if (clip.empty()) continue;
+    const Rect r = c->screen_rect();
+    Painter painter(grid, r.top, r.left, clip);
+    const DrawContext context{elements, is_active && form.active_control() == c, is_active};
+    c->draw(painter, context);
+  }
+}
+
+void Application::Impl::place_caret(Frame& frame) const {
+  frame.cursor_visible = false;
+  if (menu.is_open() || move_size.active()) return;
+  const Form* form = active;
+  if (form == nullptr || form->window_state() == WindowState::Minimized) return;
+  const Control* c = form->active_control();
+  if (c == nullptr || !c->effectively_visible()) return;
+  const auto caret = c->caret();
+  if (!caret) return;
+  const Rect r = c->screen_rect();
+  const int row = r.top + caret->first;
+  const int col = r.left + caret->second;
+  if (!c->visible_screen_rect().contains(row, col)) return;
+  frame.cursor_visible = true;
+  frame.cursor_row = row;
+  frame.cursor_col = col;
+}
+
+const Frame& Application::compose() {
+  CellGrid& grid = frame_.grid;
+  draw_desktop(grid, elements_, impl_->desktop_copy ? &*impl_->desktop_copy : nullptr);
+  const std::vector<Form*> forms = z_order();
+  for (const Form* f : forms) impl_->draw_form(grid, *f);
+  // Open drop-down lists lie above every window.
+  for (const Form* f : forms) {
+    if (f->window_state() == WindowState::Minimized) continue;
+    for (const auto& c : f->controls()) {
+      const auto* combo = dynamic_cast<const ComboBox*>(c.get());
+      if (combo == nullptr || !combo->is_open() || !combo->effectively_visible()) continue;
+      Painter screen(grid, 0, 0, Rect{0, 0, kScreenRows, kScreenCols});
+      const bool is_active = impl_->active == f;
+      const DrawContext context{elements_, is_active && f->active_control() == combo, is_active};
+      combo->draw_drop_down(screen, context);
+    }
+  }
+  if (impl_->menu.is_open()) impl_->menu.draw(grid, elements_);
+  impl_->place_caret(frame_);
+  dirty_ = false;
+  return frame_;
+}
+
+}  // namespace tk

@@ -1,0 +1,12 @@
+#pragma once
+// Creates the control class that a ControlDef's kind names.
+
+#include <memory>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+std::unique_ptr<Control> create_control(Form& form, const ControlDef& def);
+
+}  // namespace tk
