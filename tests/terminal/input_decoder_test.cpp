@@ -1,0 +1,333 @@
+#include "toolkit/terminal/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/terminal/event_printing.h"
+
+namespace tk {
+namespace {
+
+using testing_support::describe;
+
+constexpr Modifiers kShift{true, false, false};
+constexpr Modifiers kAlt{false, true, false};
+constexpr Modifiers kCtrl{false, false, true};
+
+Event key(Key k, Modifiers m = {}) {
+  return KeyEvent{k, 0, m};
+}
+Event ch(std::uint8_t c, Modifiers m = {}) {
+  return KeyEvent{Key::Char, c, m};
+}
+Event mouse(MouseAction a, int button, int row, int col, Modifiers m = {}) {
+  return MouseEvent{a, button, row, col, m, 0};
+}
+
+std::vector<Event> drain(InputDecoder& d, std::uint64_t now) {
+  std::vector<Event> out;
+  while (auto ev = d.next(now)) out.push_back(*ev);
+  return out;
+}
+
+// Feeds all bytes at time 0, then lets any pending ESC time out. Mouse times are cleared so
+// that the table can leave them out.
+std::vector<Event> decode(std::string_view bytes) {
+  InputDecoder d;
+  d.feed(bytes, 0);
+  std::vector<Event> out = drain(d, 0);
+  for (const Event& ev : drain(d, 1000)) out.push_back(ev);
+  for (Event& ev : out) {
+    if (auto* m = std::get_if<MouseEvent>(&ev)) m->time_ms = 0;
+  }
+  return out;
+}
+
+std::string x10(int b, int x, int y) {
+  return std::string("\x1b[M") + static_cast<char>(32 + b) + static_cast<char>(32 + x) +
+         static_cast<char>(32 + y);
+}
+
+struct Case {
+  std::string name;
+  std::string bytes;
+  std::vector<Event> expected;
+};
+
+void check_table(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto got = decode(c.bytes);
+    EXPECT_EQ(got, c.expected) << "got " << describe(got) << ", want " << describe(c.expected);
+  }
+}
+
+TEST(InputDecoder, PlainAndControlKeys) {
+  check_table({
+      {"letter", "a", {ch('a')}},
+      {"capital", "A", {ch('A')}},
+      {"several", "ab1", {ch('a'), ch('b'), ch('1')}},
+      {"CR is Enter", "\r", {key(Key::Enter)}},
+      {"LF is Enter", "\n", {key(Key::Enter)}},
+      {"Tab", "\t", {key(Key::Tab)}},
+      {"Shift+Tab", "\x1b[Z", {key(Key::Tab, kShift)}},
+      {"DEL is Backspace", "\x7f", {key(Key::Backspace)}},
+      {"BS is Backspace", "\x08", {key(Key::Backspace)}},
+      {"Ctrl+A", "\x01", {ch('a', kCtrl)}},
+      {"Ctrl+Z", "\x1a", {ch('z', kCtrl)}},
+      {"Ctrl+Space", std::string(1, '\0'), {ch(' ', kCtrl)}},
+      {"Ctrl+backslash", "\x1c", {ch('\\', kCtrl)}},
+      {"lone Esc after the timeout", "\x1b", {key(Key::Escape)}},
+  });
+}
+
+TEST(InputDecoder, CursorAndEditingKeysInEveryDialect) {
+  check_table({
+      {"CSI up", "\x1b[A", {key(Key::Up)}},
+      {"CSI down", "\x1b[B", {key(Key::Down)}},
+      {"CSI right", "\x1b[C", {key(Key::Right)}},
+      {"CSI left", "\x1b[D", {key(Key::Left)}},
+      {"SS3 up", "\x1bOA", {key(Key::Up)}},
+      {"SS3 left", "\x1bOD", {key(Key::Left)}},
+      {"CSI home", "\x1b[H", {key(Key::Home)}},
+      {"CSI end", "\x1b[F", {key(Key::End)}},
+      {"SS3 home", "\x1bOH", {key(Key::Home)}},
+      {"SS3 end", "\x1bOF", {key(Key::End)}},
+      {"VT220 home (tmux, linux)", "\x1b[1~", {key(Key::Home)}},
+      {"VT220 end (tmux, linux)", "\x1b[4~", {key(Key::End)}},
+      {"rxvt home", "\x1b[7~", {key(Key::Home)}},
+      {"rxvt end", "\x1b[8~", {key(Key::End)}},
+      {"insert", "\x1b[2~", {key(Key::Insert)}},
+      {"delete", "\x1b[3~", {key(Key::Delete)}},
+      {"page up", "\x1b[5~", {key(Key::PageUp)}},
+      {"page down", "\x1b[6~", {key(Key::PageDown)}},
+      {"keypad enter", "\x1bOM", {key(Key::Enter)}},
+  });
+}
+
+TEST(InputDecoder, FunctionKeys) {
+  check_table({
+      {"SS3 F1", "\x1bOP", {key(Key::F1)}},     {"SS3 F2", "\x1bOQ", {key(Key::F2)}},
+      {"SS3 F3", "\x1bOR", {key(Key::F3)}},     {"SS3 F4", "\x1bOS", {key(Key::F4)}},
+      {"VT220 F1", "\x1b[11~", {key(Key::F1)}}, {"F4", "\x1b[14~", {key(Key::F4)}},
+      {"F5", "\x1b[15~", {key(Key::F5)}},       {"F6", "\x1b[17~", {key(Key::F6)}},
+      {"F7", "\x1b[18~", {key(Key::F7)}},       {"F8", "\x1b[19~", {key(Key::F8)}},
+      {"F9", "\x1b[20~", {key(Key::F9)}},       {"F10", "\x1b[21~", {key(Key::F10)}},
+      {"F11", "\x1b[23~", {key(Key::F11)}},     {"F12", "\x1b[24~", {key(Key::F12)}},
+      {"linux F1", "\x1b[[A", {key(Key::F1)}},  {"linux F2", "\x1b[[B", {key(Key::F2)}},
+      {"linux F3", "\x1b[[C", {key(Key::F3)}},  {"linux F4", "\x1b[[D", {key(Key::F4)}},
+      {"linux F5", "\x1b[[E", {key(Key::F5)}},
+  });
+}
+
+TEST(InputDecoder, ModifierParameters) {
+  check_table({
+      {"Shift+Up", "\x1b[1;2A", {key(Key::Up, kShift)}},
+      {"Alt+Right", "\x1b[1;3C", {key(Key::Right, kAlt)}},
+      {"Ctrl+Left", "\x1b[1;5D", {key(Key::Left, kCtrl)}},
+      {"Ctrl+Shift+Home", "\x1b[1;6H", {key(Key::Home, Modifiers{true, false, true})}},
+      {"Meta counts as Alt", "\x1b[1;9A", {key(Key::Up, kAlt)}},
+      {"Ctrl+F1 CSI", "\x1b[1;5P", {key(Key::F1, kCtrl)}},
+      {"Ctrl+F4 CSI", "\x1b[1;5S", {key(Key::F4, kCtrl)}},
+      {"Ctrl+F4 SS3", "\x1bO5S", {key(Key::F4, kCtrl)}},
+      {"Ctrl+F5", "\x1b[15;5~", {key(Key::F5, kCtrl)}},
+      {"Shift+F12", "\x1b[24;2~", {key(Key::F12, kShift)}},
+      {"Ctrl+Delete", "\x1b[3;5~", {key(Key::Delete, kCtrl)}},
+      {"rxvt Shift+Insert", "\x1b[2$", {key(Key::Insert, kShift)}},
+      {"rxvt Ctrl+F1", "\x1b[11^", {key(Key::F1, kCtrl)}},
+      {"rxvt Shift+Up", "\x1b[a", {key(Key::Up, kShift)}},
+      {"rxvt Ctrl+Left", "\x1bOd", {key(Key::Left, kCtrl)}},
+      {"modifyOtherKeys Ctrl+Tab", "\x1b[27;5;9~", {key(Key::Tab, kCtrl)}},
+      {"CSI u Ctrl+a", "\x1b[97;5u", {ch('a', kCtrl)}},
+  });
+}
+
+TEST(InputDecoder, AltAsEscPrefix) {
+  check_table({
+      {"Alt+x", "\x1bx", {ch('x', kAlt)}},
+      {"Alt+Shift+X is lower-cased", "\x1bX", {ch('x', kAlt)}},
+      {"Alt+digit",
+       "\x1b"
+       "5",
+       {ch('5', kAlt)}},
+      {"Alt+minus", "\x1b-", {ch('-', kAlt)}},
+      {"Alt+Backspace", "\x1b\x7f", {key(Key::Backspace, kAlt)}},
+      {"Alt+Enter", "\x1b\r", {key(Key::Enter, kAlt)}},
+      {"Alt+[ after the timeout", "\x1b[", {ch('[', kAlt)}},
+      {"Alt+O after the timeout", "\x1bO", {ch('o', kAlt)}},
+      {"Esc Esc", "\x1b\x1b", {key(Key::Escape), key(Key::Escape)}},
+      {"Esc before a sequence", "\x1b\x1b[A", {key(Key::Escape), key(Key::Up)}},
+  });
+}
+
+TEST(InputDecoder, TypedTextBeyondAscii) {
+  check_table({
+      {"UTF-8 e acute", "\xc3\xa9", {ch(0x82)}},
+      {"UTF-8 pound", "\xc2\xa3", {ch(0x9C)}},
+      {"UTF-8 degree", "\xc2\xb0", {ch(0xF8)}},
+      {"UTF-8 micro as Greek mu", "\xce\xbc", {ch(0xE6)}},
+      {"not in the code page",
+       "a\xe2\x82\xac"
+       "b",
+       {ch('a'), ch('b')}},
+      {"four-byte character dropped", "\xf0\x9f\x98\x80z", {ch('z')}},
+      {"Latin-1 byte", "\xe9x", {ch(0x82), ch('x')}},
+      {"stray continuation byte", "\x80q", {ch('q')}},
+  });
+}
+
+TEST(InputDecoder, GarbageIsDroppedAndDecodingGoesOn) {
+  const std::string overlong = "\x1b[" + std::string(200, '1') + "A";
+  check_table({
+      {"unknown tilde key", "\x1b[99~z", {ch('z')}},
+      {"device attributes reply", "\x1b[?1;2cz", {ch('z')}},
+      {"unknown final", "\x1b[5yz", {ch('z')}},
+      {"unknown SS3", "\x1bOZz", {ch('z')}},
+      {"overlong sequence", overlong + "z", {ch('z')}},
+      {"overlong sequence cut by a control byte",
+       overlong.substr(0, 100) + "\rz",
+       {key(Key::Enter), ch('z')}},
+      {"control byte inside a sequence", "\x1b[1;5\x03", {ch('c', kCtrl)}},
+      {"high byte inside a sequence", "\x1b[1\xc3\xa9", {ch(0x82)}},
+      {"linux prefix with a bad letter", "\x1b[[Zq", {ch('Z'), ch('q')}},
+      {"SGR mouse with two numbers", "\x1b[<0;1Mz", {ch('z')}},
+      {"huge numbers", "\x1b[<0;99999999999;3Mz", {ch('z')}},
+  });
+}
+
+TEST(InputDecoder, SgrMouse) {
+  check_table({
+      {"left press", "\x1b[<0;10;5M", {mouse(MouseAction::Press, 0, 4, 9)}},
+      {"left release", "\x1b[<0;10;5m", {mouse(MouseAction::Release, 0, 4, 9)}},
+      {"right press at the corner", "\x1b[<2;1;1M", {mouse(MouseAction::Press, 2, 0, 0)}},
+      {"middle press", "\x1b[<1;3;3M", {mouse(MouseAction::Press, 1, 2, 2)}},
+      {"drag", "\x1b[<32;11;5M", {mouse(MouseAction::Drag, 0, 4, 10)}},
+      {"wheel up", "\x1b[<64;3;4M", {mouse(MouseAction::WheelUp, 0, 3, 2)}},
+      {"wheel down", "\x1b[<65;3;4M", {mouse(MouseAction::WheelDown, 0, 3, 2)}},
+      {"shift", "\x1b[<4;2;2M", {mouse(MouseAction::Press, 0, 1, 1, kShift)}},
+      {"alt", "\x1b[<8;2;2M", {mouse(MouseAction::Press, 0, 1, 1, kAlt)}},
+      {"ctrl", "\x1b[<16;2;2M", {mouse(MouseAction::Press, 0, 1, 1, kCtrl)}},
+      {"ctrl wheel", "\x1b[<80;2;2M", {mouse(MouseAction::WheelUp, 0, 1, 1, kCtrl)}},
+      {"far coordinates", "\x1b[<0;300;200M", {mouse(MouseAction::Press, 0, 199, 299)}},
+      {"hover without a button", "\x1b[<35;5;5M", {}},
+      {"zero coordinate", "\x1b[<0;0;5M", {}},
+      {"horizontal wheel", "\x1b[<66;5;5M", {}},
+  });
+}
+
+TEST(InputDecoder, X10MouseFallback) {
+  check_table({
+      {"press", x10(0, 10, 5), {mouse(MouseAction::Press, 0, 4, 9)}},
+      {"release takes the pressed button",
+       x10(2, 1, 1) + x10(3, 2, 1),
+       {mouse(MouseAction::Press, 2, 0, 0), mouse(MouseAction::Release, 2, 0, 1)}},
+      {"drag", x10(32, 4, 4), {mouse(MouseAction::Drag, 0, 3, 3)}},
+      {"wheel down", x10(65, 4, 4), {mouse(MouseAction::WheelDown, 0, 3, 3)}},
+      {"ctrl press", x10(16, 4, 4), {mouse(MouseAction::Press, 0, 3, 3, kCtrl)}},
+      {"coordinate byte below the origin", std::string("\x1b[M  \x10") + "z", {ch('z')}},
+  });
+}
+
+TEST(InputDecoder, SequencesSplitAnywhereGiveTheSameEvents) {
+  const std::vector<std::string> inputs = {
+      "\x1b[1;5S",   "\x1bO5S", "\x1b[15;5~", "\x1b[<64;3;4M", "\x1b[<0;10;5mq",
+      x10(0, 10, 5), "\x1b[[C", "\x1bx",      "\xc3\xa9",      "a\x1b[Ab",
+  };
+  for (const std::string& input : inputs) {
+    const auto whole = decode(input);
+    ASSERT_FALSE(whole.empty());
+    for (std::size_t split = 1; split < input.size(); ++split) {
+      SCOPED_TRACE(describe(whole) + " split at " + std::to_string(split));
+      InputDecoder d;
+      d.feed(input.substr(0, split), 0);
+      std::vector<Event> got = drain(d, 1);
+      d.feed(input.substr(split), 2);
+      for (const Event& ev : drain(d, 2)) got.push_back(ev);
+      for (Event& ev : got) {
+        if (auto* m = std::get_if<MouseEvent>(&ev)) m->time_ms = 0;
+      }
+      EXPECT_EQ(got, whole) << describe(got);
+    }
+    SCOPED_TRACE("one byte per read");
+    InputDecoder d;
+    std::vector<Event> got;
+    for (const char c : input) {
+      d.feed(std::string_view(&c, 1), 5);
+      for (const Event& ev : drain(d, 5)) got.push_back(ev);
+    }
+    for (Event& ev : got) {
+      if (auto* m = std::get_if<MouseEvent>(&ev)) m->time_ms = 0;
+    }
+    EXPECT_EQ(got, whole) << describe(got);
+  }
+}
+
+TEST(InputDecoder, LoneEscWaitsForItsTimeout) {
+  EXPECT_GE(InputDecoder::kEscapeTimeoutMs, 25);
+  EXPECT_LE(InputDecoder::kEscapeTimeoutMs, 50);
+  InputDecoder d;
+  EXPECT_EQ(d.timeout_ms(0), -1);
+  d.feed("\x1b", 100);
+  EXPECT_EQ(d.next(100), std::nullopt);
+  EXPECT_EQ(d.timeout_ms(100), InputDecoder::kEscapeTimeoutMs);
+  EXPECT_EQ(d.timeout_ms(110), InputDecoder::kEscapeTimeoutMs - 10);
+  EXPECT_EQ(d.next(100 + InputDecoder::kEscapeTimeoutMs - 1), std::nullopt);
+  EXPECT_EQ(d.next(100 + InputDecoder::kEscapeTimeoutMs), std::optional<Event>(key(Key::Escape)));
+  EXPECT_EQ(d.timeout_ms(1000), -1);
+  EXPECT_EQ(d.next(1000), std::nullopt);
+}
+
+TEST(InputDecoder, AltKeyVersusEscThenKey) {
+  {
+    SCOPED_TRACE("x follows within the timeout");
+    InputDecoder d;
+    d.feed("\x1b", 0);
+    d.feed("x", InputDecoder::kEscapeTimeoutMs - 5);
+    EXPECT_EQ(drain(d, InputDecoder::kEscapeTimeoutMs - 5), std::vector<Event>{ch('x', kAlt)});
+  }
+  {
+    SCOPED_TRACE("x follows after the timeout, without next() in between");
+    InputDecoder d;
+    d.feed("\x1b", 0);
+    d.feed("x", InputDecoder::kEscapeTimeoutMs + 5);
+    const auto got = drain(d, InputDecoder::kEscapeTimeoutMs + 5);
+    EXPECT_EQ(got, (std::vector<Event>{key(Key::Escape), ch('x')})) << describe(got);
+  }
+  {
+    SCOPED_TRACE("an arrow key split after its ESC, arriving late");
+    InputDecoder d;
+    d.feed("\x1b", 0);
+    EXPECT_EQ(d.next(InputDecoder::kEscapeTimeoutMs), std::optional<Event>(key(Key::Escape)));
+    d.feed("[A", 200);
+    // The rest of the sequence is plain text by now.
+    EXPECT_EQ(drain(d, 200), (std::vector<Event>{ch('['), ch('A')}));
+  }
+}
+
+TEST(InputDecoder, ReadyEventsNeedNoWaitAndMouseIsStampedWithArrival) {
+  InputDecoder d;
+  d.feed("\x1b[<0;2;3M\x1b", 77);
+  EXPECT_EQ(d.timeout_ms(77), 0);
+  const auto first = d.next(77);
+  ASSERT_TRUE(first.has_value());
+  const auto* m = std::get_if<MouseEvent>(&*first);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->time_ms, 77u);
+  EXPECT_GT(d.timeout_ms(77), 0);
+}
+
+TEST(InputDecoder, GarbageStreamKeepsTheBufferBounded) {
+  // An endless CSI without a final byte must neither hang nor grow the decoder.
+  InputDecoder d;
+  d.feed("\x1b[", 0);
+  for (int i = 0; i < 1000; ++i) d.feed("1;", static_cast<std::uint64_t>(i));
+  d.feed("\x1b[A", 1000);
+  std::vector<Event> got = drain(d, 5000);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got, std::vector<Event>{key(Key::Up)}) << describe(got);
+}
+
+}  // namespace
+}  // namespace tk

@@ -1,0 +1,287 @@
+#include "toolkit/terminal/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "tests/terminal/screen_frames.h"
+#include "tests/terminal/vt_screen.h"
+
+namespace tk {
+namespace {
+
+using testing_support::VtScreen;
+
+std::size_t count(const std::string& haystack, const std::string& needle) {
+  std::size_t n = 0;
+  for (std::size_t pos = haystack.find(needle); pos != std::string::npos;
+       pos = haystack.find(needle, pos + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+// Escape sequences ending in final_byte ("ESC [ ... H").
+std::size_t count_csi(const std::string& s, char final_byte) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != '\x1b' || s[i + 1] != '[') continue;
+    std::size_t j = i + 2;
+    while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';' || s[j] == '?')) ++j;
+    if (j < s.size() && s[j] == final_byte) ++n;
+  }
+  return n;
+}
+
+Frame blank_frame() {
+  Frame f;
+  f.grid.fill(Cell{' ', 0x07});
+  return f;
+}
+
+TEST(Renderer, FirstFrameIsDrawnInFullAndShowsExactlyTheFrame) {
+  for (const bool repeat : {true, false}) {
+    for (const bool truecolor : {false, true}) {
+      SCOPED_TRACE(std::string(repeat ? "REP" : "no REP") +
+                   (truecolor ? ", truecolor" : ", 16 colours"));
+      Renderer r(RenderOptions{true, truecolor, repeat});
+      const Frame frame = testing_support::desktop_with_window();
+      const std::string bytes = r.render(frame);
+      EXPECT_EQ(bytes.find("\x1b[0m\x1b[2J"), 0u);
+      VtScreen vt(25, 80);
+      ASSERT_TRUE(vt.apply(bytes)) << vt.error();
+      EXPECT_EQ(vt.compare(frame, 0, 0), "");
+      EXPECT_EQ(count(bytes, "\x1b[?25h"), 1u);
+      if (!repeat) {
+        EXPECT_EQ(count(bytes, "\xe2\x96\x91"), 2000u - 63u * 17u);
+      }
+    }
+  }
+}
+
+TEST(Renderer, UnchangedFrameSendsNothing) {
+  Renderer r;
+  const Frame frame = testing_support::desktop_with_window();
+  r.render(frame);
+  EXPECT_EQ(r.render(frame), "");
+}
+
+TEST(Renderer, OneChangedCellIsOneMoveOneColourAndOneCharacter) {
+  Renderer r;
+  Frame frame = blank_frame();
+  r.render(frame);
+  frame.grid.at(10, 40) = Cell{'X', 0x1E};
+  const std::string bytes = r.render(frame);
+  EXPECT_EQ(bytes, "\x1b[11;41H\x1b[93;44mX");
+}
+
+TEST(Renderer, AdjacentChangedCellsShareOneMove) {
+  Renderer r;
+  Frame frame = blank_frame();
+  r.render(frame);
+  frame.grid.at(5, 10) = Cell{'A', 0x07};
+  frame.grid.at(5, 11) = Cell{'B', 0x07};
+  const std::string bytes = r.render(frame);
+  EXPECT_EQ(count_csi(bytes, 'H'), 1u);
+  EXPECT_EQ(count_csi(bytes, 'm'), 0u) << "the colours are already in force";
+  EXPECT_NE(bytes.find("AB"), std::string::npos);
+}
+
+TEST(Renderer, NoColourChangeIsRepeated) {
+  Renderer r;
+  Frame frame = blank_frame();
+  r.render(frame);
+  // Scattered cells in one new colour: one SGR, however many moves.
+  for (int row = 0; row < 25; row += 3) frame.grid.at(row, row * 3) = Cell{'#', 0x4E};
+  const std::string first = r.render(frame);
+  EXPECT_EQ(count_csi(first, 'm'), 1u);
+  EXPECT_EQ(count(first, "\x1b[93;41m"), 1u);
+  // The terminal still draws in that colour: a later change in it needs none.
+  frame.grid.at(1, 1) = Cell{'%', 0x4E};
+  EXPECT_EQ(count_csi(r.render(frame), 'm'), 0u);
+  // Only the part that changes is named.
+  frame.grid.at(2, 2) = Cell{'%', 0x4A};
+  const std::string fore_only = r.render(frame);
+  EXPECT_EQ(count_csi(fore_only, 'm'), 1u);
+  EXPECT_EQ(fore_only.substr(fore_only.size() - 6), "\x1b[92m%");
+}
+
+TEST(Renderer, PcColoursMapToAnsiOrder) {
+  struct ColourCase {
+    std::uint8_t attr;
+    std::string sgr;
+  };
+  const std::vector<ColourCase> cases = {
+      {0x01, "\x1b[34;40m"}, {0x04, "\x1b[31;40m"},  {0x06, "\x1b[33;40m"}, {0x03, "\x1b[36;40m"},
+      {0x0E, "\x1b[93;40m"}, {0x09, "\x1b[94;40m"},  {0x17, "\x1b[37;44m"}, {0xC0, "\x1b[30;101m"},
+      {0x6F, "\x1b[97;43m"}, {0x85, "\x1b[35;100m"},
+  };
+  for (const ColourCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.attr));
+    Renderer r;
+    Frame frame = blank_frame();
+    frame.grid.at(0, 0) = Cell{'x', c.attr};
+    EXPECT_NE(r.render(frame).find(c.sgr + "x"), std::string::npos);
+  }
+}
+
+TEST(Renderer, TruecolourUsesTheVgaPalette) {
+  Renderer r(RenderOptions{true, true, true});
+  Frame frame = blank_frame();
+  frame.grid.at(0, 0) = Cell{'x', 0x1E};
+  frame.grid.at(0, 1) = Cell{'y', 0x68};
+  const std::string bytes = r.render(frame);
+  EXPECT_NE(bytes.find("\x1b[38;2;255;255;85;48;2;0;0;170mx"), std::string::npos);
+  EXPECT_NE(bytes.find("\x1b[38;2;85;85;85;48;2;170;85;0my"), std::string::npos);
+}
+
+TEST(Renderer, PcGlyphsInUtf8AndTheirAsciiStandIns) {
+  struct GlyphCase {
+    std::uint8_t ch;
+    std::string utf8;
+    char ascii;
+  };
+  const std::vector<GlyphCase> cases = {
+      {218, "\xe2\x94\x8c", '+'},  // box corner
+      {196, "\xe2\x94\x80", '-'}, {179, "\xe2\x94\x82", '|'},
+      {205, "\xe2\x95\x90", '='}, {176, "\xe2\x96\x91", ':'},  // wallpapers from here
+      {177, "\xe2\x96\x92", '%'}, {178, "\xe2\x96\x93", '#'},
+      {2, "\xe2\x98\xbb", 'o'},   {254, "\xe2\x96\xa0", '#'},
+      {219, "\xe2\x96\x88", '#'}, {13, "\xe2\x99\xaa", 'd'},
+      {3, "\xe2\x99\xa5", '*'},   {1, "\xe2\x98\xba", 'o'},
+      {127, "\xe2\x8c\x82", '^'}, {0, " ", ' '},
+      {0x82, "\xc3\xa9", 'e'},
+  };
+  for (const GlyphCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.ch));
+    Frame frame = blank_frame();
+    frame.grid.at(0, 0) = Cell{c.ch, 0x07};
+    Renderer utf8(RenderOptions{true, false, false});
+    Renderer ascii(RenderOptions{false, false, false});
+    const std::string u = utf8.render(frame);
+    const std::string a = ascii.render(frame);
+    EXPECT_NE(u.find("\x1b[37;40m" + c.utf8), std::string::npos);
+    EXPECT_NE(a.find(std::string("\x1b[37;40m") + c.ascii), std::string::npos);
+    for (const char b : a) EXPECT_LT(static_cast<unsigned char>(b), 0x80);
+  }
+}
+
+TEST(Renderer, RunsOfOneCellUseRepWhereShorter) {
+  Renderer r;
+  Frame frame = blank_frame();
+  r.render(frame);
+  for (int c = 0; c < 30; ++c) frame.grid.at(4, c) = Cell{176, 0x07};
+  const std::string bytes = r.render(frame);
+  EXPECT_NE(bytes.find("\xe2\x96\x91\x1b[29b"), std::string::npos);
+  // Three spaces are cheaper written out.
+  for (int c = 40; c < 43; ++c) frame.grid.at(4, c) = Cell{'-', 0x07};
+  EXPECT_EQ(count_csi(r.render(frame), 'b'), 0u);
+}
+
+TEST(Renderer, CaretIsShownWhereTheFrameAsksAndHiddenWhileDrawing) {
+  Renderer r;
+  Frame frame = blank_frame();
+  frame.cursor_visible = true;
+  frame.cursor_row = 2;
+  frame.cursor_col = 5;
+  const std::string first = r.render(frame);
+  EXPECT_EQ(first.substr(first.size() - 12), "\x1b[3;6H\x1b[?25h");
+
+  frame.grid.at(20, 20) = Cell{'z', 0x07};
+  const std::string change = r.render(frame);
+  EXPECT_EQ(change.find("\x1b[?25l"), 0u);
+  EXPECT_EQ(change.substr(change.size() - 6), "\x1b[?25h");
+
+  // Moving only the caret needs no hiding.
+  frame.cursor_col = 6;
+  EXPECT_EQ(r.render(frame), "\x1b[C");
+
+  frame.cursor_visible = false;
+  EXPECT_EQ(r.render(frame), "\x1b[?25l");
+}
+
+TEST(Renderer, ScreenAtAnOffsetInALargerTerminal) {
+  Renderer r;
+  r.set_offset(ScreenOffset{2, 10, 100});
+  Frame frame = testing_support::desktop_with_window();
+  VtScreen vt(30, 100);
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+  EXPECT_EQ(vt.compare(frame, 2, 10), "");
+  EXPECT_EQ(vt.glyph(0, 0), U' ');
+  EXPECT_EQ(vt.back(0, 0), -1) << "outside the screen: the terminal's own colours";
+  frame.grid.at(0, 0) = Cell{'Q', 0x07};
+  EXPECT_NE(r.render(frame).find("\x1b[3;11H"), std::string::npos);
+}
+
+TEST(Renderer, InvalidateDrawsEverythingAgain) {
+  Renderer r;
+  const Frame frame = testing_support::desktop_with_window();
+  r.render(frame);
+  r.invalidate();
+  VtScreen vt(25, 80);
+  // The terminal was cleared by someone else: only a full redraw restores it.
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+  EXPECT_EQ(vt.compare(frame, 0, 0), "");
+}
+
+// Random sequences of small and large changes, checked against the model terminal after each
+// frame, in terminals exactly 80 wide (autowrap at the right edge) and wider.
+TEST(Renderer, IncrementalFramesKeepTheTerminalEqualToTheFrame) {
+  struct Geometry {
+    int rows, cols, top, left;
+  };
+  for (const Geometry geo :
+       {Geometry{25, 80, 0, 0}, Geometry{27, 83, 1, 1}, Geometry{40, 120, 7, 20}}) {
+    for (const bool repeat : {true, false}) {
+      SCOPED_TRACE(std::to_string(geo.cols) + " columns" + (repeat ? ", REP" : ""));
+      std::mt19937 rng(1234);
+      Renderer r(RenderOptions{true, false, repeat});
+      r.set_offset(ScreenOffset{geo.top, geo.left, geo.cols});
+      VtScreen vt(geo.rows, geo.cols);
+      Frame frame = testing_support::desktop_with_window();
+      for (int step = 0; step < 200; ++step) {
+        const int changes = static_cast<int>(rng() % 40);
+        for (int k = 0; k < changes; ++k) {
+          const int row = static_cast<int>(rng() % 25);
+          const int col = static_cast<int>(rng() % 80);
+          const int len = static_cast<int>(rng() % 12) + 1;
+          const Cell cell{static_cast<std::uint8_t>(rng() % 256),
+                          static_cast<std::uint8_t>(rng() % 256)};
+          for (int c = col; c < col + len && c < 80; ++c) frame.grid.at(row, c) = cell;
+        }
+        frame.cursor_visible = rng() % 2 == 0;
+        frame.cursor_row = static_cast<int>(rng() % 25);
+        frame.cursor_col = static_cast<int>(rng() % 80);
+        ASSERT_TRUE(vt.apply(r.render(frame))) << "step " << step << ": " << vt.error();
+        ASSERT_EQ(vt.compare(frame, geo.top, geo.left), "") << "step " << step;
+      }
+    }
+  }
+}
+
+// Byte budgets for the common updates; they guard the renderer against getting wasteful.
+TEST(Renderer, CommonUpdatesStayWithinTheirByteBudgets) {
+  Renderer r;
+  Frame frame = testing_support::desktop_with_window();
+  const std::string first = r.render(frame);
+  EXPECT_LT(first.size(), 4096u);
+
+  frame.cursor_visible = false;
+  r.render(frame);
+  testing_support::move_list_selection(frame, 0, 1);
+  const std::string selection = r.render(frame);
+  EXPECT_LT(selection.size(), 90u);
+
+  frame.cursor_visible = true;
+  frame.cursor_row = testing_support::kTextBoxRow;
+  frame.cursor_col = testing_support::kTextBoxLeft;
+  r.render(frame);
+  frame.grid.at(frame.cursor_row, frame.cursor_col).ch = '5';
+  ++frame.cursor_col;
+  const std::string typed = r.render(frame);
+  EXPECT_LT(typed.size(), 40u);
+}
+
+}  // namespace
+}  // namespace tk

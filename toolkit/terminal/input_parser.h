@@ -1,0 +1,30 @@
+#pragma once
+// One step of input decoding: the first key or mouse report at the front of a byte string.
+// Pure; the caller keeps the bytes that are not yet complete and the time they arrived.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/terminal/event.h"
+
+namespace tk::term {
+
+// Longest escape sequence accepted; anything longer is dropped as garbage, which keeps the
+// decoder's buffer bounded whatever the terminal sends.
+inline constexpr std::size_t kMaxSequenceBytes = 40;
+
+struct ParseStep {
+  std::size_t consumed = 0;    // bytes used up (0 only when incomplete)
+  std::optional<Event> event;  // nothing when the bytes were dropped
+  bool incomplete = false;     // the bytes are the start of a longer sequence: wait for more
+  bool overlong = false;       // a sequence ran past the limit: drop the rest of its body
+};
+
+// Pre: bytes is not empty. With at_end, no more bytes will join these: a prefix that could
+// still grow is resolved at once (a lone ESC is the Escape key, "ESC [" is Alt+[), never
+// reported incomplete. Mouse events carry terminal cells, 0-based, and no time.
+// A mouse release whose button the report does not tell (the X10 form) has button -1.
+ParseStep parse_input(std::string_view bytes, bool at_end);
+
+}  // namespace tk::term

@@ -1,0 +1,61 @@
+#pragma once
+// Turns frames into the bytes that bring the terminal from the last frame sent to the new one:
+// only the cells that changed, with no cursor move or colour change that the terminal does not
+// need. Pure: the caller writes the bytes.
+
+#include <optional>
+#include <string>
+
+#include "toolkit/terminal/cell_grid.h"
+#include "toolkit/terminal/cursor_motion.h"
+#include "toolkit/terminal/sgr_colours.h"
+
+namespace tk {
+
+struct RenderOptions {
+  bool utf8 = true;        // PC glyphs as UTF-8; otherwise an ASCII stand-in for each
+  bool truecolor = false;  // the exact VGA palette as 24-bit colour
+  bool repeat = true;      // runs of one cell as "ESC [ n b" (REP) where that is shorter
+};
+
+// Where the 80 x 25 screen sits in the terminal.
+struct ScreenOffset {
+  int row = 0;
+  int col = 0;
+  int terminal_cols = kScreenCols;  // a character written in the last column waits to wrap
+};
+
+class Renderer {
+ public:
+  explicit Renderer(RenderOptions options = {}) : options_(options) {}
+
+  // Moves the screen; the next frame is drawn in full.
+  void set_offset(ScreenOffset offset);
+  // The terminal's contents, cursor and colours are unknown (after a resize or a resume):
+  // the next frame clears the terminal and is drawn in full.
+  void invalidate();
+  // The terminal's cursor is hidden and the colours reset, as after entering the screen.
+  void assume_cursor_hidden() { cursor_shown_ = false; }
+
+  // The bytes for frame; empty when the terminal already shows it.
+  std::string render(const Frame& frame);
+
+  const RenderOptions& options() const { return options_; }
+
+ private:
+  void draw_row(const Frame& frame, int row, bool full, std::string& out);
+  void move_to(const CellGrid& grid, int row, int col, std::string& out);
+  void put_cells(Cell cell, int count, std::string& out);
+  std::size_t glyph_size(std::uint8_t ch) const;
+  void append_glyph(std::uint8_t ch, std::string& out) const;
+  void hide_cursor(std::string& out);
+
+  RenderOptions options_;
+  ScreenOffset offset_;
+  std::optional<CellGrid> shown_;  // what the terminal shows; none: unknown
+  term::CursorState cursor_;
+  term::ColourState colours_;
+  bool cursor_shown_ = false;
+};
+
+}  // namespace tk
