@@ -55,6 +55,7 @@ class BufferSource {
   explicit BufferSource(std::string_view bytes) : bytes_(bytes) {}
   int next() { return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_++]) : -1; }
   int peek() const { return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_]) : -1; }
+  std::size_t position() const { return pos_; }
 
  private:
   std::string_view bytes_;
