@@ -1,0 +1,119 @@
+#include "calc/calc_module.h"
+
+#include <string>
+
+#include "calc/calc_form.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+
+namespace calc {
+
+const tk::FormDef& CalcModule::form_def() const {
+  return frm_calc_def();
+}
+
+void CalcModule::bind(tk::Form& form) {
+  form.on_load = [this, &form] { load(form); };
+  for (tk::Control* button : form.array("cmdNumber")) {
+    button->on_click = [this, &form, index = button->index()] { enter_digit(form, index); };
+  }
+  for (tk::Control* button : form.array("cmdOperator")) {
+    button->on_click = [this, &form, index = button->index()] { apply_operator(form, index); };
+  }
+  form.control("cmdDecimal").on_click = [this, &form] {
+    engine_.decimal_point();
+    finish(form);
+  };
+  form.control("cmdCancel").on_click = [this, &form] {
+    engine_.clear();
+    finish(form);
+  };
+  form.control("cmdCancelEntry").on_click = [this, &form] {
+    engine_.clear_entry();
+    finish(form);
+  };
+  form.control("cmdPercent").on_click = [this, &form] { apply_percent(form); };
+  // The key is left as it is: the picture box shows nothing of it.
+  form.control("pctKeyTrap").on_key_press = [this, &form](int& key_ascii) {
+    key_press(form, key_ascii);
+  };
+  // Cleared here so that the next showing starts from "0"; hidden, not unloaded, so the window
+  // keeps its place.
+  form.control("Command1").on_click = [this, &form] {
+    engine_.clear();
+    form.control("lblReadout").set_caption(engine_.readout());
+    form.hide();
+  };
+}
+
+void CalcModule::load(tk::Form& form) {
+  engine_.initialise(separators_);
+  if (engine_.decimal_separator() == ',') form.control("cmdDecimal").set_caption(",");
+  const tk::Application& app = form.app();
+  form.set_top((app.screen_rows() - form.height()) / 2);
+  form.set_left((app.screen_cols() - form.width()) / 2);
+}
+
+void CalcModule::key_press(tk::Form& form, int key_ascii) {
+  if (key_ascii >= '0' && key_ascii <= '9') {
+    enter_digit(form, key_ascii - '0');
+  } else if (key_ascii == 8) {  // Backspace clears the whole entry, never one digit
+    engine_.clear_entry();
+    finish(form);
+  } else if (key_ascii == 13) {
+    apply_operator(form, kEquals);
+  } else if (key_ascii == 27) {
+    engine_.clear();
+    finish(form);
+  } else if (key_ascii == '%') {
+    apply_percent(form);
+  } else if (key_ascii == '*') {
+    apply_operator(form, kTimes);
+  } else if (key_ascii == '+') {
+    apply_operator(form, kPlus);
+  } else if (key_ascii == '-') {
+    apply_operator(form, kMinus);
+  } else if (key_ascii == ',' || key_ascii == '.') {
+    engine_.decimal_point();
+    finish(form);
+  } else if (key_ascii == '/') {
+    apply_operator(form, kDivide);
+  } else if (key_ascii == '=') {
+    apply_operator(form, kEquals);
+  } else {
+    form.app().beep();
+  }
+}
+
+// The captions are read when the event happens: they are the data the engine works on.
+void CalcModule::enter_digit(tk::Form& form, int index) {
+  engine_.digit(form.control("cmdNumber", index).caption());
+  finish(form);
+}
+
+void CalcModule::apply_operator(tk::Form& form, int index) {
+  const std::string caption = form.control("cmdOperator", index).caption();
+  report(form, engine_.operate(caption));
+  finish(form);
+}
+
+void CalcModule::apply_percent(tk::Form& form) {
+  report(form, engine_.percent());
+  finish(form);
+}
+
+// The message comes before the readout changes, while the readout still shows the entry.
+void CalcModule::report(tk::Form& form, Outcome outcome) {
+  if (outcome == Outcome::DivideByZero) {
+    form.app().msg_box("Can't divide by zero", tk::kMbOk, "Calculator");
+  } else if (outcome == Outcome::Overflow) {
+    form.app().msg_box("Overflow", tk::kMbOk, "Calculator");
+  }
+}
+
+void CalcModule::finish(tk::Form& form) {
+  form.control("lblReadout").set_caption(engine_.readout());
+  form.control("pctKeyTrap").set_focus();
+}
+
+}  // namespace calc

@@ -1,0 +1,37 @@
+#pragma once
+// The window module `CALC`: binds the calculator window's handlers to the engine. The engine is
+// the module's state and outlives every load of the form.
+
+#include "calc/calculator_engine.h"
+#include "core/separators.h"
+#include "toolkit/window_module.h"
+
+namespace calc {
+
+class CalcModule : public tk::WindowModule {
+ public:
+  // The country separators are read once at start-up by the program and handed in.
+  explicit CalcModule(core::Separators separators) : separators_(separators) {}
+
+  const tk::FormDef& form_def() const override;
+  void bind(tk::Form& form) override;
+
+  const CalculatorEngine& engine() const { return engine_; }
+
+ private:
+  void load(tk::Form& form);
+  void key_press(tk::Form& form, int key_ascii);
+  void enter_digit(tk::Form& form, int index);
+  void apply_operator(tk::Form& form, int index);
+  void apply_percent(tk::Form& form);
+  // Tells the user what an operator or percent could not do.
+  void report(tk::Form& form, Outcome outcome);
+  // Every keypad operation ends here: the readout shows the engine's text and the keyboard goes
+  // back to the key trap.
+  void finish(tk::Form& form);
+
+  core::Separators separators_;
+  CalculatorEngine engine_;
+};
+
+}  // namespace calc

@@ -1,0 +1,324 @@
+// The calculator window on a headless terminal: keyboard, mouse, focus, showing and hiding, and
+// the messages of the engine.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc_form.h"
+#include "calc/calc_module.h"
+#include "calc/calculator_toggle.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/terminal/headless_terminal.h"
+
+namespace {
+
+constexpr core::Separators kPoint{'.', ','};
+constexpr core::Separators kComma{',', '.'};
+
+// Keeps every screen that was sent, so that a message box can be read while it was open.
+class RecordingTerminal : public tk::HeadlessTerminal {
+ public:
+  void present(const tk::Frame& frame) override {
+    HeadlessTerminal::present(frame);
+    std::vector<std::string> rows;
+    for (int row = 0; row < tk::kScreenRows; ++row) rows.push_back(text(row));
+    screens.push_back(std::move(rows));
+  }
+  std::vector<std::vector<std::string>> screens;
+};
+
+class CalcWindow : public ::testing::Test {
+ protected:
+  // A fresh program with only the calculator, opened as the main window's button opens it.
+  void open(core::Separators separators = kPoint) {
+    app_.reset();
+    module_ = std::make_unique<calc::CalcModule>(separators);
+    terminal_ = std::make_unique<RecordingTerminal>();
+    app_ = std::make_unique<tk::Application>(*terminal_);
+    app_->add_module(*module_);
+    toggle();
+  }
+  void toggle() {
+    calc::toggle_calculator(*app_);
+    app_->run_until_idle();
+  }
+
+  tk::Form& form() {
+    tk::Form* calculator = app_->find_form("frmCalc");
+    if (calculator == nullptr) throw std::runtime_error("frmCalc is not loaded");
+    return *calculator;
+  }
+  std::string readout() { return form().control("lblReadout").caption(); }
+  std::string focused() {
+    tk::Control* control = form().active_control();
+    return control == nullptr ? "" : control->name();
+  }
+
+  // Characters as typed; "\x1b" is Esc and "\b" Backspace.
+  void type(std::string_view keys) {
+    for (char key : keys) {
+      if (key == '\x1b') {
+        terminal_->push_key(tk::Key::Escape);
+      } else if (key == '\b') {
+        terminal_->push_key(tk::Key::Backspace);
+      } else {
+        terminal_->push_text(std::string_view(&key, 1));
+      }
+    }
+    app_->run_until_idle();
+  }
+  // A mouse click in the middle of the control, placed from the form's and the control's
+  // geometry.
+  void click(std::string_view name, int index = -1) {
+    const tk::Control& control = form().control(name, index);
+    const tk::Rect client = form().client_screen_rect();
+    terminal_->click(client.top + control.top() + control.height() / 2,
+                     client.left + control.left() + control.width() / 2);
+    app_->run_until_idle();
+  }
+
+  std::string screen_row(int row) { return terminal_->text(row); }
+  // The inner row of lblReadout as the screen shows it.
+  std::string readout_on_screen() {
+    const tk::Control& label = form().control("lblReadout");
+    const tk::Rect client = form().client_screen_rect();
+    return terminal_->text(client.top + label.top() + 1, client.left + label.left() + 1,
+                           label.width() - 2);
+  }
+  static std::string right_aligned(const std::string& text, int width) {
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+  }
+  // The screen that showed a message box with this text, and the row of the text.
+  std::optional<std::pair<std::vector<std::string>, int>> screen_with(std::string_view text) {
+    for (const auto& screen : terminal_->screens) {
+      for (int row = 0; row < tk::kScreenRows; ++row) {
+        if (screen[static_cast<std::size_t>(row)].find(text) != std::string::npos) {
+          return std::pair{screen, row};
+        }
+      }
+    }
+    return std::nullopt;
+  }
+  // A message box was shown with this text, titled "Calculator" on a row above it (below the
+  // calculator's own title row); the readout showed `readout_then` meanwhile.
+  void expect_message(std::string_view text, const std::string& readout_then) {
+    const auto shown = screen_with(text);
+    ASSERT_TRUE(shown.has_value()) << "no screen showed " << text;
+    const auto& [screen, row] = *shown;
+    bool titled = false;
+    for (int r = form().top() + 1; r < row; ++r) {
+      titled =
+          titled || screen[static_cast<std::size_t>(r)].find("Calculator") != std::string::npos;
+    }
+    EXPECT_TRUE(titled) << "message box title";
+    const tk::Control& label = form().control("lblReadout");
+    const tk::Rect client = form().client_screen_rect();
+    const std::string& label_row = screen[static_cast<std::size_t>(client.top + label.top() + 1)];
+    EXPECT_NE(label_row.find(readout_then), std::string::npos) << label_row;
+  }
+
+  std::unique_ptr<RecordingTerminal> terminal_;
+  std::unique_ptr<calc::CalcModule> module_;
+  std::unique_ptr<tk::Application> app_;
+};
+
+TEST_F(CalcWindow, LoadShowsZeroCentredWithTheFocusOnTheKeyTrap) {
+  open();
+  EXPECT_TRUE(form().visible());
+  EXPECT_EQ(form().top(), 2);
+  EXPECT_EQ(form().left(), 24);
+  EXPECT_NE(screen_row(2).find("Calculator"), std::string::npos) << screen_row(2);
+  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_EQ(readout(), "0");
+  EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
+  EXPECT_EQ(form().control("cmdDecimal").caption(), ".");
+}
+
+TEST_F(CalcWindow, KeyTable) {
+  struct Case {
+    std::string keys;
+    std::string readout;
+    int bells = 0;
+  };
+  const std::vector<Case> cases = {
+      {"12+3\r", "15"},
+      {"7*2=", "14"},
+      {"9-4=", "5"},
+      {"8/2=", "4"},
+      {"200*10%", "20"},
+      {"200*10%=", "4000"},
+      {"1.5+1,5=", "3"},
+      {"5+3\x1b"
+       "2=",
+       "2"},             // Esc is C: the chain is gone
+      {"5+3\b4=", "9"},  // Backspace is CE: the chain stays
+      {"12\b", "0"},     // and it never removes one digit
+      {"5a", "5", 1},
+      {"5 x!", "5", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.keys));
+    open();
+    type(c.keys);
+    EXPECT_EQ(readout(), c.readout);
+    EXPECT_EQ(readout_on_screen(), right_aligned(c.readout, 25));
+    EXPECT_EQ(terminal_->bell_count(), c.bells);
+    EXPECT_EQ(focused(), "pctKeyTrap");
+  }
+}
+
+TEST_F(CalcWindow, EveryKeypadButtonByMouse) {
+  struct Press {
+    std::string name;
+    int index;  // names not starting with "cmd" are typed as keys
+    std::string readout;
+  };
+  const std::vector<Press> presses = {
+      {"cmdNumber", 7, "7"},
+      {"8", -1, "78"},  // the click gave the focus back to the trap
+      {"cmdDecimal", -1, "78."},
+      {"cmdNumber", 5, "78.5"},
+      {"cmdOperator", 2, "78.5"},
+      {"cmdNumber", 2, "2"},
+      {"cmdOperator", 4, "157"},
+      {"cmdOperator", 3, "157"},
+      {"cmdNumber", 2, "2"},
+      {"cmdPercent", -1, "3.14"},
+      {"cmdOperator", 1, "50"},
+      {"cmdNumber", 1, "1"},
+      {"cmdOperator", 0, "49"},
+      {"cmdNumber", 0, "0"},
+      {"cmdNumber", 9, "09"},
+      {"cmdCancelEntry", -1, "0"},
+      {"cmdNumber", 3, "3"},
+      {"cmdOperator", 4, "52"},
+      {"cmdOperator", 0, "52"},
+      {"cmdNumber", 6, "6"},
+      {"cmdCancel", -1, "0"},
+      {"cmdNumber", 4, "4"},
+      {"=", -1, "4"},
+  };
+  open();
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.name + " " + std::to_string(press.index));
+    if (press.name.starts_with("cmd")) {
+      click(press.name, press.index);
+    } else {
+      type(press.name);
+    }
+    EXPECT_EQ(readout(), press.readout);
+    EXPECT_EQ(focused(), "pctKeyTrap");
+  }
+  EXPECT_EQ(readout_on_screen(), right_aligned("4", 25));
+}
+
+TEST_F(CalcWindow, TabVisitsOnlyTheKeyTrapAndExit) {
+  open();
+  type("\t");
+  EXPECT_EQ(focused(), "Command1");
+  type("5");
+  EXPECT_EQ(readout(), "0");
+  EXPECT_EQ(terminal_->bell_count(), 0);
+  type("\t");
+  EXPECT_EQ(focused(), "pctKeyTrap");
+  type("5");
+  EXPECT_EQ(readout(), "5");
+}
+
+TEST_F(CalcWindow, ExitClearsAndHidesWithoutUnloading) {
+  open();
+  type("5+3=");
+  ASSERT_EQ(readout(), "8");
+  tk::Form* loaded = &form();
+  click("Command1");
+  EXPECT_FALSE(form().visible());
+  EXPECT_EQ(app_->find_form("frmCalc"), loaded);
+  EXPECT_EQ(readout(), "0");
+  EXPECT_EQ(screen_row(2).find("Calculator"), std::string::npos) << screen_row(2);
+
+  toggle();
+  EXPECT_TRUE(form().visible());
+  EXPECT_EQ(&form(), loaded);
+  EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
+  // C left the chain empty: an operator now counts no operand.
+  click("cmdOperator", calc::kPlus);
+  click("cmdNumber", 2);
+  click("cmdOperator", calc::kEquals);
+  EXPECT_EQ(readout(), "2");
+}
+
+TEST_F(CalcWindow, ExitByItsAccessKey) {
+  open();
+  type("7");
+  terminal_->push_alt('x');
+  app_->run_until_idle();
+  EXPECT_FALSE(form().visible());
+  EXPECT_EQ(readout(), "0");
+}
+
+TEST_F(CalcWindow, ToggleWhileVisibleUnloadsAndTheEngineSurvives) {
+  open();
+  type("200*");
+  form().set_top(5);
+  toggle();
+  EXPECT_EQ(app_->find_form("frmCalc"), nullptr);
+  EXPECT_EQ(screen_row(2).find("Calculator"), std::string::npos) << screen_row(2);
+
+  toggle();
+  EXPECT_TRUE(form().visible());
+  EXPECT_EQ(form().top(), 2);
+  EXPECT_EQ(form().left(), 24);
+  EXPECT_EQ(readout(), "0");
+  EXPECT_EQ(focused(), "pctKeyTrap");
+  type("10%");  // the accumulator outlived the window
+  EXPECT_EQ(readout(), "20");
+}
+
+TEST_F(CalcWindow, CommaSeparator) {
+  open(kComma);
+  EXPECT_EQ(form().control("cmdDecimal").caption(), ",");
+  const tk::Control& decimal = form().control("cmdDecimal");
+  const tk::Rect client = form().client_screen_rect();
+  EXPECT_NE(
+      terminal_->text(client.top + decimal.top() + 1, client.left + decimal.left(), decimal.width())
+          .find(','),
+      std::string::npos);
+  type("2.5*2=");
+  EXPECT_EQ(readout(), "5");
+  type("5/2=");
+  EXPECT_EQ(readout(), "2,5");
+  type("1,");
+  EXPECT_EQ(readout(), "1,");
+  EXPECT_EQ(readout_on_screen(), right_aligned("1,", 25));
+}
+
+TEST_F(CalcWindow, DivisionByZeroShowsAMessageAndFinishesTheOperator) {
+  open();
+  type("8/0=\r");  // Enter answers the message box
+  expect_message("Can't divide by zero", "0");
+  EXPECT_EQ(readout(), "8");
+  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_EQ(module_->engine().state().PendingOperator, "=");
+  type("+2=");
+  EXPECT_EQ(readout(), "10");
+}
+
+TEST_F(CalcWindow, OverflowShowsAMessageAndClears) {
+  open();
+  type("100000000000000000000*1%000=\r");
+  expect_message("Overflow", "1D+18000");
+  EXPECT_EQ(readout(), "0");
+  EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
+  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_TRUE(form().visible());
+  type("2+3=");
+  EXPECT_EQ(readout(), "5");
+}
+
+}  // namespace
