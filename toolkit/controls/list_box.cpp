@@ -266,7 +266,7 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
     if (line >= list_count()) break;
     const bool selected = line == selected_;
     const std::uint8_t attr = selected && active ? inverse : text_attr;
-    if (selected) painter.fill(Rect{1 + r, 1, 1, text_width}, ' ', attr);
+    painter.fill(Rect{1 + r, 1, 1, text_width}, ' ', attr);
     const std::string& s = items_[static_cast<std::size_t>(line)];
     painter.text(1 + r, 1, std::string_view(s).substr(0, static_cast<std::size_t>(text_width)),
                  attr);

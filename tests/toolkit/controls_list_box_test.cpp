@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls_list_support.h"
+#include "toolkit/controls/list_box.h"
+#include "toolkit/errors.h"
+
+namespace tk::list_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A 7 x 20 list: a single-line box with 5 lines of 18 columns inside.
+class ControlsListBox : public ListControlTest {
+ protected:
+  ListBox make(bool sorted = false) {
+    ControlDef d = def(ControlKind::ListBox, 0, 0, 7, 20);
+    d.sorted = sorted;
+    return ListBox(form_, d);
+  }
+  static void fill(ListBox& list, const Lines& lines) {
+    for (const auto& line : lines) list.add_item(line);
+  }
+  static Lines lines_of(const ListBox& list) {
+    Lines out;
+    for (int i = 0; i < list.list_count(); ++i) out.push_back(list.list(i));
+    return out;
+  }
+  static Lines numbered(int count) {
+    Lines out;
+    for (int i = 0; i < count; ++i) out.push_back("line " + std::to_string(i));
+    return out;
+  }
+};
+
+int error_code(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunTimeError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+TEST_F(ControlsListBox, SortedListInsertsInCollationOrder) {
+  struct Case {
+    const char* name;
+    bool sorted;
+    Lines added;
+    Lines expected;
+  };
+  const std::vector<Case> cases = {
+      {"blank before slash before caret",
+       true,
+       {"metres^2 - feet^2", "metres/min. - feet/min.", "metres - feet"},
+       {"metres - feet", "metres/min. - feet/min.", "metres^2 - feet^2"}},
+      {"letter case ignored",
+       true,
+       {"miles - kilometres", "attoJoules - electron volts", "Acres - hectares", "MILES"},
+       {"Acres - hectares", "attoJoules - electron volts", "MILES", "miles - kilometres"}},
+      {"a prefix sorts first", true, {"metres", "metre", "met"}, {"met", "metre", "metres"}},
+      {"an equal line goes before the one there", true, {"b", "a", "B"}, {"a", "B", "b"}},
+      {"unsorted keeps the order of adding",
+       false,
+       {"Title Bar", "AccessKey"},
+       {"Title Bar", "AccessKey"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListBox list = make(c.sorted);
+    fill(list, c.added);
+    EXPECT_EQ(lines_of(list), c.expected);
+  }
+}
+
+TEST_F(ControlsListBox, InsertionAboveTheSelectionKeepsTheSameLineSelected) {
+  ListBox list = make(true);
+  fill(list, {"b", "d"});
+  list.set_list_index(1);
+  EventCounter events;
+  events.attach(list);
+  list.add_item("a");
+  EXPECT_EQ(list.list_index(), 2);
+  EXPECT_EQ(list.text(), "d");
+  list.add_item("e");
+  EXPECT_EQ(list.list_index(), 2);
+  EXPECT_EQ(events.clicks, 0);
+}
+
+TEST_F(ControlsListBox, SetListIndexClicksOnlyOnChange) {
+  struct Case {
+    const char* name;
+    int before;
+    int set;
+    int clicks;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"none to none", -1, -1, 0, 0},
+      {"none to first", -1, 0, 1, 0},
+      {"same line again", 2, 2, 0, 0},
+      {"another line", 2, 3, 1, 0},
+      {"cleared", 2, -1, 1, 0},
+      {"below -1", 1, -2, 0, err::kInvalidArrayIndex},
+      {"past the last line", 1, 4, 0, err::kInvalidArrayIndex},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListBox list = make();
+    fill(list, {"a", "b", "c", "d"});
+    list.set_list_index(c.before);
+    EventCounter events;
+    events.attach(list);
+    EXPECT_EQ(error_code([&] { list.set_list_index(c.set); }), c.error);
+    EXPECT_EQ(events.clicks, c.clicks);
+    EXPECT_EQ(list.list_index(), c.error != 0 ? c.before : c.set);
+  }
+}
+
+TEST_F(ControlsListBox, NoClickWhileTheFormIsBuilt) {
+  ListBox list = make();
+  fill(list, {"a", "b"});
+  EventCounter events;
+  events.attach(list);
+  form_.set_building(true);
+  list.set_list_index(1);
+  form_.set_building(false);
+  EXPECT_EQ(list.list_index(), 1);
+  EXPECT_EQ(events.clicks, 0);
+}
+
+TEST_F(ControlsListBox, SelectionIsKeptInView) {
+  ListBox list = make();
+  fill(list, numbered(20));
+  list.set_list_index(9);
+  EXPECT_EQ(list.top_index(), 5);
+  list.set_list_index(7);
+  EXPECT_EQ(list.top_index(), 5);
+  list.set_list_index(2);
+  EXPECT_EQ(list.top_index(), 2);
+  list.set_top_index(100);
+  EXPECT_EQ(list.top_index(), 15);
+  list.set_top_index(-3);
+  EXPECT_EQ(list.top_index(), 0);
+}
+
+TEST_F(ControlsListBox, KeysMoveTheSelection) {
+  struct Case {
+    const char* name;
+    int before;
+    KeyEvent key;
+    int after;
+    int clicks;
+  };
+  // Ten lines, five visible: a page moves four lines.
+  const std::vector<Case> cases = {
+      {"Down from none selects the first line", -1, key(Key::Down), 0, 1},
+      {"Up from none selects the first line", -1, key(Key::Up), 0, 1},
+      {"Home from none", -1, key(Key::Home), 0, 1},
+      {"End from none", -1, key(Key::End), 9, 1},
+      {"Down", 3, key(Key::Down), 4, 1},
+      {"Up", 3, key(Key::Up), 2, 1},
+      {"Up at the top stays without click", 0, key(Key::Up), 0, 0},
+      {"Down at the bottom stays without click", 9, key(Key::Down), 9, 0},
+      {"PgDn", 1, key(Key::PageDown), 5, 1},
+      {"PgDn near the end stops at the last line", 8, key(Key::PageDown), 9, 1},
+      {"PgUp", 6, key(Key::PageUp), 2, 1},
+      {"PgUp near the top stops at the first line", 2, key(Key::PageUp), 0, 1},
+      {"Home", 6, key(Key::Home), 0, 1},
+      {"End on the last line", 9, key(Key::End), 9, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListBox list = make();
+    fill(list, numbered(10));
+    list.set_list_index(c.before);
+    EventCounter events;
+    events.attach(list);
+    EXPECT_TRUE(list.handle_key(c.key));
+    EXPECT_EQ(list.list_index(), c.after);
+    EXPECT_EQ(events.clicks, c.clicks);
+    EXPECT_GE(list.list_index(), list.top_index());
+    EXPECT_LT(list.list_index(), list.top_index() + list.visible_rows());
+  }
+}
+
+TEST_F(ControlsListBox, LetterSelectsTheNextLineBeginningWithIt) {
+  struct Case {
+    const char* name;
+    int before;
+    char letter;
+    int after;
+    int clicks;
+  };
+  const Lines lines = {"apple", "banana", "avocado", "Berry", "cherry"};
+  const std::vector<Case> cases = {
+      {"from none the first match", -1, 'b', 1, 1},
+      {"the next match after the selection", 1, 'b', 3, 1},
+      {"letter case ignored", 1, 'B', 3, 1},
+      {"wraps round to the first match", 3, 'b', 1, 1},
+      {"the only match is the selection itself", 4, 'c', 4, 0},
+      {"no match changes nothing", 2, 'z', 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListBox list = make();
+    fill(list, lines);
+    list.set_list_index(c.before);
+    EventCounter events;
+    events.attach(list);
+    list.handle_key(character(c.letter));
+    EXPECT_EQ(list.list_index(), c.after);
+    EXPECT_EQ(events.clicks, c.clicks);
+  }
+}
+
+TEST_F(ControlsListBox, SpaceAndEnterAreLeftToOthers) {
+  ListBox list = make();
+  fill(list, {" leading blank", "b"});
+  EXPECT_FALSE(list.handle_key(character(' ')));
+  EXPECT_FALSE(list.handle_key(key(Key::Enter)));
+  EXPECT_FALSE(list.uses_enter());
+  EXPECT_EQ(list.list_index(), -1);
+}
+
+TEST_F(ControlsListBox, RemovingLinesAdjustsTheSelection) {
+  struct Case {
+    const char* name;
+    int selected;
+    int removed;
+    int after;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"the selected line leaves no selection", 2, 2, -1, ""},
+      {"a line above shifts the index", 2, 0, 1, "c"},
+      {"a line below keeps it", 2, 3, 2, "c"},
+      {"nothing selected stays so", -1, 1, -1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListBox list = make();
+    fill(list, {"a", "b", "c", "d"});
+    list.set_list_index(c.selected);
+    EventCounter events;
+    events.attach(list);
+    list.remove_item(c.removed);
+    EXPECT_EQ(list.list_count(), 3);
+    EXPECT_EQ(list.list_index(), c.after);
+    EXPECT_EQ(list.text(), c.text);
+    EXPECT_EQ(events.clicks, 0);
+  }
+}
+
+TEST_F(ControlsListBox, BadIndicesRaiseError381) {
+  ListBox list = make();
+  fill(list, {"a", "b"});
+  EXPECT_EQ(error_code([&] { list.remove_item(2); }), err::kInvalidArrayIndex);
+  EXPECT_EQ(error_code([&] { list.remove_item(-1); }), err::kInvalidArrayIndex);
+  EXPECT_EQ(error_code([&] { (void)list.list(2); }), err::kInvalidArrayIndex);
+  EXPECT_EQ(error_code([&] { (void)list.list(-1); }), err::kInvalidArrayIndex);
+  EXPECT_EQ(list.list_count(), 2);
+}
+
+TEST_F(ControlsListBox, ClearEmptiesTheList) {
+  ListBox list = make();
+  fill(list, numbered(12));
+  list.set_list_index(11);
+  list.clear();
+  EXPECT_EQ(list.list_count(), 0);
+  EXPECT_EQ(list.list_index(), -1);
+  EXPECT_EQ(list.top_index(), 0);
+  EXPECT_EQ(list.text(), "");
+  EXPECT_FALSE(list.handle_key(key(Key::Enter)));
+  EXPECT_TRUE(list.handle_key(key(Key::Down)));
+  EXPECT_EQ(list.list_index(), -1);
+}
+
+TEST_F(ControlsListBox, RemovingLinesAtTheEndScrollsBack) {
+  ListBox list = make();
+  fill(list, numbered(8));
+  list.set_top_index(3);
+  list.remove_item(7);
+  EXPECT_EQ(list.top_index(), 2);
+  list.remove_item(0);
+  list.remove_item(0);
+  EXPECT_EQ(list.top_index(), 0);
+  EXPECT_FALSE(list.has_scroll_bar());
+}
+
+TEST_F(ControlsListBox, LinesInsideTheBoxSelectedLineInverse) {
+  ListBox list = make();
+  fill(list, {"kilometres - miles", "a line that is far too long", "c"});
+  list.set_list_index(0);
+  render(list, true);
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF",
+       "nnnnnnnnnnnnnnnnnnnn"},
+      {"\xB3kilometres - miles\xB3", "niiiiiiiiiiiiiiiiiin"},
+      {"\xB3"
+       "a line that is far\xB3",
+       "nnnnnnnnnnnnnnnnnnnn"},
+      {"\xB3"
+       "c                 \xB3",
+       "nnnnnnnnnnnnnnnnnnnn"},
+      {"\xB3                  \xB3", "nnnnnnnnnnnnnnnnnnnn"},
+      {"\xB3                  \xB3", "nnnnnnnnnnnnnnnnnnnn"},
+      {"\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9",
+       "nnnnnnnnnnnnnnnnnnnn"},
+  };
+  for (int r = 0; r < 7; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    EXPECT_EQ(row_text(r, 0, 20), rows[static_cast<std::size_t>(r)].first);
+    EXPECT_EQ(row_attrs(r, 0, 20, legend()), rows[static_cast<std::size_t>(r)].second);
+  }
+  // Nothing outside the control.
+  EXPECT_EQ(row_text(7, 0, 21), std::string(21, ' '));
+  EXPECT_EQ(row_text(0, 20, 1), " ");
+}
+
+TEST_F(ControlsListBox, FocusCursorMarksTheCaretLineWithoutSelectingIt) {
+  ListBox list = make();
+  fill(list, {"a", "b", "c"});
+  render(list, true);
+  EXPECT_EQ(row_text(1, 0, 3),
+            "\x10"
+            "a ");
+  EXPECT_EQ(row_attrs(1, 0, 20, legend()), std::string(20, 'n'));
+  EXPECT_EQ(list.list_index(), -1);
+  render(list, false);
+  EXPECT_EQ(row_text(1, 0, 3),
+            "\xB3"
+            "a ");
+}
+
+TEST_F(ControlsListBox, DisabledListGreysItsLines) {
+  ListBox list = make();
+  fill(list, {"a", "b", "c", "d", "e", "f"});
+  list.set_list_index(1);
+  list.set_enabled(false);
+  render(list, false);
+  EXPECT_EQ(row_attrs(2, 0, 20, legend()), "n" + std::string(18, 'g') + "d");
+  // The scroll bar shows no thumb while disabled.
+  EXPECT_EQ(row_text(2, 19, 1), "\xB0");
+}
+
+TEST_F(ControlsListBox, ScrollBarOnlyWhenTheLinesDoNotFit) {
+  struct Case {
+    const char* name;
+    int lines;
+    int top;
+    std::string column;  // the right border column, rows 0..6
+    std::string attrs;
+  };
+  const std::vector<Case> cases = {
+      {"five lines fit", 5, 0, "\xBF\xB3\xB3\xB3\xB3\xB3\xD9", "nnnnnnn"},
+      {"six lines: thumb at the top", 6, 0, "\xBF\x18\xFE\xB0\xB0\x19\xD9", "nstsssn"},
+      {"six lines scrolled to the end", 6, 1, "\xBF\x18\xB0\xB0\xFE\x19\xD9", "nssstsn"},
+      {"eleven lines half way", 11, 3, "\xBF\x18\xB0\xFE\xB0\x19\xD9", "nsstssn"},
+      {"eleven lines one down rounds to the top", 11, 1, "\xBF\x18\xFE\xB0\xB0\x19\xD9", "nstsssn"},
+      {"eleven lines a third of the way", 11, 2, "\xBF\x18\xB0\xFE\xB0\x19\xD9", "nsstssn"},
+      {"many lines at the end", 85, 80, "\xBF\x18\xB0\xB0\xFE\x19\xD9", "nssstsn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListBox list = make();
+    fill(list, numbered(c.lines));
+    list.set_top_index(c.top);
+    render(list, false);
+    EXPECT_EQ(list.has_scroll_bar(), c.lines > 5);
+    std::string column, attrs;
+    for (int r = 0; r < 7; ++r) {
+      column += row_text(r, 19, 1);
+      attrs += row_attrs(r, 19, 1, legend());
+    }
+    EXPECT_EQ(column, c.column);
+    EXPECT_EQ(attrs, c.attrs);
+  }
+}
+
+TEST_F(ControlsListBox, ThreeDimensionalLookShadesTheBorder) {
+  app_.elements().set(ScreenElements::kThreeD, -1);
+  ListBox list = make();
+  render(list, false);
+  const std::uint8_t dark = grid_.at(0, 0).attr;
+  const std::uint8_t light = grid_.at(6, 19).attr;
+  EXPECT_NE(dark, light);
+  EXPECT_EQ(grid_.at(3, 0).attr, dark);
+  EXPECT_EQ(grid_.at(0, 10).attr, dark);
+  EXPECT_EQ(grid_.at(3, 19).attr, light);
+  EXPECT_EQ(grid_.at(6, 10).attr, light);
+  EXPECT_EQ(grid_.at(3, 5).attr, make_attr(kFore, kBack));
+}
+
+TEST_F(ControlsListBox, MouseClickSelectsAndAlwaysClicks) {
+  ListBox list = make();
+  fill(list, numbered(8));
+  list.set_top_index(2);
+  EventCounter events;
+  events.attach(list);
+  list.handle_mouse(mouse(MouseKind::Down, 2, 4));
+  EXPECT_EQ(list.list_index(), 3);
+  EXPECT_EQ(events.clicks, 1);
+  list.handle_mouse(mouse(MouseKind::Up, 2, 4));
+  list.handle_mouse(mouse(MouseKind::Down, 2, 4));
+  EXPECT_EQ(list.list_index(), 3);
+  EXPECT_EQ(events.clicks, 2);
+  // On the border: nothing.
+  list.handle_mouse(mouse(MouseKind::Down, 0, 4));
+  list.handle_mouse(mouse(MouseKind::Down, 3, 0));
+  EXPECT_EQ(list.list_index(), 3);
+  EXPECT_EQ(events.clicks, 2);
+  EXPECT_EQ(events.dbl_clicks, 0);
+}
+
+TEST_F(ControlsListBox, ClickBelowTheLastLineSelectsNothing) {
+  ListBox list = make();
+  fill(list, {"a", "b"});
+  EventCounter events;
+  events.attach(list);
+  list.handle_mouse(mouse(MouseKind::Down, 4, 4));
+  EXPECT_EQ(list.list_index(), -1);
+  EXPECT_EQ(events.clicks, 0);
+}
+
+TEST_F(ControlsListBox, DoubleClickSelectsThenFiresDoubleClick) {
+  ListBox list = make();
+  fill(list, {"a", "b", "c"});
+  std::vector<std::string> seen;
+  list.on_click = [&] { seen.push_back("click " + list.text()); };
+  list.on_dbl_click = [&] { seen.push_back("double " + list.text()); };
+  list.handle_mouse(mouse(MouseKind::Down, 2, 3));
+  list.handle_mouse(mouse(MouseKind::Up, 2, 3));
+  list.handle_mouse(mouse(MouseKind::DoubleClick, 2, 3));
+  list.handle_mouse(mouse(MouseKind::Up, 2, 3));
+  // A double click on another line than the first press (the list scrolled meanwhile).
+  list.handle_mouse(mouse(MouseKind::DoubleClick, 3, 3));
+  EXPECT_EQ(seen, (std::vector<std::string>{"click b", "double b", "click c", "double c"}));
+}
+
+TEST_F(ControlsListBox, ScrollBarMouse) {
+  struct Step {
+    MouseKind kind;
+    int row;
+    int top_after;
+  };
+  struct Case {
+    const char* name;
+    int first_top;
+    std::vector<Step> steps;
+  };
+  // Twenty lines, five visible: positions 0..15; arrows on rows 1 and 5, track rows 2..4.
+  const std::vector<Case> cases = {
+      {"down arrow then up arrow", 0, {{MouseKind::Down, 5, 1}, {MouseKind::Down, 1, 0}}},
+      {"up arrow at the top", 0, {{MouseKind::Down, 1, 0}}},
+      {"down arrow at the end", 15, {{MouseKind::Down, 5, 15}}},
+      {"track below the thumb pages down", 0, {{MouseKind::Down, 4, 5}, {MouseKind::Down, 4, 10}}},
+      {"track above the thumb pages up", 15, {{MouseKind::Down, 2, 10}}},
+      {"thumb dragged to the end and back",
+       0,
+       {{MouseKind::Down, 2, 0},
+        {MouseKind::Drag, 4, 15},
+        {MouseKind::Drag, 3, 8},
+        {MouseKind::Drag, 0, 0},
+        {MouseKind::Up, 0, 0}}},
+      {"wheel scrolls three lines",
+       0,
+       {{MouseKind::WheelDown, 3, 3}, {MouseKind::WheelDown, 3, 6}, {MouseKind::WheelUp, 3, 3}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListBox list = make();
+    fill(list, numbered(20));
+    list.set_top_index(c.first_top);
+    EventCounter events;
+    events.attach(list);
+    for (const auto& step : c.steps) {
+      list.handle_mouse(mouse(step.kind, step.row, 19));
+      EXPECT_EQ(list.top_index(), step.top_after);
+    }
+    EXPECT_EQ(list.list_index(), -1);
+    EXPECT_EQ(events.clicks, 0);
+  }
+}
+
+TEST_F(ControlsListBox, DraggingOverTheLinesMovesTheSelection) {
+  ListBox list = make();
+  fill(list, {"a", "b", "c"});
+  EventCounter events;
+  events.attach(list);
+  list.handle_mouse(mouse(MouseKind::Down, 1, 3));
+  list.handle_mouse(mouse(MouseKind::Drag, 1, 5));
+  list.handle_mouse(mouse(MouseKind::Drag, 3, 30));
+  list.handle_mouse(mouse(MouseKind::Up, 3, 30));
+  EXPECT_EQ(list.list_index(), 2);
+  EXPECT_EQ(events.clicks, 2);
+}
+
+}  // namespace
+}  // namespace tk::list_test
