@@ -1,0 +1,48 @@
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/country_separators.h"
+
+namespace {
+
+struct LocaleCase {
+  const char* name;
+  std::string decimal_point;
+  std::string thousands_sep;
+  core::Separators expected;
+};
+
+TEST(CountrySeparators, LocaleTextsGiveSeparatorsCodePage437CanShow) {
+  const std::vector<LocaleCase> cases = {
+      {"C / POSIX", ".", "", {'.', ','}},
+      {"en_US", ".", ",", {'.', ','}},
+      {"de_DE", ",", ".", {',', '.'}},
+      {"fr_FR (narrow no-break space)", ",", "\xE2\x80\xAF", {',', ' '}},
+      {"ru_RU (no-break space)", ",", "\xC2\xA0", {',', ' '}},
+      {"de_CH (right single quote)", ".", "\xE2\x80\x99", {'.', ' '}},
+      {"middle dot", ",", "\xC2\xB7", {',', '\xFA'}},
+      {"apostrophe", ".", "'", {'.', '\''}},
+      {"plain space", ",", " ", {',', ' '}},
+      {"Latin-1 no-break space byte", ",", "\xA0", {',', ' '}},
+      {"Arabic decimal separator", "\xD9\xAB", "\xD9\xAC", {'.', ' '}},
+      {"empty decimal point", "", ",", {'.', ','}},
+      {"other single decimal", ";", ",", {'.', ','}},
+      {"two-character decimal", ",,", ".", {'.', '.'}},
+  };
+  for (const LocaleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(core::separators_from_locale_texts(c.decimal_point, c.thousands_sep), c.expected);
+  }
+}
+
+TEST(CountrySeparators, ReadingLeavesTheNumericLocaleAtC) {
+  const core::Separators separators = core::read_country_separators();
+  EXPECT_TRUE(separators.decimal == '.' || separators.decimal == ',');
+  EXPECT_NE(separators.thousands, '\0');
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+}  // namespace
