@@ -43,13 +43,13 @@ void FrameControl::draw(Painter& painter, const DrawContext& context) const {
   } else {
     painter.box(all, attr);
   }
-  if (caption().empty() || width() < 4) return;
-  // The caption never covers the corners.
-  Painter title = painter.sub(Rect{0, 1, 1, width() - 2});
-  const int length = static_cast<int>(caption_length(caption()));
-  title.put(0, 0, ' ', text_attr);
-  title.caption(0, 1, caption(), text_attr, key_attr);
-  title.put(0, length + 1, ' ', text_attr);
+  if (caption().empty() || width() < 5) return;
+  // A blank on each side of the caption, and the corners never covered.
+  const int room = width() - 4;
+  const int length = std::min(room, static_cast<int>(caption_length(caption())));
+  painter.put(0, 1, ' ', text_attr);
+  painter.sub(Rect{0, 2, 1, room}).caption(0, 0, caption(), text_attr, key_attr);
+  painter.put(0, 2 + length, ' ', text_attr);
 }
 
 // The focus goes to the first control inside the frame that the Tab key could reach; failing

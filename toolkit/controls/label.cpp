@@ -93,12 +93,7 @@ void Label::draw(Painter& painter, const DrawContext& context) const {
 // The focus goes to the control that follows the label in tab order, as if the label were a tab
 // stop itself; wraps to the first one.
 void Label::access_key_pressed() {
-  std::vector<Control*> order = form().tab_order();
-  if (order.empty()) return;
-  auto next = std::find_if(order.begin(), order.end(),
-                           [this](const Control* c) { return c->tab_index() > tab_index(); });
-  Control* target = next != order.end() ? *next : order.front();
-  target->set_focus();
+  form().focus_after_tab_index(tab_index());
 }
 
 }  // namespace tk
