@@ -1,0 +1,117 @@
+// The main window's load, orientation and window-opening handlers.
+
+#include "mainwin/form1.h"
+
+#include "toolkit/controls/command_button.h"
+
+namespace mainwin {
+
+Form1Module::Form1Module(tk::Application& app, core::Separators separators)
+    : app_(app), separators_(separators) {}
+
+void Form1Module::bind(tk::Form& form) {
+  form_ = &form;
+  form.on_load = [this] { load(); };
+  form.control("Option1").on_click = [this] { metric_orientation(); };
+  form.control("Option2").on_click = [this] { imperial_orientation(); };
+  tk::Control& list = form.control("List1");
+  list.on_got_focus = [this] { clear_fields(); };
+  list.on_dbl_click = [this] { pair_selection(); };
+  list.on_key_press = [this](int& key_ascii) { list_key_press(key_ascii); };
+  tk::Control& text = form.control("Text1");
+  text.on_got_focus = [this] { pair_selection(); };
+  text.on_key_press = [this](int& key_ascii) { key_filter(key_ascii); };
+  form.control("CalculCom").on_click = [this] { convert(); };
+  form.control("Command1").on_click = [this] { exit_question(); };
+  form.control("Command2").on_click = [this] { open_help(); };
+  form.control("Command3").on_click = [this] { open_control_panel(); };
+  form.control("Command4").on_click = [this] { toggle_calculator(); };
+  form.control("Command5").on_click = [this] { open_about(); };
+}
+
+void Form1Module::load() {
+  for (const auto& line : core::list_lines(core::Orientation::MetricToImperial)) {
+    units().add_item(line);
+  }
+  // Hiding the control panel loads it unseen, so its load reads the settings file and the
+  // saved scheme is in force before the controls below take their colours.
+  if (tk::Form* panel = other_window(kControlPanelForm)) panel->hide();
+  input().set_text("");
+
+  const tk::ScreenElements& elements = app_.elements();
+  units().set_fore_color(elements.get(10));
+  units().set_back_color(elements.get(9));
+  for (std::string_view name : {"UnitLab", "Option1", "Option2", "InputLab", "OutputLab", "Label1",
+                                "Label3", "Label4", "Label5", "Text1"}) {
+    tk::Control& control = form_->control(name);
+    control.set_fore_color(elements.get(14));
+    control.set_back_color(elements.get(13));
+  }
+  first_click_ = -1;
+}
+
+core::Orientation Form1Module::orientation() const {
+  return form_->get<tk::OptionButton>("Option1").value() == -1
+             ? core::Orientation::MetricToImperial
+             : core::Orientation::ImperialToMetric;
+}
+
+void Form1Module::metric_orientation() {
+  units().set_focus();
+  if (first_click_ != 0) {
+    first_click_ = 0;
+    return;
+  }
+  refill_units(core::Orientation::MetricToImperial);
+}
+
+void Form1Module::imperial_orientation() {
+  refill_units(core::Orientation::ImperialToMetric);
+  units().set_focus();
+}
+
+void Form1Module::refill_units(core::Orientation orientation) {
+  tk::ListBox& list = units();
+  if (list.list_count() > 0) list.set_list_index(0);
+  while (list.list_count() > 0) list.remove_item(0);
+  for (const auto& line : core::list_lines(orientation)) list.add_item(line);
+}
+
+void Form1Module::exit_question() {
+  if (app_.msg_box("Are you sure?", tk::kMbYesNo, "Goodbye?") == tk::kIdYes) app_.end();
+  units().set_focus();
+}
+
+tk::Form* Form1Module::other_window(std::string_view name) {
+  try {
+    return &app_.form(name);
+  } catch (const tk::RunTimeError& error) {
+    if (error.code() != tk::err::kControlNotFound) throw;
+    return nullptr;
+  }
+}
+
+void Form1Module::open_help() {
+  if (tk::Form* help = other_window(kHelpForm)) help->show();
+}
+
+void Form1Module::open_control_panel() {
+  if (tk::Form* panel = other_window(kControlPanelForm)) panel->show();
+}
+
+void Form1Module::toggle_calculator() {
+  tk::Form* calculator = other_window(kCalculatorForm);
+  if (calculator == nullptr) return;
+  if (!calculator->visible()) {
+    calculator->show();
+  } else {
+    calculator->hide();
+    calculator->unload();
+  }
+}
+
+void Form1Module::open_about() {
+  if (tk::Form* about = other_window(kAboutForm)) about->show();
+}
+
+}  // namespace mainwin

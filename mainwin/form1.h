@@ -1,0 +1,65 @@
+#pragma once
+// The main window (module FORM1, form Form1): the units list, the input box, the result, the
+// orientation buttons and the buttons that open the other windows.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/separators.h"
+#include "core/unit_table.h"
+#include "toolkit/application.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/list_box.h"
+#include "toolkit/controls/option_button.h"
+#include "toolkit/controls/text_box.h"
+#include "toolkit/window_module.h"
+
+namespace mainwin {
+
+const tk::FormDef& form1_def();
+
+// Names of the windows the main window opens.
+inline constexpr std::string_view kHelpForm = "Help";
+inline constexpr std::string_view kAboutForm = "About";
+inline constexpr std::string_view kControlPanelForm = "frmControlPanel";
+inline constexpr std::string_view kCalculatorForm = "frmCalc";
+
+class Form1Module : public tk::WindowModule {
+ public:
+  Form1Module(tk::Application& app, core::Separators separators);
+  const tk::FormDef& form_def() const override { return form1_def(); }
+  void bind(tk::Form& form) override;
+
+ private:
+  // Handlers.
+  void load();
+  void metric_orientation();
+  void imperial_orientation();
+  void clear_fields();
+  void pair_selection();
+  void list_key_press(int& key_ascii);
+  void key_filter(int& key_ascii);
+  void convert();
+  void exit_question();
+  void open_help();
+  void open_control_panel();
+  void toggle_calculator();
+  void open_about();
+
+  void refill_units(core::Orientation orientation);
+  core::Orientation orientation() const;
+  // The window the button opens, or nullptr while the program has no such window yet.
+  tk::Form* other_window(std::string_view name);
+
+  tk::ListBox& units() const { return form_->get<tk::ListBox>("List1"); }
+  tk::TextBox& input() const { return form_->get<tk::TextBox>("Text1"); }
+  tk::Control& result() const { return form_->control("Label5"); }
+
+  tk::Application& app_;
+  core::Separators separators_;
+  tk::Form* form_ = nullptr;
+  // Set at load; the click that the toolkit delivers to Option1 at the first showing clears it.
+  std::int16_t first_click_ = 0;
+};
+
+}  // namespace mainwin

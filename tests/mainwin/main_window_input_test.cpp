@@ -1,0 +1,110 @@
+#include "main_window_fixture.h"
+
+namespace mainwin::testing {
+namespace {
+
+class InputBoxTest : public MainWindowTest {
+ protected:
+  InputBoxTest() { double_click_line("kilometres - miles"); }
+};
+
+TEST_F(InputBoxTest, KeyFilter) {
+  struct Case {
+    const char* keys;
+    const char* text;
+    int bells;
+  };
+  const Case cases[] = {
+      {"12-", "-12", 0}, {"12--", "--12", 0}, {"1.5", "1.5", 0}, {"a", "", 1},     {",", "", 1},
+      {"/", "", 1},      {"+", "", 1},        {" ", "", 1},      {"7a8", "78", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    input().set_text("");
+    const int bells_before = term_.bell_count();
+    type(c.keys);
+    EXPECT_EQ(input().text(), c.text);
+    EXPECT_EQ(term_.bell_count() - bells_before, c.bells);
+  }
+}
+
+TEST_F(InputBoxTest, ThirteenCharactersStandAndTheNextKeyCutsBackToTwelve) {
+  type("1234567890123");
+  EXPECT_EQ(input().text(), "1234567890123");
+  const int bells_before = term_.bell_count();
+  press(tk::Key::Backspace);
+  EXPECT_EQ(input().text(), "123456789012");
+  EXPECT_EQ(term_.bell_count() - bells_before, 2);
+}
+
+TEST_F(InputBoxTest, BackspaceDeletesWhileShort) {
+  type("123");
+  press(tk::Key::Backspace);
+  EXPECT_EQ(input().text(), "12");
+}
+
+TEST_F(InputBoxTest, EnterConvertsAndTheResultShowsOnScreen) {
+  type("5\r");
+  EXPECT_EQ(caption("Label5"), "3.107");
+  const tk::Rect result = form().control("Label5").screen_rect();
+  EXPECT_NE(term_.text(result.top + 1, result.left, result.width).find("3.107"), std::string::npos)
+      << term_.region(result.top, result.left, result.height, result.width);
+}
+
+TEST_F(InputBoxTest, AltVConverts) {
+  type("1");
+  alt('v');
+  EXPECT_EQ(caption("Label5"), ".621");
+}
+
+TEST_F(InputBoxTest, TooSmallKeepsTheInput) {
+  type("0.0001\r");
+  EXPECT_EQ(caption("Label5"), "Inp. too small");
+  EXPECT_EQ(input().text(), "0.0001");
+}
+
+TEST_F(MainWindowTest, TooBigEmptiesTheInput) {
+  double_click_line("metres^3 - board ft.");
+  type("999999999999\r");
+  EXPECT_EQ(caption("Label5"), "Input too Big");
+  EXPECT_EQ(input().text(), "");
+}
+
+TEST_F(MainWindowTest, ConvertsImperialToMetric) {
+  alt('i');
+  double_click_line("miles - kilometres");
+  EXPECT_EQ(caption("Label3"), "miles");
+  EXPECT_EQ(caption("Label4"), "kilometres");
+  type("1\r");
+  EXPECT_EQ(caption("Label5"), "1.609");
+}
+
+TEST_F(MainWindowTest, EnterInTheListWithNoInputEmptiesTheResultWithABell) {
+  const int bells_before = term_.bell_count();
+  press(tk::Key::Enter);
+  EXPECT_EQ(caption("Label5"), "");
+  EXPECT_EQ(term_.bell_count() - bells_before, 1);
+  EXPECT_EQ(focused(), "List1");
+}
+
+TEST_F(MainWindowTest, ExitAnsweredNoGoesOnWithTheFocusInTheList) {
+  double_click_line("kilometres - miles");
+  type("5");
+  // The answer is scripted before the question: the message box reads it in its own loop.
+  term_.push_alt('x');
+  term_.push_text("n");
+  app_.run_until_idle();
+  EXPECT_FALSE(app_.ended());
+  EXPECT_EQ(focused(), "List1");
+  EXPECT_EQ(input().text(), "");
+}
+
+TEST_F(MainWindowTest, ExitAnsweredYesEnds) {
+  term_.push_alt('x');
+  term_.push_key(tk::Key::Enter);  // Yes is the default button
+  app_.run_until_idle();
+  EXPECT_TRUE(app_.ended());
+}
+
+}  // namespace
+}  // namespace mainwin::testing
