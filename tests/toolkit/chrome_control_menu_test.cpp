@@ -145,6 +145,13 @@ TEST_F(ChromeControlMenu, PressHighlightsAndReleaseChooses) {
   EXPECT_FALSE(menu.is_open());
 }
 
+TEST_F(ChromeControlMenu, DraggingFromTheControlBoxOntoAnItemAndReleasingChoosesIt) {
+  EXPECT_EQ(menu.handle_mouse(mouse(MouseAction::Drag, 2, 5)), MenuCommand::None);
+  EXPECT_EQ(menu.handle_mouse(mouse(MouseAction::Drag, 7, 6)), MenuCommand::None);
+  EXPECT_EQ(menu.highlighted(), MenuCommand::Minimize);
+  EXPECT_EQ(menu.handle_mouse(mouse(MouseAction::Release, 7, 6)), MenuCommand::Minimize);
+}
+
 TEST_F(ChromeControlMenu, DisabledItemsBorderAndTheOpeningReleaseChooseNothing) {
   struct Case {
     const char* name;
@@ -156,9 +163,11 @@ TEST_F(ChromeControlMenu, DisabledItemsBorderAndTheOpeningReleaseChooseNothing) 
       {"release on the disabled Restore", MouseAction::Release, 4, 10},
       {"press on the frame", MouseAction::Press, 3, 10},
       {"release on the control box that opened it", MouseAction::Release, 2, 5},
+      {"release on an item with no press or drag in the menu before", MouseAction::Release, 8, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    menu.open_at(kNormalWithButtons, 3, 4);
     EXPECT_EQ(menu.handle_mouse(mouse(c.action, c.row, c.col)), MenuCommand::None);
     EXPECT_TRUE(menu.is_open());
     EXPECT_EQ(menu.highlighted(), MenuCommand::Move);

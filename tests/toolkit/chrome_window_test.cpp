@@ -155,6 +155,10 @@ TEST_F(ChromeWindow, ControlMenuOpensUnderTheControlBoxOrAboveTheIcon) {
   EXPECT_TRUE(menu.enabled(MenuCommand::Restore));
   EXPECT_FALSE(menu.enabled(MenuCommand::Minimize));
 
+  calc.set_top(18);
+  menu.open(calc);
+  EXPECT_EQ(menu.screen_rect().bottom(), 18) << "no room below: above the title bar";
+
   help.set_window_state(WindowState::Maximized);
   menu.open(help);
   EXPECT_EQ(menu.screen_rect().top, 1);

@@ -26,7 +26,8 @@ void ControlMenu::open(const Form& form) {
     return;
   }
   const Rect r = window_rect(form);
-  open_at(facts_of(form), r.top + 1, r.left);
+  const bool room_below = r.top + 1 + kHeight <= kScreenRows;
+  open_at(facts_of(form), room_below ? r.top + 1 : r.top - kHeight, r.left);
 }
 
 void ControlMenu::open(const Form& form, int icon_slot) {
@@ -56,6 +57,7 @@ void ControlMenu::open_at(const MenuWindowFacts& facts, int top, int left) {
   highlighted_ = static_cast<int>(
       std::find_if(items_.begin(), items_.end(), [](const Item& item) { return item.enabled; }) -
       items_.begin());
+  pointer_in_menu_ = false;
   open_ = true;
 }
 
@@ -131,18 +133,20 @@ MenuCommand ControlMenu::handle_mouse(const MouseEvent& mouse) {
   if (!open_) return MenuCommand::None;
   const int index = item_at(mouse.row, mouse.col);
   const bool on_enabled_item = index >= 0 && items_[index].enabled;
+  const bool inside = screen_rect().contains(mouse.row, mouse.col);
   switch (mouse.action) {
     case MouseAction::Press:
-      if (!screen_rect().contains(mouse.row, mouse.col)) {
+      if (!inside) {
         open_ = false;
         return MenuCommand::None;
       }
       [[fallthrough]];
     case MouseAction::Drag:
+      pointer_in_menu_ = pointer_in_menu_ || inside;
       if (on_enabled_item) highlighted_ = index;
       return MenuCommand::None;
     case MouseAction::Release:
-      return on_enabled_item ? choose(index) : MenuCommand::None;
+      return on_enabled_item && pointer_in_menu_ ? choose(index) : MenuCommand::None;
     default:
       return MenuCommand::None;
   }

@@ -29,7 +29,8 @@ class ControlMenu {
   static constexpr int kItemCount = 7;
   static constexpr int kHeight = kItemCount + 2;
 
-  // Opens below the form's control box (or above its icon when minimised).
+  // Opens below the form's control box, or above it when there is no room below (or above its
+  // icon when minimised).
   void open(const Form& form);
   // The same for a minimised form whose icon stands in icon slot icon_slot.
   void open(const Form& form, int icon_slot);
@@ -41,7 +42,8 @@ class ControlMenu {
   // closes. Returns the chosen command (the menu is then closed) or None.
   MenuCommand handle_key(const KeyEvent& key);
   // Screen coordinates. A press on an item highlights it and the release on an enabled item
-  // chooses it; a press outside the menu closes it.
+  // chooses it; a press outside the menu closes it. A release chooses only after a press or a
+  // drag inside the menu, so the release of the click that opened the menu never does.
   MenuCommand handle_mouse(const MouseEvent& mouse);
   void draw(CellGrid& grid, const ScreenElements& elements) const;
   Rect screen_rect() const;
@@ -66,6 +68,7 @@ class ControlMenu {
   int top_ = 0;
   int left_ = 0;
   int highlighted_ = 0;
+  bool pointer_in_menu_ = false;  // pressed or dragged inside since opening
   std::vector<Item> items_;
 };
 
