@@ -38,10 +38,12 @@ void CalcModule::bind(tk::Form& form) {
     key_press(form, key_ascii);
   };
   // Cleared here so that the next showing starts from "0"; hidden, not unloaded, so the window
-  // keeps its place.
+  // keeps its place. The key trap takes the focus back first, so that the keyboard works the
+  // calculator again as soon as it is shown.
   form.control("Command1").on_click = [this, &form] {
     engine_.clear();
     form.control("lblReadout").set_caption(engine_.readout());
+    form.control("pctKeyTrap").set_focus();
     form.hide();
   };
 }

@@ -260,6 +260,10 @@ TEST_F(CalcWindow, ExitByItsAccessKey) {
   app_->run_until_idle();
   EXPECT_FALSE(form().visible());
   EXPECT_EQ(readout(), "0");
+  // Shown again, the keyboard works it at once.
+  toggle();
+  type("4");
+  EXPECT_EQ(readout(), "4");
 }
 
 TEST_F(CalcWindow, ToggleWhileVisibleUnloadsAndTheEngineSurvives) {

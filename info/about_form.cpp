@@ -1,0 +1,129 @@
+#include "info/about_form.h"
+
+#include "info/info_texts.h"
+#include "toolkit/controls/picture_box.h"
+
+namespace info {
+namespace {
+
+using tk::ControlDef;
+using tk::ControlKind;
+
+constexpr ControlDef text_box(int width, int height, int tab_index) {
+  ControlDef d;
+  d.name = "Picture1";
+  d.kind = ControlKind::PictureBox;
+  d.height = height;
+  d.width = width;
+  d.tab_index = tab_index;
+  d.border = true;
+  return d;
+}
+
+constexpr ControlDef button(std::string_view name, int top, int left, int width,
+                            std::string_view caption, int tab_index, bool is_default) {
+  ControlDef d;
+  d.name = name;
+  d.kind = ControlKind::CommandButton;
+  d.top = top;
+  d.left = left;
+  d.height = 3;
+  d.width = width;
+  d.caption = caption;
+  d.tab_index = tab_index;
+  d.is_default = is_default;
+  return d;
+}
+
+constexpr ControlDef kAboutControls[] = {
+    text_box(43, 17, 0),
+    button("Command1", 17, 5, 10, "&OK", 1, true),
+    button("Command3", 17, 25, 13, "&Disclaimer", 2, false),
+};
+
+constexpr tk::FormDef kAbout{
+    .name = "About",
+    .caption = "About",
+    .top = 2,
+    .left = 27,
+    .height = 22,
+    .width = 45,
+    .border = tk::FormBorder::SingleSizable,
+    .control_box = true,
+    .min_button = true,
+    .max_button = true,
+    .fore = 0,
+    .back = 7,
+    .controls = kAboutControls,
+};
+
+constexpr ControlDef kLicenseControls[] = {
+    text_box(45, 20, 1),
+    button("Command1", 20, 17, 10, "&OK", 0, false),
+};
+
+constexpr tk::FormDef kLicense{
+    .name = "License",
+    .caption = "Disclaimer",
+    .top = 0,
+    .left = 12,
+    .height = 25,
+    .width = 47,
+    .border = tk::FormBorder::SingleSizable,
+    .control_box = true,
+    .min_button = true,
+    .max_button = true,
+    .fore = 0,
+    .back = 7,
+    .controls = kLicenseControls,
+};
+
+}  // namespace
+
+void print_info_text(tk::Application& app, tk::Form& form, const std::vector<std::string>& lines) {
+  auto& box = form.get<tk::PictureBox>("Picture1");
+  box.set_fore_color(app.elements().get(12));
+  box.set_back_color(app.elements().get(11));
+  box.cls();
+  for (const std::string& line : lines) box.print(line);
+}
+
+const tk::FormDef& AboutModule::form_def() const {
+  return kAbout;
+}
+
+void AboutModule::bind(tk::Form& form) {
+  form_ = &form;
+  form.on_load = [this] { load(); };
+  form.control("Command1").on_click = [this] { form_->unload(); };
+  form.control("Command3").on_click = [this] { app_.form(kLicenseForm).show(); };
+}
+
+void AboutModule::load() {
+  form_->set_caption("About Conversions by Kestrane");
+  print_info_text(app_, *form_, about_text());
+}
+
+const tk::FormDef& LicenseModule::form_def() const {
+  return kLicense;
+}
+
+void LicenseModule::bind(tk::Form& form) {
+  form_ = &form;
+  form.on_load = [this] { load(); };
+  form.control("Command1").on_click = [this] { ok(); };
+}
+
+void LicenseModule::load() {
+  form_->show();
+  form_->control("Picture1").set_visible(true);
+  print_info_text(app_, *form_, disclaimer_text());
+}
+
+void LicenseModule::ok() {
+  form_->unload();
+  // The about window may already be gone if it was closed through its control box.
+  if (tk::Form* about = app_.find_form(kAboutForm)) about->unload();
+}
+
+}  // namespace info

@@ -1,0 +1,41 @@
+#pragma once
+// The about window (module ABOUT, form About) and the licence window it opens (module LICENSE,
+// form License).
+
+#include "toolkit/application.h"
+#include "toolkit/window_module.h"
+
+namespace info {
+
+inline constexpr std::string_view kAboutForm = "About";
+inline constexpr std::string_view kLicenseForm = "License";
+
+class AboutModule : public tk::WindowModule {
+ public:
+  explicit AboutModule(tk::Application& app) : app_(app) {}
+  const tk::FormDef& form_def() const override;
+  void bind(tk::Form& form) override;
+
+ private:
+  void load();
+  tk::Application& app_;
+  tk::Form* form_ = nullptr;
+};
+
+class LicenseModule : public tk::WindowModule {
+ public:
+  explicit LicenseModule(tk::Application& app) : app_(app) {}
+  const tk::FormDef& form_def() const override;
+  void bind(tk::Form& form) override;
+
+ private:
+  void load();
+  void ok();
+  tk::Application& app_;
+  tk::Form* form_ = nullptr;
+};
+
+// Colours the text box from the help-and-about elements and prints the lines from its top.
+void print_info_text(tk::Application& app, tk::Form& form, const std::vector<std::string>& lines);
+
+}  // namespace info

@@ -1,0 +1,144 @@
+#include "info/help_form.h"
+
+namespace info {
+namespace {
+
+using tk::ControlDef;
+using tk::ControlKind;
+
+constexpr ControlDef page_box(std::string_view name, int tab_index, bool visible, bool tab_stop) {
+  ControlDef d;
+  d.name = name;
+  d.kind = ControlKind::PictureBox;
+  d.top = 0;
+  d.left = 2;
+  d.height = 16;
+  d.width = 42;
+  d.tab_index = tab_index;
+  d.tab_stop = tab_stop;
+  d.visible = visible;
+  d.border = true;
+  return d;
+}
+
+constexpr ControlDef button(std::string_view name, int left, int width, std::string_view caption,
+                            int tab_index) {
+  ControlDef d;
+  d.name = name;
+  d.kind = ControlKind::CommandButton;
+  d.top = 17;
+  d.left = left;
+  d.height = 3;
+  d.width = width;
+  d.caption = caption;
+  d.tab_index = tab_index;
+  return d;
+}
+
+constexpr ControlDef kControls[] = {
+    page_box("Picture1", 3, true, true),   page_box("Picture2", 4, false, true),
+    page_box("Picture3", 5, false, false), button("Command1", 3, 12, "&OK", 0),
+    button("morecom", 17, 12, "&More", 1), button("Command3", 32, 11, "&Back", 2),
+};
+
+constexpr tk::FormDef kHelp{
+    .name = "Help",
+    .caption = "Help",
+    .top = 2,
+    .left = 25,
+    .height = 22,
+    .width = 48,
+    .border = tk::FormBorder::SingleSizable,
+    .control_box = true,
+    .min_button = true,
+    .max_button = true,
+    .fore = 0,
+    .back = 7,
+    .controls = kControls,
+};
+
+constexpr std::string_view kPageBoxes[] = {"Picture1", "Picture2", "Picture3"};
+
+}  // namespace
+
+const tk::FormDef& HelpModule::form_def() const {
+  return kHelp;
+}
+
+void HelpModule::bind(tk::Form& form) {
+  form_ = &form;
+  form.on_load = [this] { load(); };
+  form.control("morecom").on_click = [this] { more(); };
+  form.control("Command3").on_click = [this] { back(); };
+  form.control("Command1").on_click = [this] { ok(); };
+}
+
+void HelpModule::load() {
+  const tk::ScreenElements& elements = app_.elements();
+  for (std::string_view name : kPageBoxes) {
+    auto& box = form_->get<tk::PictureBox>(name);
+    box.set_fore_color(elements.get(12));
+    box.set_back_color(elements.get(11));
+    box.cls();
+  }
+  form_->show();
+  show_only("Picture1");
+  print_page(keyboard_page(), "Picture1");
+}
+
+void HelpModule::show_only(std::string_view box) {
+  for (std::string_view name : kPageBoxes) form_->control(name).set_visible(name == box);
+}
+
+void HelpModule::print_page(const HelpPage& page, std::string_view box) {
+  form_->set_caption(page.title);
+  auto& picture = form_->get<tk::PictureBox>(box);
+  for (std::string_view line : page.lines) picture.print(printed_help_line(line));
+}
+
+void HelpModule::more() {
+  tk::Control& more_button = form_->control("morecom");
+  tk::Control& back_button = form_->control("Command3");
+  if (form_->control("Picture1").visible()) {
+    show_only("Picture2");
+    form_->get<tk::PictureBox>("Picture2").cls();
+    back_button.set_enabled(true);
+    print_page(mouse_page(), "Picture2");
+  } else if (form_->control("Picture2").visible()) {
+    show_only("Picture3");
+    form_->get<tk::PictureBox>("Picture3").cls();
+    back_button.set_enabled(true);
+    print_page(miscellaneous_page(), "Picture3");
+    more_button.set_caption("End");
+    more_button.set_enabled(false);
+  }
+}
+
+void HelpModule::back() {
+  tk::Control& more_button = form_->control("morecom");
+  if (form_->control("Picture3").visible()) {
+    show_only("Picture2");
+    form_->get<tk::PictureBox>("Picture2").cls();
+    print_page(mouse_page(), "Picture2");
+    more_button.set_enabled(true);
+    more_button.set_caption("&More");
+  } else if (form_->control("Picture2").visible()) {
+    show_only("Picture1");
+    form_->get<tk::PictureBox>("Picture1").cls();
+    print_page(keyboard_page(), "Picture1");
+    more_button.set_enabled(true);
+    more_button.set_caption("&More");
+  } else {
+    // Already on the first page: nothing is printed again.
+    show_only("Picture1");
+    more_button.set_focus();
+    form_->control("Command3").set_enabled(false);
+  }
+}
+
+void HelpModule::ok() {
+  form_->hide();
+  form_->unload();
+}
+
+}  // namespace info

@@ -1,0 +1,31 @@
+#pragma once
+// The help window (module HELP, form Help): three pages paged with More and Back.
+
+#include "info/help_pages.h"
+#include "toolkit/application.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/window_module.h"
+
+namespace info {
+
+class HelpModule : public tk::WindowModule {
+ public:
+  explicit HelpModule(tk::Application& app) : app_(app) {}
+  const tk::FormDef& form_def() const override;
+  void bind(tk::Form& form) override;
+
+ private:
+  void load();
+  void more();
+  void back();
+  void ok();
+  // Sets the caption to the page title and prints the page from the box's print position.
+  void print_page(const HelpPage& page, std::string_view box);
+  // Shows only the named page box.
+  void show_only(std::string_view box);
+
+  tk::Application& app_;
+  tk::Form* form_ = nullptr;
+};
+
+}  // namespace info

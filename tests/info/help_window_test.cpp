@@ -1,0 +1,107 @@
+#include "info/help_pages.h"
+#include "info_fixture.h"
+
+namespace info::testing {
+namespace {
+
+struct PageState {
+  const char* caption;
+  const char* visible_box;
+  const char* more_caption;
+  bool more_enabled;
+  bool back_enabled;
+};
+
+class HelpWindowTest : public InfoWindowsTest {
+ protected:
+  HelpWindowTest() { alt('h'); }
+
+  void expect_state(const PageState& state) {
+    SCOPED_TRACE(state.caption);
+    ASSERT_NE(help(), nullptr);
+    EXPECT_EQ(help()->caption(), state.caption);
+    for (const char* box : {"Picture1", "Picture2", "Picture3"}) {
+      EXPECT_EQ(help()->control(box).visible(), std::string_view(box) == state.visible_box) << box;
+    }
+    EXPECT_EQ(help()->control("morecom").caption(), state.more_caption);
+    EXPECT_EQ(help()->control("morecom").enabled(), state.more_enabled);
+    EXPECT_EQ(help()->control("Command3").enabled(), state.back_enabled);
+  }
+};
+
+const PageState kKeyboard{"Keyboard Help", "Picture1", "&More", true, true};
+const PageState kKeyboardBackDisabled{"Keyboard Help", "Picture1", "&More", true, false};
+const PageState kMouse{"Mouse Help", "Picture2", "&More", true, true};
+const PageState kMiscellaneous{"Miscellaneous Help", "Picture3", "End", false, true};
+
+TEST_F(HelpWindowTest, PagesForwardAndBack) {
+  expect_state(kKeyboard);
+  alt('m');
+  expect_state(kMouse);
+  alt('m');
+  expect_state(kMiscellaneous);
+  alt('b');
+  expect_state(kMouse);
+  alt('b');
+  expect_state(kKeyboard);
+}
+
+TEST_F(HelpWindowTest, BackOnTheFirstPageDisablesBackUntilTheNextMore) {
+  alt('b');
+  expect_state(kKeyboardBackDisabled);
+  EXPECT_EQ(help()->active_control()->name(), "morecom");
+  alt('m');
+  expect_state(kMouse);
+}
+
+TEST_F(HelpWindowTest, ReopeningStartsAfreshOnTheFirstPage) {
+  alt('m');
+  alt('m');
+  alt('o');
+  EXPECT_EQ(help(), nullptr);
+  alt('h');
+  expect_state(kKeyboard);
+}
+
+TEST_F(HelpWindowTest, EveryPageLineIsPrintedWithItsPadding) {
+  const HelpPage* pages[] = {&keyboard_page(), &mouse_page(), &miscellaneous_page()};
+  const char* boxes[] = {"Picture1", "Picture2", "Picture3"};
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE(pages[p]->title);
+    const auto& box = help()->get<tk::PictureBox>(boxes[p]);
+    for (int row = 0; row < kHelpPageLines; ++row) {
+      const std::string printed = printed_help_line(pages[p]->lines[row]);
+      EXPECT_TRUE(printed.size() == 39 || printed.size() == 40) << printed;
+      EXPECT_EQ(box_row(box, row).substr(0, printed.size()), printed) << "row " << row;
+    }
+    if (p < 2) alt('m');
+  }
+}
+
+TEST(HelpPages, FortyCharacterLinesAreExactlyTheFourLongOnes) {
+  int long_lines = 0;
+  for (const HelpPage* page : {&keyboard_page(), &mouse_page(), &miscellaneous_page()}) {
+    for (std::string_view line : page->lines) {
+      EXPECT_LE(line.size(), 40u) << line;
+      if (line.size() == 40) ++long_lines;
+    }
+  }
+  EXPECT_EQ(long_lines, 4);
+}
+
+TEST_F(HelpWindowTest, TextColoursComeFromTheSchemeAtLoad) {
+  EXPECT_EQ(help()->control("Picture1").fore_color(), 7);
+  EXPECT_EQ(help()->control("Picture1").back_color(), 0);
+  alt('o');
+  app_.elements().set(12, 14);
+  app_.elements().set(11, 1);
+  alt('h');
+  EXPECT_EQ(help()->control("Picture1").fore_color(), 14);
+  EXPECT_EQ(help()->control("Picture1").back_color(), 1);
+  const auto& box = help()->get<tk::PictureBox>("Picture1");
+  EXPECT_EQ(box.cell_attr(0, 0), tk::make_attr(14, 1));
+  EXPECT_EQ(box.cell_attr(13, 39), tk::make_attr(14, 1));
+}
+
+}  // namespace
+}  // namespace info::testing
