@@ -123,6 +123,18 @@ TEST_F(ChromeFrame, TitleBarLayout) {
   }
 }
 
+TEST_F(ChromeFrame, ANarrowWindowLeavesOutWhatDoesNotFitInItsTitleBar) {
+  frame.control_box = frame.min_button = frame.max_button = true;
+  frame.rect = Rect{5, 10, 3, 6};
+  draw_frame(grid, frame, elements, true);
+  EXPECT_EQ(row_text(grid, 5, 10, 8), "\xDA[\xF0]\x18\xBF\xB0\xB0") << "no room for minimise";
+  frame.rect = Rect{5, 10, 3, 4};
+  draw_desktop(grid, elements, nullptr);
+  draw_frame(grid, frame, elements, true);
+  EXPECT_EQ(row_text(grid, 5, 10, 6), "\xDA\x19\x18\xBF\xB0\xB0") << "no room for the control box";
+  EXPECT_EQ(hit_test_frame(frame, 5, 11), ChromeHit::MinButton);
+}
+
 TEST_F(ChromeFrame, ActiveWindowCastsAShadowThatKeepsTheCharacters) {
   grid.put(11, 15, 'X', 0x4E);
   draw_frame(grid, frame, elements, true);

@@ -23,15 +23,17 @@ WindowFrame frame_of(const Form& form) {
 TitleLayout title_layout(const WindowFrame& frame) {
   const Rect& r = frame.rect;
   TitleLayout layout;
-  // The title bar runs between the two top corners.
+  // The title bar runs between the two top corners; a part that no longer fits is left out, so
+  // that a narrow window keeps its border.
   layout.caption_left = r.left + 1;
   layout.caption_right = r.right() - 1;
-  if (frame.control_box) {
+  const auto room = [&layout] { return layout.caption_right - layout.caption_left; };
+  if (frame.control_box && room() >= kControlBoxWidth) {
     layout.control_box_left = layout.caption_left;
     layout.caption_left += kControlBoxWidth;
   }
-  if (frame.max_button) layout.max_col = --layout.caption_right;
-  if (frame.min_button) layout.min_col = --layout.caption_right;
+  if (frame.max_button && room() >= 1) layout.max_col = --layout.caption_right;
+  if (frame.min_button && room() >= 1) layout.min_col = --layout.caption_right;
   return layout;
 }
 
