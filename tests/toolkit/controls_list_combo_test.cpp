@@ -303,5 +303,25 @@ TEST_F(ControlsListCombo, PressOnTheBoxDraggedIntoTheListPicksOnRelease) {
   EXPECT_EQ(events.clicks, 1);
 }
 
+TEST_F(ControlsListCombo, ReleaseInTheListPicksOnlyAfterAPressOnTheBox) {
+  ComboBox& combo = make();
+  EventCounter events;
+  events.attach(combo);
+  // The dispatcher hands the drag and the release over the open list to the list itself.
+  combo.handle_mouse(mouse(MouseKind::Down, 0, 4));
+  combo.handle_drop_down_mouse(mouse(MouseKind::Drag, 2, 4));
+  EXPECT_EQ(combo.highlighted(), 1);
+  combo.handle_drop_down_mouse(mouse(MouseKind::Up, 2, 4));
+  EXPECT_FALSE(combo.is_open());
+  EXPECT_EQ(combo.text(), "Shading 1");
+  EXPECT_EQ(events.clicks, 1);
+  // Opened by a whole click, a stray release over a line picks nothing.
+  combo.handle_mouse(mouse(MouseKind::Down, 0, 4));
+  combo.handle_mouse(mouse(MouseKind::Up, 0, 4));
+  combo.handle_drop_down_mouse(mouse(MouseKind::Up, 5, 4));
+  EXPECT_TRUE(combo.is_open());
+  EXPECT_EQ(combo.text(), "Shading 1");
+}
+
 }  // namespace
 }  // namespace tk::list_test

@@ -69,6 +69,7 @@ void ComboBox::open_list() {
 
 void ComboBox::close_list() {
   dragging_thumb_ = false;
+  press_from_box_ = false;
   highlighted_ = selected_;
   if (!open_) return;
   open_ = false;
@@ -238,6 +239,7 @@ void ComboBox::handle_mouse(const MouseInput& mouse) {
         close_list();
       } else {
         open_list();
+        press_from_box_ = true;
       }
       return;
     case MouseKind::Drag:
@@ -250,10 +252,11 @@ void ComboBox::handle_mouse(const MouseInput& mouse) {
       }
       return;
     case MouseKind::Up:
-      if (open_) {
+      if (open_ && press_from_box_) {
         const int line = drop_down_line_at(list_row, list_col);
         if (line >= 0) pick(line);
       }
+      press_from_box_ = false;
       return;
     case MouseKind::WheelUp:
     case MouseKind::WheelDown:
@@ -303,9 +306,15 @@ void ComboBox::handle_drop_down_mouse(const MouseInput& mouse) {
       }
       return;
     }
-    case MouseKind::Up:
+    case MouseKind::Up: {
+      // The release of the press that opened the list, dragged onto a line, picks it.
+      const int line =
+          press_from_box_ && !dragging_thumb_ ? drop_down_line_at(mouse.row, mouse.col) : -1;
       dragging_thumb_ = false;
+      press_from_box_ = false;
+      if (line >= 0) pick(line);
       return;
+    }
     case MouseKind::WheelUp:
       scroll_drop_down(top_ - kWheelLines);
       return;

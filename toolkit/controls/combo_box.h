@@ -65,6 +65,8 @@ class ComboBox : public Control {
   int highlighted_ = -1;
   int top_ = 0;
   bool dragging_thumb_ = false;
+  // The list was opened by a press on the box that is still held: releasing it on a line picks.
+  bool press_from_box_ = false;
 };
 
 }  // namespace tk
