@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/controls_basic_fixture.h"
+#include "toolkit/controls/check_box.h"
 #include "toolkit/controls/command_button.h"
 
 namespace tk::controls_basic_test {
@@ -36,12 +37,12 @@ TEST(ControlsBasicCommandButton, DrawsEdgesAndTheCentredCaption) {
        button_def("E&xit", 3, 12),
        false,
        true,
-       {"┌──────────┐", "│  ►Exit◄  │", "└──────────┘"}},
+       {"╔══════════╗", "║  ►Exit◄  ║", "╚══════════╝"}},
       {"raised, focused",
        button_def("&Help", 3, 10),
        true,
        true,
-       {"▀▀▀▀▀▀▀▀▀▀", "  ►Help◄  ", "▄▄▄▄▄▄▄▄▄▄"}},
+       {"▀▀▀▀▀▀▀▀▀▀", "▐ ►Help◄ ▌", "▄▄▄▄▄▄▄▄▄▄"}},
       {"flat default",
        button_def("Con&vert", 3, 12, true),
        false,
@@ -58,7 +59,7 @@ TEST(ControlsBasicCommandButton, DrawsEdgesAndTheCentredCaption) {
        button_def("CE", 3, 5),
        false,
        true,
-       {"┌───┐", "│CE │", "└───┘"}},
+       {"╔═══╗", "║CE ║", "╚═══╝"}},
       {"one row: the caption alone", button_def("&OK", 1, 8), true, false, {"   OK   "}},
       {"one row, focused", button_def("&OK", 1, 8), false, true, {"  ►OK◄  "}},
   };
@@ -68,6 +69,26 @@ TEST(ControlsBasicCommandButton, DrawsEdgesAndTheCentredCaption) {
     f.app.elements().set(ScreenElements::kThreeD, c.three_d ? -1 : 0);
     EXPECT_EQ(Drawn(f.get<CommandButton>("Command1"), f.app.elements(), c.focused).texts(), c.rows);
   }
+}
+
+// Enter clicks the focused button rather than the default one, and the mark says so.
+TEST(ControlsBasicCommandButton, DefaultMarkGoesToTheFocusedButton) {
+  ControlDef convert = button_def("Con&vert", 3, 12, true);
+  convert.name = "CalculCom";
+  ControlDef exit = button_def("E&xit", 3, 12);
+  exit.top = 6;
+  ControlDef check = def("chkOther", ControlKind::CheckBox, 10, 1, 1, 10, "Other");
+  TestForm f({convert, exit, check});
+  f.app.elements().set(ScreenElements::kThreeD, 0);
+  CommandButton& default_button = f.get<CommandButton>("CalculCom");
+  CommandButton& other = f.get<CommandButton>("Command1");
+
+  f.get<CheckBox>("chkOther").set_focus();
+  ASSERT_TRUE(f.get<CheckBox>("chkOther").has_focus());
+  EXPECT_EQ(Drawn(default_button, f.app.elements()).text(0), "╔══════════╗");
+  other.set_focus();
+  EXPECT_EQ(Drawn(default_button, f.app.elements()).text(0), "┌──────────┐");
+  EXPECT_EQ(Drawn(other, f.app.elements(), true).text(0), "╔══════════╗");
 }
 
 // Text in element 4 on the button's own back colour, the access key in element 0; the raised

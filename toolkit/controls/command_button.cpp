@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/chrome/window_chrome.h"
+#include "toolkit/form.h"
 #include "toolkit/screen_elements.h"
 
 namespace tk {
@@ -43,6 +44,15 @@ void double_box(Painter& painter, Rect r, std::uint8_t attr) {
 CommandButton::CommandButton(Form& form, const ControlDef& def)
     : Control(form, def), is_default_(def.is_default) {}
 
+// Enter clicks the focused button, and the default one only while no other button has the focus,
+// so the default's mark moves to whichever button Enter would click.
+bool CommandButton::takes_enter(const DrawContext& context) const {
+  if (context.focused) return true;
+  if (!is_default_) return false;
+  const Control* focus = form().active_control();
+  return focus == nullptr || focus == this || dynamic_cast<const CommandButton*>(focus) == nullptr;
+}
+
 void CommandButton::set_pressed(bool pressed) {
   if (pressed_ == pressed) return;
   pressed_ = pressed;
@@ -56,7 +66,7 @@ void CommandButton::draw_edges(Painter& painter, const DrawContext& context,
                                std::uint8_t face_attr) const {
   const Rect all{0, 0, height(), width()};
   if (!context.elements.three_d()) {
-    if (is_default_) {
+    if (takes_enter(context)) {
       double_box(painter, all, face_attr);
     } else {
       painter.box(all, face_attr);
@@ -72,7 +82,7 @@ void CommandButton::draw_edges(Painter& painter, const DrawContext& context,
     painter.put(0, col, cp437::kUpperHalf, top);
     painter.put(height() - 1, col, cp437::kLowerHalf, bottom);
   }
-  if (is_default_) {
+  if (takes_enter(context)) {
     for (int row = 1; row < height() - 1; ++row) {
       painter.put(row, 0, kRightHalf, dark);
       painter.put(row, width() - 1, kLeftHalf, dark);

@@ -17,6 +17,7 @@ class CommandButton : public Control {
   void access_key_pressed() override;
 
  private:
+  bool takes_enter(const DrawContext& context) const;
   void set_pressed(bool pressed);
   void draw_edges(Painter& painter, const DrawContext& context, std::uint8_t face_attr) const;
 
