@@ -3,12 +3,21 @@
 #include <algorithm>
 
 #include "toolkit/application_impl.h"
+#include "toolkit/controls/combo_box.h"
 
 namespace tk {
 
 void Application::Impl::activate(Form* form) {
   if (form != nullptr && !form->visible()) form = nullptr;
   if (active == form) return;
+  // A drop-down list belongs to the active window; it closes when the window loses that.
+  if (active != nullptr) {
+    for (const auto& c : active->controls()) {
+      if (auto* combo = dynamic_cast<ComboBox*>(c.get()); combo != nullptr && combo->is_open()) {
+        combo->close_list();
+      }
+    }
+  }
   active = form;
   app.invalidate();
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "toolkit/application.h"
+#include "toolkit/controls/combo_box.h"
 #include "toolkit/controls/command_button.h"
 
 namespace tk {
@@ -123,12 +124,21 @@ void Form::set_focus_to(Control* control) {
   if (control == focus_) return;
   Application::HandlerScope scope(*app_);
   Control* old = focus_;
+  // A control that a lost-focus handler passes over never had the focus announced, so it does
+  // not lose it either.
+  const bool old_was_announced = old != arriving_;
   focus_ = control;
+  arriving_ = control;
   app_->invalidate();
+  // A drop-down list does not stay open behind a focus that has moved on.
+  if (auto* combo = dynamic_cast<ComboBox*>(old); combo != nullptr && combo->is_open()) {
+    combo->close_list();
+  }
   if (building_) return;
-  if (old != nullptr && old->on_lost_focus) old->on_lost_focus();
+  if (old != nullptr && old_was_announced && old->on_lost_focus) old->on_lost_focus();
   // A lost-focus handler that moved the focus elsewhere has the last word.
   if (focus_ != control) return;
+  arriving_ = nullptr;
   if (control != nullptr && control->on_got_focus) control->on_got_focus();
 }
 

@@ -117,6 +117,8 @@ class Form {
   bool building_ = true;
   std::vector<std::unique_ptr<Control>> controls_;
   Control* focus_ = nullptr;
+  // The control that holds the focus but has not had its got-focus event yet.
+  Control* arriving_ = nullptr;
 
   Control* next_in_order(const std::vector<Control*>& order, int tab_index, bool backwards) const;
 };
