@@ -10,7 +10,7 @@ namespace tk {
 
 namespace {
 
-// Double-line box characters that mark the default button in the flat look.
+// Double-line box characters that mark, in the flat look, the button that Enter clicks.
 namespace dbl {
 inline constexpr std::uint8_t kTopLeft = 201, kTopRight = 187, kBottomLeft = 200,
                               kBottomRight = 188, kHorizontal = 205, kVertical = 186;
@@ -44,13 +44,13 @@ void double_box(Painter& painter, Rect r, std::uint8_t attr) {
 CommandButton::CommandButton(Form& form, const ControlDef& def)
     : Control(form, def), is_default_(def.is_default) {}
 
-// Enter clicks the focused button, and the default one only while no other button has the focus,
-// so the default's mark moves to whichever button Enter would click.
+// Enter clicks the focused button, and the default one only while the focus is on a control that
+// leaves Enter alone, so the default's mark moves to whichever button Enter would click.
 bool CommandButton::takes_enter(const DrawContext& context) const {
   if (context.focused) return true;
   if (!is_default_) return false;
   const Control* focus = form().active_control();
-  return focus == nullptr || focus == this || dynamic_cast<const CommandButton*>(focus) == nullptr;
+  return focus == nullptr || focus == this || !focus->uses_enter();
 }
 
 void CommandButton::set_pressed(bool pressed) {
