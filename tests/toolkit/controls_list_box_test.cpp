@@ -487,15 +487,34 @@ TEST_F(ControlsListBox, ScrollBarMouse) {
 
 TEST_F(ControlsListBox, DraggingOverTheLinesMovesTheSelection) {
   ListBox list = make();
-  fill(list, {"a", "b", "c"});
+  fill(list, numbered(8));
   EventCounter events;
   events.attach(list);
   list.handle_mouse(mouse(MouseKind::Down, 1, 3));
   list.handle_mouse(mouse(MouseKind::Drag, 1, 5));
   list.handle_mouse(mouse(MouseKind::Drag, 3, 30));
-  list.handle_mouse(mouse(MouseKind::Up, 3, 30));
   EXPECT_EQ(list.list_index(), 2);
   EXPECT_EQ(events.clicks, 2);
+  // Below the lines: one line past the last shown one, scrolling.
+  list.handle_mouse(mouse(MouseKind::Drag, 9, 3));
+  list.handle_mouse(mouse(MouseKind::Drag, 9, 3));
+  EXPECT_EQ(list.list_index(), 6);
+  EXPECT_EQ(list.top_index(), 2);
+  list.handle_mouse(mouse(MouseKind::Drag, -1, 3));
+  EXPECT_EQ(list.list_index(), 1);
+  EXPECT_EQ(list.top_index(), 1);
+  list.handle_mouse(mouse(MouseKind::Up, -1, 3));
+  EXPECT_EQ(events.clicks, 5);
+}
+
+TEST_F(ControlsListBox, DragAfterAPressOnTheScrollBarSelectsNothing) {
+  ListBox list = make();
+  fill(list, numbered(8));
+  list.handle_mouse(mouse(MouseKind::Down, 5, 19));
+  list.handle_mouse(mouse(MouseKind::Drag, 3, 5));
+  list.handle_mouse(mouse(MouseKind::Up, 3, 5));
+  EXPECT_EQ(list.list_index(), -1);
+  EXPECT_EQ(list.top_index(), 1);
 }
 
 }  // namespace

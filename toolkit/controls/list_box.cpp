@@ -63,6 +63,7 @@ void ListBox::clear() {
   top_ = 0;
   caret_ = 0;
   dragging_thumb_ = false;
+  selecting_ = false;
   invalidate();
 }
 
@@ -217,6 +218,7 @@ void ListBox::handle_mouse(const MouseInput& mouse) {
       }
       const int line = line_at(mouse.row, mouse.col);
       if (line < 0) return;
+      selecting_ = true;
       if (mouse.kind == MouseKind::Down) {
         select_and_click(line);
       } else {
@@ -231,13 +233,18 @@ void ListBox::handle_mouse(const MouseInput& mouse) {
         scroll_to(bar.position_for_offset(mouse.row - bar.top - 1));
         return;
       }
-      // Dragging over the lines moves the selection with the pointer.
-      const int line = line_at(mouse.row, std::clamp(mouse.col, 1, std::max(1, width() - 2)));
-      if (line >= 0) move_selection(line);
+      if (!selecting_ || list_count() == 0) return;
+      // Above or below the lines the selection moves one line past the edge, scrolling.
+      const int rows = std::max(1, visible_rows());
+      int line = top_ + std::clamp(mouse.row - 1, 0, rows - 1);
+      if (mouse.row < 1) line = top_ - 1;
+      if (mouse.row > rows) line = top_ + rows;
+      move_selection(std::clamp(line, 0, list_count() - 1));
       return;
     }
     case MouseKind::Up:
       dragging_thumb_ = false;
+      selecting_ = false;
       return;
     case MouseKind::WheelUp:
       scroll_to(top_ - kWheelLines);

@@ -62,6 +62,8 @@ class ListBox : public Control {
   int top_ = 0;
   int caret_ = 0;  // the line with the focus rectangle when nothing is selected
   bool dragging_thumb_ = false;
+  // A press on a line is held: dragging moves the selection, past the ends it scrolls.
+  bool selecting_ = false;
 };
 
 }  // namespace tk
