@@ -1,0 +1,186 @@
+// The terminal is handed back intact on every way out of the program. Each case runs the
+// real terminal in a pseudo-terminal and reads everything it wrote.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "tests/terminal/pty_harness.h"
+#include "tests/terminal/screen_frames.h"
+#include "toolkit/terminal/posix_terminal.h"
+#include "toolkit/terminal/terminal_session.h"
+
+namespace tk {
+namespace {
+
+using testing_support::PtyRun;
+using testing_support::run_in_pty;
+
+const std::string kEnter = term::kEnterScreenModes;
+const std::string kLeave = term::kLeaveScreenModes;
+
+PosixTerminal* open_and_draw() {
+  auto* t = new PosixTerminal(RenderOptions{true, false, true});
+  t->present(testing_support::desktop_with_window());
+  return t;
+}
+
+[[noreturn]] void throw_run_time_error() {
+  throw std::runtime_error("Overflow");
+}
+// An error that nothing catches; noexcept so that no test framework above can catch it.
+void end_with_uncaught_error() noexcept {
+  throw_run_time_error();
+}
+
+std::size_t occurrences(const std::string& s, const std::string& what) {
+  std::size_t n = 0;
+  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+  return n;
+}
+
+void expect_line_settings_restored(const PtyRun& run) {
+  EXPECT_EQ(run.after.c_lflag & (ICANON | ECHO | ISIG | IEXTEN),
+            run.before.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
+  EXPECT_EQ(run.after.c_iflag & (ICRNL | IXON), run.before.c_iflag & (ICRNL | IXON));
+  EXPECT_EQ(run.after.c_oflag & OPOST, run.before.c_oflag & OPOST);
+}
+
+// The screen modes were entered, the frame drawn, and the last screen-mode bytes are the
+// restore sequence, sent once.
+void expect_restored_last(const PtyRun& run, bool output_ends_with_restore) {
+  const std::string& out = run.output;
+  const auto entered = out.rfind(kEnter);
+  ASSERT_NE(entered, std::string::npos) << "never entered";
+  const auto left = out.rfind(kLeave);
+  ASSERT_NE(left, std::string::npos) << "never restored";
+  EXPECT_GT(left, entered);
+  EXPECT_NE(out.find("\x1b[2J", entered), std::string::npos) << "no frame drawn";
+  EXPECT_EQ(occurrences(out, kLeave), 1u);
+  if (output_ends_with_restore) {
+    EXPECT_EQ(out.substr(out.size() - std::min(out.size(), kLeave.size())), kLeave);
+  }
+  // Whatever follows (an error message) switches nothing on again.
+  const std::string after = out.substr(left + kLeave.size());
+  EXPECT_EQ(after.find("\x1b[?"), std::string::npos);
+}
+
+struct ExitCase {
+  const char* name;
+  void (*job)();
+  int status;  // exit code, or 128 + signal
+  bool ends_with_restore = true;
+};
+
+TEST(PosixTerminalExit, EveryWayOutRestoresTheTerminal) {
+  const std::vector<ExitCase> cases = {
+      {"destructor",
+       [] {
+         delete open_and_draw();
+         _exit(0);
+       },
+       0},
+      {"exit() with the terminal still open",
+       [] {
+         open_and_draw();
+         std::exit(3);
+       },
+       3},
+      {"the program's End: restore, twice, then exit",
+       [] {
+         open_and_draw();
+         restore_terminal();
+         restore_terminal();
+         std::exit(0);
+       },
+       0},
+      {"uncaught run-time error",
+       [] {
+         open_and_draw();
+         end_with_uncaught_error();
+       },
+       128 + SIGABRT, false},
+      {"SIGINT",
+       [] {
+         open_and_draw();
+         raise(SIGINT);
+       },
+       128 + SIGINT},
+      {"SIGTERM",
+       [] {
+         open_and_draw();
+         raise(SIGTERM);
+       },
+       128 + SIGTERM},
+      {"SIGHUP",
+       [] {
+         open_and_draw();
+         raise(SIGHUP);
+       },
+       128 + SIGHUP},
+      {"SIGQUIT",
+       [] {
+         open_and_draw();
+         raise(SIGQUIT);
+       },
+       128 + SIGQUIT},
+      {"SIGABRT",
+       [] {
+         open_and_draw();
+         std::abort();
+       },
+       128 + SIGABRT},
+      {"SIGSEGV",
+       [] {
+         open_and_draw();
+         raise(SIGSEGV);
+       },
+       128 + SIGSEGV},
+  };
+  for (const ExitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PtyRun run = run_in_pty(25, 80, c.job);
+    EXPECT_EQ(run.status, c.status);
+    expect_restored_last(run, c.ends_with_restore);
+    expect_line_settings_restored(run);
+  }
+}
+
+TEST(PosixTerminalExit, UncaughtErrorMessageAppearsAfterTheRestore) {
+  const PtyRun run = run_in_pty(25, 80, [] {
+    open_and_draw();
+    end_with_uncaught_error();
+  });
+  const auto left = run.output.rfind(kLeave);
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_NE(run.output.find("Overflow", left), std::string::npos);
+}
+
+TEST(PosixTerminalExit, StopAndContinueLeaveAndReenterTheScreen) {
+  const PtyRun run = run_in_pty(25, 80, [] {
+    PosixTerminal* t = open_and_draw();
+    raise(SIGTSTP);
+    // Continued: the terminal asks for a full redraw, then ends normally.
+    const auto ev = t->next_event(5000);
+    const bool redraw = ev && std::holds_alternative<RedrawEvent>(*ev);
+    delete t;
+    _exit(redraw ? 0 : 1);
+  });
+  EXPECT_EQ(run.status, 0);
+  const std::string& out = run.output;
+  const auto stopped = out.find(testing_support::kStoppedCooked);
+  ASSERT_NE(stopped, std::string::npos) << "line settings were not restored while stopped";
+  EXPECT_EQ(out.substr(stopped - kLeave.size(), kLeave.size()), kLeave);
+  const std::string resumed = out.substr(stopped);
+  ASSERT_NE(resumed.find(kEnter), std::string::npos) << "not re-entered";
+  EXPECT_NE(resumed.find("\x1b[2J", resumed.find(kEnter)), std::string::npos) << "no full redraw";
+  EXPECT_EQ(occurrences(out, kLeave), 2u);
+  EXPECT_EQ(out.substr(out.size() - kLeave.size()), kLeave);
+  expect_line_settings_restored(run);
+}
+
+}  // namespace
+}  // namespace tk

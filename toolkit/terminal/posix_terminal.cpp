@@ -1,0 +1,147 @@
+#include "toolkit/terminal/posix_terminal.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "toolkit/terminal/terminal_capabilities.h"
+#include "toolkit/terminal/terminal_session.h"
+
+namespace tk {
+
+bool PosixTerminal::standard_streams_are_terminals() {
+  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+PosixTerminal::PosixTerminal() : PosixTerminal(term::detect_render_options()) {}
+
+PosixTerminal::PosixTerminal(RenderOptions options)
+    : in_fd_(STDIN_FILENO), out_fd_(STDOUT_FILENO), renderer_(options) {
+  if (!term::enter_session(in_fd_, out_fd_)) {
+    throw std::runtime_error(std::string("cannot use the terminal: ") + std::strerror(errno));
+  }
+  read_terminal_size();
+  redraw();
+}
+
+PosixTerminal::~PosixTerminal() {
+  flush();
+  term::end_session();
+}
+
+void PosixTerminal::present(const Frame& frame) {
+  last_frame_ = frame;
+  if (!placement_.too_small && term::session_active()) out_ += renderer_.render(frame);
+  flush();
+}
+
+void PosixTerminal::bell() {
+  out_ += '\a';
+}
+
+std::uint64_t PosixTerminal::now_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
+         static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+void PosixTerminal::read_terminal_size() {
+  winsize ws{};
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) != 0) ws = winsize{};
+  placement_ = place_screen(ws.ws_row, ws.ws_col);
+  renderer_.set_offset(screen_offset(placement_));
+}
+
+// After a resize or resume the terminal's contents are unknown: clear and draw everything.
+void PosixTerminal::redraw() {
+  renderer_.invalidate();
+  if (!term::session_active()) return;
+  if (placement_.too_small) {
+    out_ += enlarge_notice_bytes(placement_);
+    renderer_.assume_cursor_hidden();
+  } else if (last_frame_) {
+    out_ += renderer_.render(*last_frame_);
+  }
+  flush();
+}
+
+std::optional<Event> PosixTerminal::take_decoded() {
+  while (auto ev = decoder_.next(now_ms())) {
+    if (placement_.too_small) continue;
+    if (auto* mouse = std::get_if<MouseEvent>(&*ev)) {
+      const auto mapped = to_screen(placement_, *mouse);
+      if (!mapped) continue;
+      *mouse = *mapped;
+    }
+    return ev;
+  }
+  return std::nullopt;
+}
+
+std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
+  const std::uint64_t start = now_ms();
+  for (;;) {
+    if (auto ev = take_decoded()) return ev;
+    if (exhausted_) return std::nullopt;
+    flush();
+    const std::uint64_t now = now_ms();
+    int wait = -1;
+    if (timeout_ms >= 0) {
+      const std::uint64_t elapsed = now - start;
+      if (elapsed >= static_cast<std::uint64_t>(timeout_ms)) return std::nullopt;
+      wait = static_cast<int>(static_cast<std::uint64_t>(timeout_ms) - elapsed);
+    }
+    const int esc_wait = decoder_.timeout_ms(now);
+    if (esc_wait >= 0 && (wait < 0 || esc_wait < wait)) wait = esc_wait;
+
+    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {term::wake_fd(), POLLIN, 0}};
+    const int ready = poll(fds, 2, wait);
+    if (ready < 0 && errno != EINTR) {
+      exhausted_ = true;
+      continue;
+    }
+    const term::SessionNews news = term::take_news();
+    if (news.resized || news.resumed) {
+      read_terminal_size();
+      redraw();
+      return RedrawEvent{};
+    }
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) read_input();
+  }
+}
+
+void PosixTerminal::read_input() {
+  char buf[4096];
+  const ssize_t n = read(in_fd_, buf, sizeof buf);
+  if (n > 0) {
+    decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), now_ms());
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    exhausted_ = true;  // the terminal has gone
+  }
+}
+
+// The frame is sent in one write so that a slow terminal never shows half of it; a stop
+// signal is held back meanwhile so that its restore bytes cannot land inside a sequence.
+void PosixTerminal::flush() {
+  if (out_.empty()) return;
+  if (term::session_active()) {
+    sigset_t hold, old;
+    sigemptyset(&hold);
+    sigaddset(&hold, SIGTSTP);
+    sigaddset(&hold, SIGCONT);
+    sigaddset(&hold, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &hold, &old);
+    if (!term::write_all(out_fd_, out_.data(), out_.size())) exhausted_ = true;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+  }
+  out_.clear();
+}
+
+}  // namespace tk

@@ -1,0 +1,58 @@
+#pragma once
+// The real terminal on standard input and output: raw mode, the alternate screen and mouse
+// reporting for as long as the object lives (see terminal_session.h for the restore paths).
+
+#include <optional>
+#include <string>
+
+#include "toolkit/terminal/input_decoder.h"
+#include "toolkit/terminal/renderer.h"
+#include "toolkit/terminal/screen_placement.h"
+#include "toolkit/terminal/terminal.h"
+
+namespace tk {
+
+class PosixTerminal : public Terminal {
+ public:
+  // True when standard input and output are both terminals: check it first and print an error
+  // instead of constructing when they are not.
+  static bool standard_streams_are_terminals();
+
+  // Takes over the terminal, with glyphs and colours as the locale and environment allow.
+  // Throws std::runtime_error when the terminal cannot be taken over.
+  PosixTerminal();
+  explicit PosixTerminal(RenderOptions options);
+  ~PosixTerminal() override;
+  PosixTerminal(const PosixTerminal&) = delete;
+  PosixTerminal& operator=(const PosixTerminal&) = delete;
+
+  void present(const Frame& frame) override;
+  // Sleeps in poll() until input, a resize or a resume, the timeout, or the end of a pending
+  // Esc wait. A resize or resume redraws the last frame and is reported as a RedrawEvent.
+  // While the terminal is too small no input is delivered.
+  std::optional<Event> next_event(int timeout_ms) override;
+  // BEL, sent with the next frame or before the next wait for input.
+  void bell() override;
+  std::uint64_t now_ms() override;
+  bool exhausted() const override { return exhausted_; }
+
+  const Placement& placement() const { return placement_; }
+
+ private:
+  void read_terminal_size();
+  void redraw();
+  std::optional<Event> take_decoded();
+  void read_input();
+  void flush();
+
+  int in_fd_;
+  int out_fd_;
+  InputDecoder decoder_;
+  Renderer renderer_;
+  Placement placement_;
+  std::optional<Frame> last_frame_;
+  std::string out_;
+  bool exhausted_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,68 @@
+#include "toolkit/terminal/terminal_capabilities.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace tk::term {
+namespace {
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string_view env(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr ? std::string_view(v) : std::string_view();
+}
+
+// A locale name like "de_DE.UTF-8", for when the locale itself cannot be loaded.
+bool name_says_utf8(std::string_view name) {
+  std::string lower;
+  for (const char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
+std::string user_codeset() {
+  locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (loc != static_cast<locale_t>(nullptr)) {
+    std::string codeset = nl_langinfo_l(CODESET, loc);
+    freelocale(loc);
+    return codeset;
+  }
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const std::string_view v = env(name);
+    if (!v.empty()) return name_says_utf8(v) ? "UTF-8" : "";
+  }
+  return "";
+}
+
+}  // namespace
+
+RenderOptions render_options_for(const TerminalTraits& traits) {
+  RenderOptions o;
+  o.utf8 =
+      equals_ignoring_case(traits.codeset, "UTF-8") || equals_ignoring_case(traits.codeset, "utf8");
+  o.truecolor = traits.colorterm == "truecolor" || traits.colorterm == "24bit";
+  o.repeat = traits.term.starts_with("xterm") || traits.term.starts_with("tmux") ||
+             (traits.inside_tmux && traits.term.starts_with("screen"));
+  return o;
+}
+
+RenderOptions detect_render_options() {
+  const std::string codeset = user_codeset();
+  return render_options_for(
+      TerminalTraits{codeset, env("COLORTERM"), env("TERM"), std::getenv("TMUX") != nullptr});
+}
+
+}  // namespace tk::term

@@ -1,0 +1,25 @@
+#pragma once
+// What the terminal can show, from the locale and the environment.
+
+#include <string_view>
+
+#include "toolkit/terminal/renderer.h"
+
+namespace tk::term {
+
+struct TerminalTraits {
+  std::string_view codeset;    // nl_langinfo(CODESET) of the user's LC_CTYPE
+  std::string_view colorterm;  // $COLORTERM
+  std::string_view term;       // $TERM
+  bool inside_tmux = false;    // $TMUX is set
+};
+
+// UTF-8 glyphs in a UTF-8 locale; 24-bit colour when COLORTERM says truecolor or 24bit; REP
+// only where the terminal is known to repeat (xterm and its kin, tmux), since a terminal that
+// ignores it would leave holes in the screen.
+RenderOptions render_options_for(const TerminalTraits& traits);
+
+// The same for this process, read without changing the program's own locale.
+RenderOptions detect_render_options();
+
+}  // namespace tk::term

@@ -1,0 +1,46 @@
+#pragma once
+// The terminal's lifetime: raw mode, the alternate screen, mouse reporting and the hidden cursor
+// are switched on together and off together. The one restore function runs on normal exit, on
+// the program's End, on an uncaught error (std::terminate) and from the handlers of the fatal
+// signals; SIGTSTP/SIGCONT leave and re-enter the screen; SIGWINCH is reported.
+
+namespace tk {
+
+// Puts the terminal back as the program found it: mouse reporting off, colours reset, cursor
+// shown, main screen back, line settings restored. Safe to call more than once, from a signal
+// handler (it only writes precomputed bytes and calls tcsetattr), and when the terminal was
+// never taken over (then it does nothing).
+void restore_terminal();
+
+namespace term {
+
+// The bytes that switch the screen modes on, and off again (part of restore_terminal).
+extern const char kEnterScreenModes[];
+extern const char kLeaveScreenModes[];
+
+// Takes over the terminal on in_fd (input, line settings) and out_fd (output) and installs the
+// handlers. Returns false (errno set) when in_fd is no terminal or a second session is asked
+// for; nothing has changed then.
+bool enter_session(int in_fd, int out_fd);
+
+// restore_terminal, then the previous signal handlers back. No-op without a session.
+void end_session();
+
+// True while the screen modes are on; false before, after, and while stopped by SIGTSTP (then
+// nothing may be written).
+bool session_active();
+
+// Readable whenever a signal has left news (resize, resume); -1 without a session.
+int wake_fd();
+// Drains wake_fd and tells what happened since the last call.
+struct SessionNews {
+  bool resized = false;
+  bool resumed = false;  // the screen was re-entered after a stop: everything must be redrawn
+};
+SessionNews take_news();
+
+// Writes all of bytes to fd, retrying after partial writes and interruptions. Async-signal-safe.
+bool write_all(int fd, const char* bytes, unsigned long size);
+
+}  // namespace term
+}  // namespace tk
