@@ -1,0 +1,62 @@
+// Program start: the command line, the country's separators, the terminal, then the main window
+// and the toolkit's event loop.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/windows.h"
+#include "core/separators.h"
+#include "toolkit/application.h"
+#include "toolkit/terminal/posix_terminal.h"
+#include "toolkit/terminal/terminal_session.h"
+
+namespace {
+
+int run_program() {
+  // Read once, before anything is drawn; the windows get them by value.
+  const core::Separators separators = core::read_country_separators();
+  tk::PosixTerminal terminal;
+  tk::Application application(terminal);
+  app::Windows windows(application, separators);
+  try {
+    return application.run(app::kStartupForm);
+  } catch (const tk::RunTimeError& error) {
+    tk::restore_terminal();
+    std::fprintf(stderr, "kestconv: run-time error %d: %s\n", error.code(), error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = argc > 0 ? argv[0] : "kestconv";
+  const app::CommandLine command = app::parse_command_line(argc, argv);
+  switch (command.action) {
+    case app::CommandLine::Action::Help:
+      std::fputs(app::usage_text(program).c_str(), stdout);
+      return 0;
+    case app::CommandLine::Action::Version:
+      std::puts(app::kVersionText);
+      return 0;
+    case app::CommandLine::Action::Error:
+      std::fprintf(stderr, "%s: %s\n%s", program.c_str(), command.error.c_str(),
+                   app::usage_text(program).c_str());
+      return 2;
+    case app::CommandLine::Action::Run:
+      break;
+  }
+  if (!tk::PosixTerminal::standard_streams_are_terminals()) {
+    std::fprintf(stderr, "%s: needs a terminal on standard input and output\n", program.c_str());
+    return 1;
+  }
+  try {
+    return run_program();
+  } catch (const std::exception& error) {
+    tk::restore_terminal();
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.what());
+    return 1;
+  }
+}

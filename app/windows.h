@@ -1,0 +1,27 @@
+#pragma once
+// Every window module of the program, registered with the toolkit under its form's name.
+
+#include "calc/calc_module.h"
+#include "core/separators.h"
+#include "info/about_form.h"
+#include "info/help_form.h"
+#include "mainwin/form1.h"
+#include "toolkit/application.h"
+
+namespace app {
+
+class Windows {
+ public:
+  Windows(tk::Application& application, core::Separators separators);
+
+ private:
+  mainwin::Form1Module form1_;
+  calc::CalcModule calculator_;
+  info::HelpModule help_;
+  info::AboutModule about_;
+  info::LicenseModule license_;
+};
+
+inline constexpr const char* kStartupForm = "Form1";
+
+}  // namespace app
