@@ -7,32 +7,30 @@
 
 namespace tk {
 
+namespace {
+
+std::uint8_t bottom_edge_char(int col, int first_col, int last_col) {
+  if (col == first_col) return cp437::kBottomLeft;
+  return col == last_col ? cp437::kBottomRight : cp437::kHorizontal;
+}
+
+}  // namespace
+
 void draw_field_border(Painter& painter, Rect local, std::uint8_t attr, int back,
                        const ScreenElements& elements) {
   if (local.height < 2 || local.width < 2) return;
-  painter.box(local, attr);
-  if (!elements.three_d()) return;
-  const std::uint8_t dark = dark_shade_attr(back);
+  if (!elements.three_d()) {
+    painter.box(local, attr);
+    return;
+  }
+  painter.box(local, dark_shade_attr(back));
   const std::uint8_t light = light_shade_attr(back);
   const int last_row = local.bottom() - 1;
   const int last_col = local.right() - 1;
   for (int c = local.left; c <= last_col; ++c) {
-    const bool first = c == local.left, last = c == last_col;
-    painter.put(local.top, c,
-                first  ? cp437::kTopLeft
-                : last ? cp437::kTopRight
-                       : cp437::kHorizontal,
-                dark);
-    painter.put(last_row, c,
-                first  ? cp437::kBottomLeft
-                : last ? cp437::kBottomRight
-                       : cp437::kHorizontal,
-                light);
+    painter.put(last_row, c, bottom_edge_char(c, local.left, last_col), light);
   }
-  for (int r = local.top + 1; r < last_row; ++r) {
-    painter.put(r, local.left, cp437::kVertical, dark);
-    painter.put(r, last_col, cp437::kVertical, light);
-  }
+  for (int r = local.top + 1; r < last_row; ++r) painter.put(r, last_col, cp437::kVertical, light);
 }
 
 int VScrollBar::thumb_offset() const {

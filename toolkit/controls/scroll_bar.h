@@ -1,8 +1,9 @@
 #pragma once
-// The frame of a list (list box, open drop-down list, text box): a single-line box and, beside
-// it, a vertical scroll bar of one column: an arrow at each end, a track between them and a thumb
-// whose place in the track shows the first visible line. Shared by the list box and the open
-// drop-down list of the combo box, which own the scrolling; this only draws and hit-tests.
+// What the list controls draw around their content: the border of an entry field (list box, text
+// box) and a vertical scroll bar of one column: an arrow at each end, a track between them and a
+// thumb whose place in the track shows the first visible line. The scroll bar serves the list box
+// and the open drop-down list of the combo box, which own the scrolling; it only draws and
+// hit-tests.
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace tk {
 class ScreenElements;
 
 // A single-line box on the edge of local in attr; with the three-dimensional look (element 15)
-// it is shaded from back as a sunken field: top and left edges dark, bottom and right light.
+// it is shaded from back as a sunken field: top and left edges dark, bottom and right edges light.
 void draw_field_border(Painter& painter, Rect local, std::uint8_t attr, int back,
                        const ScreenElements& elements);
 
