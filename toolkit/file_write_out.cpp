@@ -53,6 +53,21 @@ int finish_write(std::FILE* f, bool sync) {
   return error;
 }
 
+std::FILE* create_output(const std::string& path) {
+  // Non-blocking, so that a pipe without a reader is refused rather than waited for.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) raise(write_error_code(errno));
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (f == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    raise(write_error_code(error));
+  }
+  return f;
+}
+
 std::FILE* create_replacement(const std::string& path, std::string& temp_path,
                               std::string& target_path) {
   target_path = path;
@@ -73,7 +88,7 @@ std::FILE* create_replacement(const std::string& path, std::string& temp_path,
   std::string name = target_path + ".tmp-XXXXXX";
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
-  const int fd = ::mkstemp(buffer.data());
+  const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) raise(write_error_code(errno));
   temp_path = buffer.data();
   // A failed chmod is not fatal: the content is what matters, and mkstemp's 0600 is safe.

@@ -14,6 +14,9 @@ int finish_write(std::FILE* f, bool sync);
 // The error number for a failed write: 61 for a full disk or quota, else 75.
 int write_error_code(int errno_value);
 
+// Creates or truncates path for writing. Raises 75 (61 when the disk is full) on failure.
+std::FILE* create_output(const std::string& path);
+
 // Creates the temporary file next to path (following a symbolic link to its target) that
 // replaces it on commit. Raises 75 (61 when the disk is full) on failure.
 std::FILE* create_replacement(const std::string& path, std::string& temp_path,

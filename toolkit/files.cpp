@@ -1,6 +1,8 @@
 #include "toolkit/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -85,13 +87,20 @@ int FileTable::free_file() const {
 void FileTable::open_input(int number, const std::string& path) {
   check_number(number);
   if (files_[number]) raise(err::kFileAlreadyOpen);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
+  // Non-blocking, so that opening a pipe cannot wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
     raise(errno == ENOENT || errno == ENOTDIR ? err::kFileNotFound : err::kPathFileAccess);
-  }
+  // Only a regular file has an end: a directory, pipe or device (an endless one like /dev/zero
+  // would never end an item) is refused.
   struct stat st {};
-  if (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    std::fclose(f);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    raise(err::kPathFileAccess);
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (f == nullptr) {
+    ::close(fd);
     raise(err::kPathFileAccess);
   }
   auto file = std::make_unique<OpenFile>();
@@ -102,8 +111,7 @@ void FileTable::open_input(int number, const std::string& path) {
 void FileTable::open_output(int number, const std::string& path) {
   check_number(number);
   if (files_[number]) raise(err::kFileAlreadyOpen);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) raise(detail::write_error_code(errno));
+  std::FILE* f = detail::create_output(path);
   auto file = std::make_unique<OpenFile>();
   file->stream = f;
   file->output = true;

@@ -19,9 +19,9 @@ class FileTable {
   // The lowest unused file number (1..255); error 67 when every number is in use.
   int free_file() const;
   // Errors: 52 bad file number, 55 already open, 53 file not found, 75 path/file access error
-  // (a directory, no permission).
+  // (a directory or anything else that is not a regular file, no permission).
   void open_input(int number, const std::string& path);
-  // Creates or truncates the file.
+  // Creates or truncates the file. Error 75 when it cannot be created or written (61: disk full).
   void open_output(int number, const std::string& path);
   // Like open_output, but writes a temporary file in the same directory and renames it over
   // path only when close succeeds; on any failure path is left as it was. An existing path that

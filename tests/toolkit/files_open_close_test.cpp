@@ -25,6 +25,7 @@ TEST_F(FilesOpenCloseTest, OpenErrors) {
   const std::string existing = path("existing");
   write_bytes(existing, "1\r\n");
   std::filesystem::create_directory(path("sub"));
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0666), 0);
   files.open_input(7, existing);
 
   struct Case {
@@ -39,6 +40,12 @@ TEST_F(FilesOpenCloseTest, OpenErrors) {
        tk::err::kFileNotFound},
       {"input: empty name", [&] { files.open_input(1, ""); }, tk::err::kFileNotFound},
       {"input: a directory", [&] { files.open_input(1, path("sub")); }, tk::err::kPathFileAccess},
+      {"input: a pipe (opening does not wait)", [&] { files.open_input(1, path("fifo")); },
+       tk::err::kPathFileAccess},
+      {"input: an endless device", [&] { files.open_input(1, "/dev/zero"); },
+       tk::err::kPathFileAccess},
+      {"output: a pipe without reader", [&] { files.open_output(1, path("fifo")); },
+       tk::err::kPathFileAccess},
       {"input: number in use", [&] { files.open_input(7, existing); }, tk::err::kFileAlreadyOpen},
       {"input: number 0", [&] { files.open_input(0, existing); }, tk::err::kBadFileNumber},
       {"input: number 256", [&] { files.open_input(256, existing); }, tk::err::kBadFileNumber},
