@@ -11,17 +11,19 @@ wait_for "attoJoules - electron volts"
 keys Home
 for _ in $(seq 1 29); do keys Down; done
 keys Space
-wait_for "kilometres"
+# The unit captions stand on screen row 18, below the input box and the result.
+wait_for_row 18 "kilometres"
+wait_for_row 18 "miles"
 literal 5
 keys Enter
-wait_for "3.107"
+wait_for_row 16 "3.107"
 
 # Back to the list (which empties the fields), then double-click its second line.
 keys BTab BTab BTab
 keys Home
 raw $'\e[<0;14;8M\e[<0;14;8m\e[<0;14;8M\e[<0;14;8m'
-wait_for "B.T.U.'s"
-screen_text | grep -q "calories" || fail "the input unit caption is not 'calories'"
+wait_for_row 18 "calories"
+wait_for_row 18 "B.T.U.'s"
 
 raw $'\ex'
 wait_for "Are you sure?"

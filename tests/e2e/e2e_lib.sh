@@ -38,6 +38,16 @@ wait_for() {
   fail "timed out waiting for: $text"
 }
 
+# Waits up to 10 s for the text to appear on one screen row (0-based).
+wait_for_row() {
+  local row=$1 text=$2
+  for _ in $(seq 1 100); do
+    if screen_text | sed -n "$((row + 1))p" | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for '$text' on row $row"
+}
+
 wait_for_exit() {
   for _ in $(seq 1 100); do
     [ -s "$E2E_DIR/status" ] && return 0
