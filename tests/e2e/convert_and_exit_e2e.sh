@@ -19,7 +19,7 @@ keys Enter
 wait_for_row 16 "3.107"
 
 # Back to the list (which empties the fields), then double-click its second line.
-keys BTab BTab BTab
+keys BTab
 keys Home
 raw $'\e[<0;14;8M\e[<0;14;8m\e[<0;14;8M\e[<0;14;8m'
 wait_for_row 18 "calories"
