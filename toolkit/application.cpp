@@ -16,8 +16,9 @@ Application::Application(Terminal& terminal)
     if (index == ScreenElements::kDesktopPattern) impl_->desktop_copy.reset();
     invalidate();
   };
+  // The copy is what the screen shows at this moment: the last composed frame. Composing anew
+  // would already draw the desktop without a pattern and lose the wallpaper on the screen.
   elements_.on_take_desktop_copy = [this] {
-    compose();
     impl_->desktop_copy = frame_.grid;
     invalidate();
   };

@@ -103,11 +103,14 @@ void Application::Impl::dispatch_mouse(const MouseEvent& mouse) {
   }
   if (only == nullptr && menu.is_open()) {
     Form* form = menu_form;
+    const bool outside = !menu.screen_rect().contains(mouse.row, mouse.col);
     const MenuCommand command = menu.handle_mouse(mouse);
     app.invalidate();
     if (!menu.is_open()) menu_form = nullptr;
     if (command != MenuCommand::None && form != nullptr) run_menu_command(*form, command);
-    return;
+    // A press outside closes the menu and then counts where it lands, so that the second press
+    // of a double click on a control box or an icon is seen.
+    if (!(outside && mouse.action == MouseAction::Press && !menu.is_open())) return;
   }
   if (only == nullptr && dispatch_drop_down_mouse(mouse)) return;
 

@@ -83,13 +83,15 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
   const int width = std::min(client_width + 2, kScreenCols);
   const int height = std::min(client_height + 2, kScreenRows);
 
+  // The text stands as one block, left-aligned within itself and centred in the box.
+  const int text_left = std::max(kMargin, (width - 2 - text_width) / 2);
   for (int i = 0; i < text_rows; ++i) {
     ControlDef label;
     label.name = "Text";
     label.index = i;
     label.kind = ControlKind::Label;
     label.top = 1 + i;
-    label.left = kMargin;
+    label.left = text_left;
     label.height = 1;
     label.width = std::max(static_cast<int>(caption_length(lines_[i])), 1);
     label.caption = lines_[i];
