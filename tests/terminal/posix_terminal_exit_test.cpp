@@ -23,7 +23,7 @@ const std::string kEnter = term::kEnterScreenModes;
 const std::string kLeave = term::kLeaveScreenModes;
 
 PosixTerminal* open_and_draw() {
-  auto* t = new PosixTerminal(RenderOptions{true, false, true});
+  auto* t = new PosixTerminal(RenderOptions{true, false, Repeat::Any});
   t->present(testing_support::desktop_with_window());
   return t;
 }

@@ -22,7 +22,7 @@ bool is_redraw(const std::optional<Event>& ev) {
 void resize_and_input_job() {
   int step = 0;
   {
-    PosixTerminal t(RenderOptions{true, false, true});
+    PosixTerminal t(RenderOptions{true, false, Repeat::Any});
     const Frame f = testing_support::desktop_with_window();
     t.present(f);
     auto next = [&] { return t.next_event(5000); };

@@ -34,6 +34,10 @@ std::size_t count_csi(const std::string& s, char final_byte) {
   return n;
 }
 
+const char* repeat_name(Repeat r) {
+  return r == Repeat::Any ? "REP" : r == Repeat::Ascii ? "REP of ASCII" : "no REP";
+}
+
 Frame blank_frame() {
   Frame f;
   f.grid.fill(Cell{' ', 0x07});
@@ -41,19 +45,18 @@ Frame blank_frame() {
 }
 
 TEST(Renderer, FirstFrameIsDrawnInFullAndShowsExactlyTheFrame) {
-  for (const bool repeat : {true, false}) {
+  for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
     for (const bool truecolor : {false, true}) {
-      SCOPED_TRACE(std::string(repeat ? "REP" : "no REP") +
-                   (truecolor ? ", truecolor" : ", 16 colours"));
+      SCOPED_TRACE(std::string(repeat_name(repeat)) + (truecolor ? ", truecolor" : ", 16 colours"));
       Renderer r(RenderOptions{true, truecolor, repeat});
       const Frame frame = testing_support::desktop_with_window();
       const std::string bytes = r.render(frame);
       EXPECT_EQ(bytes.find("\x1b[0m\x1b[2J"), 0u);
-      VtScreen vt(25, 80);
+      VtScreen vt(25, 80, repeat == Repeat::Ascii);
       ASSERT_TRUE(vt.apply(bytes)) << vt.error();
       EXPECT_EQ(vt.compare(frame, 0, 0), "");
       EXPECT_EQ(count(bytes, "\x1b[?25h"), 1u);
-      if (!repeat) {
+      if (repeat != Repeat::Any) {
         EXPECT_EQ(count(bytes, "\xe2\x96\x91"), 2000u - 63u * 17u);
       }
     }
@@ -127,7 +130,7 @@ TEST(Renderer, PcColoursMapToAnsiOrder) {
 }
 
 TEST(Renderer, TruecolourUsesTheVgaPalette) {
-  Renderer r(RenderOptions{true, true, true});
+  Renderer r(RenderOptions{true, true, Repeat::Any});
   Frame frame = blank_frame();
   frame.grid.at(0, 0) = Cell{'x', 0x1E};
   frame.grid.at(0, 1) = Cell{'y', 0x68};
@@ -157,8 +160,8 @@ TEST(Renderer, PcGlyphsInUtf8AndTheirAsciiStandIns) {
     SCOPED_TRACE(static_cast<int>(c.ch));
     Frame frame = blank_frame();
     frame.grid.at(0, 0) = Cell{c.ch, 0x07};
-    Renderer utf8(RenderOptions{true, false, false});
-    Renderer ascii(RenderOptions{false, false, false});
+    Renderer utf8(RenderOptions{true, false, Repeat::Off});
+    Renderer ascii(RenderOptions{false, false, Repeat::Off});
     const std::string u = utf8.render(frame);
     const std::string a = ascii.render(frame);
     EXPECT_NE(u.find("\x1b[37;40m" + c.utf8), std::string::npos);
@@ -177,6 +180,17 @@ TEST(Renderer, RunsOfOneCellUseRepWhereShorter) {
   // Three spaces are cheaper written out.
   for (int c = 40; c < 43; ++c) frame.grid.at(4, c) = Cell{'-', 0x07};
   EXPECT_EQ(count_csi(r.render(frame), 'b'), 0u);
+}
+
+TEST(Renderer, AsciiOnlyRepeatWritesOtherGlyphsOut) {
+  Renderer r(RenderOptions{true, false, Repeat::Ascii});
+  Frame frame = blank_frame();
+  r.render(frame);
+  for (int c = 0; c < 30; ++c) frame.grid.at(4, c) = Cell{176, 0x07};
+  for (int c = 40; c < 70; ++c) frame.grid.at(4, c) = Cell{'=', 0x07};
+  const std::string bytes = r.render(frame);
+  EXPECT_EQ(count(bytes, "\xe2\x96\x91"), 30u);
+  EXPECT_NE(bytes.find("=\x1b[29b"), std::string::npos);
 }
 
 TEST(Renderer, CaretIsShownWhereTheFrameAsksAndHiddenWhileDrawing) {
@@ -233,12 +247,12 @@ TEST(Renderer, IncrementalFramesKeepTheTerminalEqualToTheFrame) {
   };
   for (const Geometry geo :
        {Geometry{25, 80, 0, 0}, Geometry{27, 83, 1, 1}, Geometry{40, 120, 7, 20}}) {
-    for (const bool repeat : {true, false}) {
-      SCOPED_TRACE(std::to_string(geo.cols) + " columns" + (repeat ? ", REP" : ""));
+    for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
+      SCOPED_TRACE(std::to_string(geo.cols) + " columns, " + repeat_name(repeat));
       std::mt19937 rng(1234);
       Renderer r(RenderOptions{true, false, repeat});
       r.set_offset(ScreenOffset{geo.top, geo.left, geo.cols});
-      VtScreen vt(geo.rows, geo.cols);
+      VtScreen vt(geo.rows, geo.cols, repeat == Repeat::Ascii);
       Frame frame = testing_support::desktop_with_window();
       for (int step = 0; step < 200; ++step) {
         const int changes = static_cast<int>(rng() % 40);

@@ -31,8 +31,11 @@ int pc_from_rgb(int r, int g, int b) {
 
 }  // namespace
 
-VtScreen::VtScreen(int rows, int cols)
-    : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+VtScreen::VtScreen(int rows, int cols, bool rep_ascii_only)
+    : rows_(rows),
+      cols_(cols),
+      cells_(static_cast<std::size_t>(rows * cols)),
+      rep_ascii_only_(rep_ascii_only) {}
 
 bool VtScreen::fail(std::string why) {
   if (error_.empty()) error_ = std::move(why);
@@ -149,6 +152,7 @@ bool VtScreen::csi(std::string_view params, char final_byte) {
     case 'b': {
       wrap_pending_ = was_pending;
       if (last_ == 0) return fail("REP without a preceding character");
+      if (rep_ascii_only_ && last_ >= 0x80) return fail("REP of a character beyond ASCII");
       const int n = arg(0, 1);
       for (int k = 0; k < n; ++k) {
         if (!print(last_)) return false;

@@ -14,7 +14,8 @@ namespace tk::testing_support {
 
 class VtScreen {
  public:
-  VtScreen(int rows, int cols);
+  // rep_ascii_only: like tmux, repeat only ASCII characters (anything else is reported).
+  VtScreen(int rows, int cols, bool rep_ascii_only = false);
 
   // Applies bytes; returns false (and records why) on anything it does not understand or a
   // write that would scroll the screen.
@@ -53,6 +54,7 @@ class VtScreen {
   bool cursor_visible_ = false;  // as the terminal layer leaves it on entering
   int fore_ = -1, back_ = -1;
   char32_t last_ = 0;
+  bool rep_ascii_only_;
   std::string error_;
 };
 

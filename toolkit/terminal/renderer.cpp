@@ -103,9 +103,12 @@ void Renderer::put_cells(Cell cell, int count, std::string& out) {
   append_glyph(cell.ch, out);
   const int rest = count - 1;
   if (rest > 0) {
-    const std::size_t plain = static_cast<std::size_t>(rest) * glyph_size(cell.ch);
+    const std::size_t size = glyph_size(cell.ch);
+    const std::size_t plain = static_cast<std::size_t>(rest) * size;
     const std::size_t rep = 3 + digits(rest);
-    if (options_.repeat && rep < plain) {
+    const bool may_repeat =
+        options_.repeat == Repeat::Any || (options_.repeat == Repeat::Ascii && size == 1);
+    if (may_repeat && rep < plain) {
       char buf[16];
       const int len = std::snprintf(buf, sizeof buf, "\x1b[%db", rest);
       out.append(buf, static_cast<std::size_t>(len));

@@ -12,10 +12,14 @@
 
 namespace tk {
 
+// Which runs of one cell may be sent as "ESC [ n b" (REP, repeat the last character) where
+// that is shorter. Some terminals repeat only ASCII characters (tmux), many none at all.
+enum class Repeat : std::uint8_t { Off, Ascii, Any };
+
 struct RenderOptions {
   bool utf8 = true;        // PC glyphs as UTF-8; otherwise an ASCII stand-in for each
   bool truecolor = false;  // the exact VGA palette as 24-bit colour
-  bool repeat = true;      // runs of one cell as "ESC [ n b" (REP) where that is shorter
+  Repeat repeat = Repeat::Any;
 };
 
 // Where the 80 x 25 screen sits in the terminal.

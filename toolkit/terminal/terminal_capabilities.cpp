@@ -54,15 +54,34 @@ RenderOptions render_options_for(const TerminalTraits& traits) {
   o.utf8 =
       equals_ignoring_case(traits.codeset, "UTF-8") || equals_ignoring_case(traits.codeset, "utf8");
   o.truecolor = traits.colorterm == "truecolor" || traits.colorterm == "24bit";
-  o.repeat = traits.term.starts_with("xterm") || traits.term.starts_with("tmux") ||
-             (traits.inside_tmux && traits.term.starts_with("screen"));
+  if (traits.inside_screen) {
+    o.repeat = Repeat::Off;
+  } else if (traits.inside_tmux || traits.term.starts_with("tmux")) {
+    o.repeat = Repeat::Ascii;
+  } else if (traits.xterm || traits.vte_version >= 6000 || traits.kitty ||
+             traits.term == "xterm-kitty" || traits.windows_terminal ||
+             traits.term_program == "iTerm.app" || traits.term_program == "WezTerm") {
+    o.repeat = Repeat::Any;
+  } else {
+    o.repeat = Repeat::Off;
+  }
   return o;
 }
 
 RenderOptions detect_render_options() {
   const std::string codeset = user_codeset();
-  return render_options_for(
-      TerminalTraits{codeset, env("COLORTERM"), env("TERM"), std::getenv("TMUX") != nullptr});
+  TerminalTraits t;
+  t.codeset = codeset;
+  t.colorterm = env("COLORTERM");
+  t.term = env("TERM");
+  t.term_program = env("TERM_PROGRAM");
+  t.inside_tmux = !env("TMUX").empty();
+  t.inside_screen = !env("STY").empty();
+  t.xterm = !env("XTERM_VERSION").empty();
+  t.vte_version = std::atoi(std::string(env("VTE_VERSION")).c_str());
+  t.kitty = !env("KITTY_WINDOW_ID").empty();
+  t.windows_terminal = !env("WT_SESSION").empty();
+  return render_options_for(t);
 }
 
 }  // namespace tk::term

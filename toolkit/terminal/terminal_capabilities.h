@@ -8,15 +8,21 @@
 namespace tk::term {
 
 struct TerminalTraits {
-  std::string_view codeset;    // nl_langinfo(CODESET) of the user's LC_CTYPE
-  std::string_view colorterm;  // $COLORTERM
-  std::string_view term;       // $TERM
-  bool inside_tmux = false;    // $TMUX is set
+  std::string_view codeset;       // nl_langinfo(CODESET) of the user's LC_CTYPE
+  std::string_view colorterm;     // $COLORTERM
+  std::string_view term;          // $TERM
+  std::string_view term_program;  // $TERM_PROGRAM
+  bool inside_tmux = false;       // $TMUX is set
+  bool inside_screen = false;     // $STY is set (GNU screen)
+  bool xterm = false;             // $XTERM_VERSION is set
+  int vte_version = 0;            // $VTE_VERSION (5402 = 0.54.2)
+  bool kitty = false;             // $KITTY_WINDOW_ID is set
+  bool windows_terminal = false;  // $WT_SESSION is set
 };
 
-// UTF-8 glyphs in a UTF-8 locale; 24-bit colour when COLORTERM says truecolor or 24bit; REP
-// only where the terminal is known to repeat (xterm and its kin, tmux), since a terminal that
-// ignores it would leave holes in the screen.
+// UTF-8 glyphs in a UTF-8 locale; 24-bit colour when COLORTERM says truecolor or 24bit. REP
+// only where the terminal is known to repeat: a terminal that ignores it would leave holes in
+// the screen, so an unknown one gets none. tmux repeats ASCII characters only.
 RenderOptions render_options_for(const TerminalTraits& traits);
 
 // The same for this process, read without changing the program's own locale.

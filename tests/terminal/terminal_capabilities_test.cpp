@@ -1,0 +1,81 @@
+#include "toolkit/terminal/terminal_capabilities.h"
+
+#include <gtest/gtest.h>
+
+namespace tk::term {
+namespace {
+
+TerminalTraits traits(std::string_view codeset, std::string_view term) {
+  TerminalTraits t;
+  t.codeset = codeset;
+  t.term = term;
+  return t;
+}
+
+TEST(TerminalCapabilities, LocaleAndEnvironmentChooseGlyphsAndColours) {
+  struct Case {
+    const char* name;
+    std::string_view codeset, colorterm;
+    bool utf8, truecolor;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-8 locale", "UTF-8", "", true, false},
+      {"lower-case codeset", "utf8", "", true, false},
+      {"C locale", "ANSI_X3.4-1968", "", false, false},
+      {"Latin-1 locale", "ISO-8859-1", "", false, false},
+      {"truecolor", "UTF-8", "truecolor", true, true},
+      {"24bit", "UTF-8", "24bit", true, true},
+      {"COLORTERM without 24-bit", "UTF-8", "yes", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalTraits t = traits(c.codeset, "xterm-256color");
+    t.colorterm = c.colorterm;
+    const RenderOptions o = render_options_for(t);
+    EXPECT_EQ(o.utf8, c.utf8);
+    EXPECT_EQ(o.truecolor, c.truecolor);
+  }
+}
+
+TEST(TerminalCapabilities, RepeatOnlyWhereTheTerminalIsKnownToRepeat) {
+  struct Case {
+    const char* name;
+    TerminalTraits traits;
+    Repeat repeat;
+  };
+  auto with = [](TerminalTraits t, auto change) {
+    change(t);
+    return t;
+  };
+  const TerminalTraits xterm_like = traits("UTF-8", "xterm-256color");
+  const std::vector<Case> cases = {
+      {"unknown xterm-alike (PuTTY, Terminal.app, over ssh)", xterm_like, Repeat::Off},
+      {"xterm itself", with(xterm_like, [](auto& t) { t.xterm = true; }), Repeat::Any},
+      {"recent VTE", with(xterm_like, [](auto& t) { t.vte_version = 6800; }), Repeat::Any},
+      {"old VTE", with(xterm_like, [](auto& t) { t.vte_version = 4200; }), Repeat::Off},
+      {"kitty", traits("UTF-8", "xterm-kitty"), Repeat::Any},
+      {"Windows Terminal", with(xterm_like, [](auto& t) { t.windows_terminal = true; }),
+       Repeat::Any},
+      {"iTerm2", with(xterm_like, [](auto& t) { t.term_program = "iTerm.app"; }), Repeat::Any},
+      {"tmux repeats ASCII only",
+       with(traits("UTF-8", "screen"), [](auto& t) { t.inside_tmux = true; }), Repeat::Ascii},
+      {"tmux under a known xterm",
+       with(xterm_like,
+            [](auto& t) {
+              t.xterm = true;
+              t.inside_tmux = true;
+              t.term = "tmux-256color";
+            }),
+       Repeat::Ascii},
+      {"GNU screen", with(traits("UTF-8", "screen"), [](auto& t) { t.inside_screen = true; }),
+       Repeat::Off},
+      {"linux console", traits("UTF-8", "linux"), Repeat::Off},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(render_options_for(c.traits).repeat, c.repeat);
+  }
+}
+
+}  // namespace
+}  // namespace tk::term
