@@ -54,12 +54,15 @@ class Application {
   int run(std::string_view startup_form);
   // For tests: loads and shows the start-up form without running the loop.
   void start(std::string_view startup_form);
-  // For tests: dispatches every scripted event, then composes the screen.
+  // For tests: dispatches every scripted event, then composes the screen. Stops early after
+  // end() (ended() tells). ScriptExhausted from a message box left waiting passes through, with
+  // the frame still showing the box.
   void run_until_idle();
   // Dispatches one event (and presents the screen when something changed).
   void dispatch(const Event& event);
 
-  // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...).
+  // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...). While it is open no
+  // other window gets input. Throws ScriptExhausted when no input can arrive any more.
   int msg_box(std::string_view text, int buttons, std::string_view title);
   void beep();
   // Ends the program at once: files closed, no unload events. Throws EndProgram.

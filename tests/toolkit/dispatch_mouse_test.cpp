@@ -168,6 +168,27 @@ TEST_F(DispatchMouse, TitleBarButtonsMinimiseAndMaximise) {
   EXPECT_EQ(app().active_form(), &a_form());
 }
 
+TEST_F(DispatchMouse, TheControlBoxOpensTheMenuAndADoubleClickOnItCloses) {
+  a_form().on_unload = [this](int&) { log.push_back("unload A"); };
+  const int box_col = title_layout(frame_of(a_form())).control_box_left + 1;
+  h.click(2, box_col);
+  EXPECT_TRUE(testing::find_text(frame(), "Next Window").has_value());
+  EXPECT_EQ(app().active_form(), &a_form());
+  // A click on an item chooses it.
+  const auto move = testing::find_text(frame(), "Move");
+  ASSERT_TRUE(move.has_value());
+  h.terminal.wait(1000);
+  h.click(move->first, move->second);
+  h.key(Key::Down).key(Key::Enter);
+  EXPECT_EQ(a_form().top(), 3);
+
+  h.terminal.wait(1000);
+  h.double_click(a_form().top(), box_col);
+  EXPECT_EQ(log_text(), "unload A");
+  EXPECT_FALSE(app().is_loaded("frmA"));
+  EXPECT_FALSE(testing::find_text(frame(), "Next Window").has_value());
+}
+
 TEST_F(DispatchMouse, TheWheelGoesToTheControlUnderThePointer) {
   auto& list = a_form().get<ListBox>("List1");
   for (int i = 0; i < 20; ++i) list.add_item("item " + std::to_string(i));
