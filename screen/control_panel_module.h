@@ -1,0 +1,82 @@
+#pragma once
+// The window module `CONTROLPD`: the control panel that recolours the nine element groups, picks
+// the wallpaper, switches the shadow and the three-dimensional look, and keeps the scheme in
+// kestconv.ini. Its state (the copies around the file, the changed flag, the boxes that show the
+// colour markers) lives here and outlives every load of the form.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "screen/control_panel_form.h"
+#include "screen/settings_file.h"
+#include "toolkit/application.h"
+#include "toolkit/controls/check_box.h"
+#include "toolkit/controls/combo_box.h"
+#include "toolkit/controls/list_box.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/window_module.h"
+
+namespace screen {
+
+class ControlPanelModule : public tk::WindowModule {
+ public:
+  // kestconv.ini is looked for in settings_dir; empty: the current directory.
+  explicit ControlPanelModule(tk::Application& app, const std::filesystem::path& settings_dir = {});
+
+  const tk::FormDef& form_def() const override { return frm_control_panel_def(); }
+  void bind(tk::Form& form) override;
+
+  // Module state, as the handlers leave it.
+  const SettingsState& state() const { return state_; }
+  std::int16_t changed() const { return state_.changed; }
+  std::int16_t current_fore_box() const { return current_fore_; }
+  std::int16_t current_back_box() const { return current_back_; }
+  const std::string& settings_path() const { return settings_.path(); }
+
+ private:
+  enum class Grid { Fore, Back };
+
+  // Handlers.
+  void load();
+  void close_question(int& cancel);
+  void show_group();
+  void pick_colour(Grid grid, int index);
+  void arrow_move(Grid grid, int key_code);
+  void pick_wallpaper();
+  void switch_three_d();
+  void switch_shadow();
+  void ok();
+  void cancel();
+  void restore_default();
+
+  // The load steps after the settings file was read (or the read-error repair): where the
+  // read-error handler resumes.
+  void finish_load();
+  // The colour marker in box index of a grid, which makes that box the grid's tab stop.
+  void remove_marker(Grid grid, int index);
+  void put_marker(Grid grid, int index);
+  // The element that a grid colours for the selected group.
+  std::int16_t grid_element(Grid grid) const;
+  std::int16_t& current_box(Grid grid) {
+    return grid == Grid::Fore ? current_fore_ : current_back_;
+  }
+  // The selected entry of the element list (0..8), or -1.
+  int selected_group() const;
+
+  tk::PictureBox& box(Grid grid, int index) const;
+  tk::ListBox& element_list() const { return form_->get<tk::ListBox>("lstColorElement"); }
+  tk::ComboBox& wallpaper_list() const { return form_->get<tk::ComboBox>("cboWallpaper"); }
+  tk::CheckBox& three_d_box() const { return form_->get<tk::CheckBox>("chkThreeD"); }
+  tk::CheckBox& shadow_box() const { return form_->get<tk::CheckBox>("chkShadow"); }
+  tk::Control& sample() const { return form_->control("lblSample"); }
+
+  tk::Application& app_;
+  SettingsFile settings_;
+  // The loaded panel; nullptr once it has been unloaded.
+  tk::Form* form_ = nullptr;
+  SettingsState state_;
+  std::int16_t current_fore_ = 0;
+  std::int16_t current_back_ = 0;
+};
+
+}  // namespace screen

@@ -1,0 +1,54 @@
+#pragma once
+// The program's own use of the screen element table: the nine element groups that the control
+// panel colours, the wallpaper patterns it offers, and the recolouring of the main window.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "toolkit/application.h"
+
+namespace screen {
+
+inline constexpr int kGroupCount = 9;
+
+// The texts of the element list, by list entry.
+inline constexpr std::array<std::string_view, kGroupCount> kGroupTexts = {
+    "AccessKey",  "Active Border",     "Command Button", "Desktop Colors", "Disabled Items",
+    "Units List", "Help & About Text", "Labels",         "Title Bar"};
+
+// The element map: the fore element of each list entry. A group's back element, where it has one,
+// is the element just below its fore element.
+inline constexpr std::array<std::int16_t, kGroupCount> kElementMap = {0,  2,  4,  6, 8,
+                                                                      10, 12, 14, 17};
+
+// "AccessKey", "Command Button" and "Disabled Items" colour text on whatever lies behind it.
+constexpr bool has_back_element(int entry) {
+  return entry != 0 && entry != 2 && entry != 4;
+}
+
+struct Wallpaper {
+  std::string_view text;
+  std::int16_t character;  // the code-page-437 character that element 7 takes
+};
+
+// In list order; the list index is what the settings file keeps.
+inline constexpr std::array<Wallpaper, 8> kWallpapers = {{
+    {"Default", 176},
+    {"Shading 1", 177},
+    {"Shading 2", 178},
+    {"Faces", 2},
+    {"Dots", 254},
+    {"Plain", 219},
+    {"Notes", 13},
+    {"Hearts", 3},
+}};
+
+inline constexpr std::string_view kMainWindowForm = "Form1";
+
+// Copies elements 9, 10, 13 and 14 into the main window's list, labels, option buttons and input
+// box, addressing each control by its name; each element is read afresh for each assignment.
+// Error 423 when the main window lacks one of the names.
+void recolour_main_window(tk::Application& app);
+
+}  // namespace screen

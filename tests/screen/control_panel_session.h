@@ -1,0 +1,208 @@
+#pragma once
+// The main window and the control panel on a headless terminal, with kestconv.ini kept in a
+// temporary directory, worked as a user would.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mainwin/form1.h"
+#include "screen/control_panel_module.h"
+#include "screen/settings_file.h"
+#include "toolkit/application.h"
+#include "toolkit/controls/check_box.h"
+#include "toolkit/controls/combo_box.h"
+#include "toolkit/controls/list_box.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/terminal/headless_terminal.h"
+
+namespace screen::testing {
+
+// A fresh directory, removed with everything in it afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kc-screen-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // Every entry name, to show that no temporary file was left behind.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path_)) {
+      names.push_back(e.path().filename().string());
+    }
+    return names;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void write_bytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string read_bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Values as the program writes them: sign position, digits, a space, CR LF.
+inline std::string number_lines(std::initializer_list<int> values) {
+  std::string text;
+  for (int v : values) {
+    text += (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " \r\n";
+  }
+  return text;
+}
+
+inline constexpr SchemeCopy kInitialScheme = {15, 7, 0, -1, 0, 0, 7,  176, 8,
+                                              7,  0, 0, 7,  7, 0, -1, 0,   15};
+
+// The file that OK writes with the initial scheme and wallpaper "Default".
+inline const std::string kInitialFile =
+    number_lines({15, 7, 0, -1, 0, 0, 7, 176, 8, 7, 0, 0, 7, 7, 0, -1, 0, 15, 0});
+
+// A headless terminal that remembers the text of every frame, so that a message box that came
+// and went can still be found.
+class RecordingTerminal : public tk::HeadlessTerminal {
+ public:
+  void present(const tk::Frame& frame) override {
+    tk::HeadlessTerminal::present(frame);
+    std::string screen;
+    for (int row = 0; row < tk::kScreenRows; ++row) screen += text(row) + "\n";
+    if (frames_.empty() || frames_.back() != screen) frames_.push_back(std::move(screen));
+  }
+  // How many times the text came onto the screen.
+  int appearances(std::string_view text) const {
+    int count = 0;
+    bool shown = false;
+    for (const std::string& screen : frames_) {
+      const bool now = screen.find(text) != std::string::npos;
+      if (now && !shown) ++count;
+      shown = now;
+    }
+    return count;
+  }
+
+ private:
+  std::vector<std::string> frames_;
+};
+
+inline constexpr std::string_view kWriteErrorShown = "Error writing to kestconv.ini file.";
+inline constexpr std::string_view kQuestionShown = "Save current settings in kestconv.ini file?";
+
+// One run of the program: the main window and the panel, the settings file in dir.
+class Session {
+ public:
+  explicit Session(const std::filesystem::path& dir) : panel_module(app, dir) {
+    app.add_module(form1);
+    app.add_module(panel_module);
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Program start: the main window loads, and with it the panel, unseen.
+  void start() {
+    app.start("Form1");
+    app.run_until_idle();
+  }
+
+  tk::Form* panel() const { return app.find_form("frmControlPanel"); }
+  tk::Form& main_window() const { return *app.find_form("Form1"); }
+  bool panel_shown() const { return panel() != nullptr && panel()->visible(); }
+  SchemeCopy scheme() const { return copy_scheme(app.elements()); }
+  std::int16_t element(int index) const {
+    return app.elements().get(static_cast<std::int16_t>(index));
+  }
+
+  tk::ListBox& element_list() const { return panel()->get<tk::ListBox>("lstColorElement"); }
+  tk::ComboBox& wallpaper() const { return panel()->get<tk::ComboBox>("cboWallpaper"); }
+  tk::PictureBox& fore_box(int k) const { return panel()->get<tk::PictureBox>("picFColor", k); }
+  tk::PictureBox& back_box(int k) const { return panel()->get<tk::PictureBox>("picBColor", k); }
+  tk::Control& sample() const { return panel()->control("lblSample"); }
+  std::string focused() const {
+    const tk::Control* c = panel()->active_control();
+    if (c == nullptr) return "";
+    return c->index() < 0 ? c->name() : c->name() + "(" + std::to_string(c->index()) + ")";
+  }
+
+  void alt(char letter) {
+    term.push_alt(letter);
+    app.run_until_idle();
+  }
+  void press(tk::Key key, tk::Modifiers mods = {}) {
+    term.push_key(key, mods);
+    app.run_until_idle();
+  }
+  void click(const tk::Control& control) {
+    const tk::Rect r = control.screen_rect();
+    term.click(r.top, r.left);
+    app.run_until_idle();
+  }
+
+  // The main window takes the activation (a click beside the panel) and its Screen button is
+  // pressed with Alt+S.
+  void press_screen() {
+    term.click(10, 70);
+    term.push_alt('s');
+    app.run_until_idle();
+  }
+  // The element list takes the focus (Alt+E) and the cursor keys select entry e.
+  void select_group(int e) {
+    term.push_alt('e');
+    term.push_key(tk::Key::Home);
+    for (int i = 0; i < e; ++i) term.push_key(tk::Key::Down);
+    app.run_until_idle();
+  }
+  // The wallpaper list takes the focus (Alt+W) and the cursor keys select entry w.
+  void select_wallpaper(int w) {
+    term.push_alt('w');
+    term.push_key(tk::Key::Home);
+    for (int i = 0; i < w; ++i) term.push_key(tk::Key::Down);
+    app.run_until_idle();
+  }
+
+  // Declared in this order: the application goes before the terminal it draws on.
+  RecordingTerminal term;
+  tk::Application app{term};
+  mainwin::Form1Module form1{app, core::Separators{}};
+  ControlPanelModule panel_module;
+};
+
+// A test with its own settings directory and one session on it.
+class ControlPanelTest : public ::testing::Test {
+ protected:
+  ControlPanelTest() : session_(dir_.path()) {}
+
+  std::filesystem::path settings_file() const { return dir_.path() / "kestconv.ini"; }
+  void write_settings(std::string_view bytes) const { write_bytes(settings_file(), bytes); }
+  std::string saved_settings() const { return read_bytes(settings_file()); }
+  // Program start, and the Screen button shows the panel.
+  void open_panel() {
+    session_.start();
+    session_.press_screen();
+    ASSERT_TRUE(session_.panel_shown());
+  }
+
+  TempDir dir_;
+  Session session_;
+};
+
+}  // namespace screen::testing
