@@ -154,11 +154,16 @@ void Application::Impl::dispatch_mouse(const MouseEvent& mouse) {
     bring_to_front(*form);
     activate(form);
   }
+  // The window's own parts answer to the left button only; controls get every button.
+  const ChromeHit hit = form->window_state() == WindowState::Minimized
+                            ? ChromeHit::None
+                            : hit_test_window(*form, mouse.row, mouse.col);
+  if (mouse.button != 0 && hit != ChromeHit::Client) return;
   if (form->window_state() == WindowState::Minimized) {
     dispatch_icon_mouse(*form, mouse, double_click);
     return;
   }
-  switch (hit_test_window(*form, mouse.row, mouse.col)) {
+  switch (hit) {
     case ChromeHit::Client:
       dispatch_client_mouse(*form, mouse, double_click);
       break;
