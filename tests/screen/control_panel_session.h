@@ -151,8 +151,10 @@ class Session {
     term.push_key(key, mods);
     app.run_until_idle();
   }
+  // A single click: far enough from any earlier one not to make a double click of it.
   void click(const tk::Control& control) {
     const tk::Rect r = control.screen_rect();
+    term.wait(1000);
     term.click(r.top, r.left);
     app.run_until_idle();
   }
@@ -160,6 +162,7 @@ class Session {
   // The main window takes the activation (a click beside the panel) and its Screen button is
   // pressed with Alt+S.
   void press_screen() {
+    term.wait(1000);
     term.click(10, 70);
     term.push_alt('s');
     app.run_until_idle();

@@ -1,0 +1,143 @@
+// What OK writes to kestconv.ini, and what a write that fails does.
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "control_panel_session.h"
+#include "toolkit/file_write_out.h"
+
+namespace screen::testing {
+namespace {
+
+using ScreenSettingsWritingTest = ControlPanelTest;
+
+TEST_F(ScreenSettingsWritingTest, OkWithTheInitialSchemeWritesTheNinetyNineByteFile) {
+  open_panel();
+  session_.alt('o');
+  EXPECT_EQ(session_.panel(), nullptr);
+  const std::string bytes = saved_settings();
+  EXPECT_EQ(bytes.size(), 99u);
+  EXPECT_EQ(bytes, kInitialFile);
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\x20\x31\x35\x20\x0D\x0A"));
+  // Nothing was changed, so no question came, and no temporary file stays behind.
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 0);
+  EXPECT_EQ(dir_.entries(), std::vector<std::string>{"kestconv.ini"});
+}
+
+TEST_F(ScreenSettingsWritingTest, OkWritesBackWhatWasReadInTheFileFormat) {
+  struct Case {
+    const char* name;
+    std::string read;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"line 19 = -1 is written again, with line 8 as read",
+       number_lines({15, 7, 0, -1, 0, 0, 7, 219, 8, 7, 0, 0, 7, 7, 0, -1, 0, 15, -1}),
+       number_lines({15, 7, 0, -1, 0, 0, 7, 219, 8, 7, 0, 0, 7, 7, 0, -1, 0, 15, -1})},
+      {"a shadow of 5 is written as -1",
+       number_lines({14, 1, 15, 5, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 1}),
+       number_lines({14, 1, 15, -1, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 1})},
+      {"commas on one line come back as lines", "14,1,15,0,3,1,9,0,7,3,14,4,15,2,11,7,5,14,6",
+       number_lines({14, 1, 15, 0, 3, 1, 9, 13, 7, 3, 14, 4, 15, 2, 11, -1, 5, 14, 6})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    write_bytes(dir.path() / "kestconv.ini", c.read);
+    Session s(dir.path());
+    s.start();
+    s.press_screen();
+    ASSERT_TRUE(s.panel_shown());
+    s.alt('o');
+    EXPECT_EQ(s.panel(), nullptr);
+    EXPECT_EQ(read_bytes(dir.path() / "kestconv.ini"), c.written);
+  }
+}
+
+TEST_F(ScreenSettingsWritingTest, AFileThatCannotBeCreatedShowsTheMessageAndThePanelCloses) {
+  std::filesystem::create_directory(settings_file());
+  open_panel();
+  session_.term.push_alt('o');
+  session_.term.push_key(tk::Key::Enter);  // the message's OK
+  session_.app.run_until_idle();
+  EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 0);
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_directory(settings_file()));
+  // The file number was given back.
+  EXPECT_EQ(session_.app.files().free_file(), 1);
+}
+
+TEST_F(ScreenSettingsWritingTest, AMissingSettingsDirectoryShowsTheMessage) {
+  Session s(dir_.path() / "no-such-dir");
+  s.start();
+  s.press_screen();
+  s.term.push_alt('o');
+  s.term.push_key(tk::Key::Enter);
+  s.app.run_until_idle();
+  EXPECT_EQ(s.term.appearances(kWriteErrorShown), 1);
+  EXPECT_EQ(s.panel(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "no-such-dir"));
+}
+
+TEST_F(ScreenSettingsWritingTest, WithChangesPendingTheQuestionFollowsTheMessage) {
+  std::filesystem::create_directory(settings_file());
+  open_panel();
+  session_.click(session_.fore_box(3));  // access-key colour 3
+  ASSERT_EQ(session_.element(0), 3);
+  session_.term.push_alt('o');
+  session_.term.push_key(tk::Key::Enter);  // the message's OK
+  session_.term.push_char('n');            // No: Cancel, then the panel closes
+  session_.app.run_until_idle();
+  EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(session_.scheme(), kInitialScheme);
+}
+
+TEST_F(ScreenSettingsWritingTest, YesAtTheQuestionTriesTheWriteOnceMore) {
+  std::filesystem::create_directory(settings_file());
+  open_panel();
+  session_.click(session_.fore_box(3));
+  session_.term.push_alt('o');
+  session_.term.push_key(tk::Key::Enter);
+  session_.term.push_char('y');
+  session_.term.push_key(tk::Key::Enter);  // the second message
+  session_.app.run_until_idle();
+  EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 2);
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
+  EXPECT_EQ(session_.panel(), nullptr);
+  // The scheme stays in force for this run, and the main window took it.
+  EXPECT_EQ(session_.element(0), 3);
+  EXPECT_EQ(session_.panel_module.changed(), -1);
+}
+
+TEST_F(ScreenSettingsWritingTest, AWriteThatFailsAtTheCloseLeavesTheOldFile) {
+  const std::string old =
+      number_lines({14, 1, 15, 0, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 1});
+  write_settings(old);
+  open_panel();
+  session_.click(session_.fore_box(9));
+  tk::detail::fail_next_write_out_for_testing(ENOSPC);
+  session_.term.push_alt('o');
+  session_.term.push_key(tk::Key::Enter);
+  session_.app.run_until_idle();
+  // The changed flag was cleared before the close, so no question comes; the message comes once.
+  EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 0);
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(saved_settings(), old);
+  EXPECT_EQ(dir_.entries(), std::vector<std::string>{"kestconv.ini"});
+  EXPECT_EQ(session_.app.files().free_file(), 1);
+  // The panel loads the old file again; the next write works.
+  session_.press_screen();
+  EXPECT_EQ(session_.element(0), 14);
+  session_.click(session_.fore_box(9));
+  session_.alt('o');
+  EXPECT_EQ(saved_settings(),
+            number_lines({9, 1, 15, 0, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 1}));
+}
+
+}  // namespace
+}  // namespace screen::testing
