@@ -32,7 +32,7 @@ Form::Form(Application& app, const FormDef& def)
 Form::~Form() {
   building_ = true;
   focus_ = nullptr;
-  // Children go before their containers, so no control outlives the frame it points to.
+  // Latest first; no control's destructor looks at its container or runs an event.
   while (!controls_.empty()) controls_.pop_back();
 }
 

@@ -56,7 +56,9 @@ class Form {
   bool visible() const { return visible_; }
   void show();  // modeless; brings the window to the front and activates it
   void hide();
-  void unload();  // runs the unload event; ignored while an unload of this form runs
+  // Runs the unload event; ignored while an unload of this form runs. Called outside any
+  // handler, the form is destroyed before this returns.
+  void unload();
   bool is_active() const;
   bool unloading() const { return unloading_; }
 

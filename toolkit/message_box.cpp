@@ -67,8 +67,12 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
       escape_answer_ = kIdOk;
       break;
   }
-  for (const std::string& line : wrap(text, kWrapColumns))
+  for (const std::string& line : wrap(text, kWrapColumns)) {
     lines_.push_back(escape_ampersands(line));
+  }
+  // The buttons must stay on the screen: text beyond what fits is left out.
+  constexpr std::size_t kMaxTextRows = kScreenRows - 2 - 1 - 1 - kButtonHeight;
+  if (lines_.size() > kMaxTextRows) lines_.resize(kMaxTextRows);
 
   int text_width = 0;
   for (const std::string& line : lines_) {

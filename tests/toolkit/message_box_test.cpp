@@ -121,6 +121,22 @@ TEST_F(MessageBoxTest, LongTextIsWrappedAndAmpersandsShowAsThemselves) {
   }
 }
 
+TEST_F(MessageBoxTest, TextTooLongForTheScreenKeepsTheButtonsOnIt) {
+  text.clear();
+  for (int i = 0; i < 30; ++i) text += "line " + std::to_string(i) + "\n";
+  buttons = kMbOk;
+  ask_and_leave_open();
+  EXPECT_TRUE(testing::find_text(frame(), "line 0").has_value());
+  EXPECT_FALSE(testing::find_text(frame(), "line 29").has_value());
+  const auto ok = testing::find_text(frame(), "OK");
+  ASSERT_TRUE(ok.has_value());
+  EXPECT_LT(ok->first, kScreenRows - 1);
+  h.terminal.push_alt('a');
+  h.terminal.push_key(Key::Enter);
+  h.run();
+  EXPECT_EQ(answers, std::vector<int>{kIdOk});
+}
+
 TEST_F(MessageBoxTest, MouseClicksOnButtonsAnswerAndClicksElsewhereAreIgnored) {
   buttons = kMbYesNoCancel;
   ask_and_leave_open();

@@ -2,7 +2,7 @@
 // A headless application for tests: a scripted terminal and an Application on it, with one-line
 // ways to type, click and look at the screen. Each input method scripts its events and then runs
 // them at once; to answer a message box that an event opens, script the answer first through
-// terminal and then call run().
+// terminal and then call run(). Inside namespace tk, name GoogleTest's namespace ::testing.
 
 #include <cstdint>
 #include <string_view>
