@@ -4,11 +4,13 @@ namespace app {
 
 Windows::Windows(tk::Application& application, core::Separators separators)
     : form1_(application, separators),
+      control_panel_(application),
       calculator_(separators),
       help_(application),
       about_(application),
       license_(application) {
   application.add_module(form1_);
+  application.add_module(control_panel_);
   application.add_module(calculator_);
   application.add_module(help_);
   application.add_module(about_);

@@ -6,6 +6,7 @@
 #include "info/about_form.h"
 #include "info/help_form.h"
 #include "mainwin/form1.h"
+#include "screen/control_panel_module.h"
 #include "toolkit/application.h"
 
 namespace app {
@@ -16,6 +17,7 @@ class Windows {
 
  private:
   mainwin::Form1Module form1_;
+  screen::ControlPanelModule control_panel_;
   calc::CalcModule calculator_;
   info::HelpModule help_;
   info::AboutModule about_;
