@@ -1,0 +1,220 @@
+// OK, Cancel, Default and the close question, and the panel's life beside the main window.
+
+#include <string>
+#include <vector>
+
+#include "control_panel_session.h"
+#include "toolkit/testing/screen_text.h"
+
+namespace screen::testing {
+namespace {
+
+using ControlPanelButtonsTest = ControlPanelTest;
+
+const std::vector<std::string_view> kScrollBarColoured = {
+    "UnitLab", "Option1", "Option2", "InputLab", "OutputLab",
+    "Label1",  "Label3",  "Label4",  "Label5",   "Text1"};
+
+// Picks "Units List" 4 on 1 and "Labels" 14 on 2.
+void choose_main_window_colours(Session& s) {
+  s.select_group(5);
+  s.click(s.fore_box(4));
+  s.click(s.back_box(1));
+  s.select_group(7);
+  s.click(s.fore_box(14));
+  s.click(s.back_box(2));
+}
+
+TEST_F(ControlPanelButtonsTest, TheMainWindowIsRecolouredOnlyAtOk) {
+  open_panel();
+  choose_main_window_colours(session_);
+  tk::Form& main = session_.main_window();
+  EXPECT_EQ(main.control("List1").fore_color(), 0);
+  EXPECT_EQ(main.control("Label1").back_color(), 7);
+
+  session_.alt('c');
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(session_.scheme(), kInitialScheme);
+  EXPECT_EQ(main.control("List1").fore_color(), 0);
+  EXPECT_EQ(main.control("List1").back_color(), 7);
+  EXPECT_FALSE(std::filesystem::exists(settings_file()));
+
+  session_.press_screen();
+  choose_main_window_colours(session_);
+  session_.alt('o');
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(main.control("List1").fore_color(), 4);
+  EXPECT_EQ(main.control("List1").back_color(), 1);
+  for (std::string_view name : kScrollBarColoured) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(main.control(name).fore_color(), 14);
+    EXPECT_EQ(main.control(name).back_color(), 2);
+  }
+  EXPECT_EQ(saved_settings(),
+            number_lines({15, 7, 0, -1, 0, 0, 7, 176, 8, 1, 4, 0, 7, 2, 14, -1, 0, 15, 0}));
+}
+
+TEST_F(ControlPanelButtonsTest, CancelPutsBackTheSchemeAndWallpaperAsLoaded) {
+  write_settings(number_lines({15, 7, 0, -1, 0, 0, 7, 219, 8, 7, 0, 0, 7, 7, 0, -1, 0, 15, -1}));
+  open_panel();
+  ASSERT_EQ(session_.wallpaper().list_index(), -1);
+  session_.select_wallpaper(3);
+  session_.alt('t');
+  session_.click(session_.fore_box(2));
+  ASSERT_EQ(session_.element(7), 2);
+  session_.alt('c');
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(session_.element(7), 219);
+  EXPECT_EQ(session_.element(15), -1);
+  EXPECT_EQ(session_.element(0), 15);
+  EXPECT_EQ(session_.panel_module.changed(), 0);
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 0);
+  EXPECT_EQ(tk::testing::row_text(session_.app.frame(), 0, 0, 2), "\xDB\xDB");
+}
+
+TEST_F(ControlPanelButtonsTest, DefaultRestoresTheInitialSchemeUntilThePanelWasFirstClosed) {
+  write_settings(number_lines({14, 1, 15, 0, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 1}));
+  open_panel();
+  session_.select_group(8);
+  session_.alt('d');
+  EXPECT_EQ(session_.scheme(), kInitialScheme);
+  // The wallpaper list keeps its selection although element 7 is 176 again.
+  EXPECT_EQ(session_.wallpaper().list_index(), 1);
+  EXPECT_EQ(session_.element_list().list_index(), 0);
+  EXPECT_EQ(session_.panel()->get<tk::CheckBox>("chkThreeD").value(), 1);
+  EXPECT_EQ(session_.panel()->get<tk::CheckBox>("chkShadow").value(), 1);
+  EXPECT_EQ(session_.panel_module.current_fore_box(), 15);
+  EXPECT_EQ(session_.sample().fore_color(), 15);
+  EXPECT_EQ(session_.panel_module.changed(), -1);
+}
+
+TEST_F(ControlPanelButtonsTest, DefaultRunsShowGroupAlsoWhenTheFirstEntryIsSelected) {
+  open_panel();
+  session_.click(session_.fore_box(4));  // AccessKey stays selected
+  session_.alt('d');
+  EXPECT_EQ(session_.element(0), 15);
+  EXPECT_EQ(session_.panel_module.current_fore_box(), 15);
+  EXPECT_EQ(session_.fore_box(15).cell_char(0, 0), 0xDA);
+  EXPECT_EQ(session_.fore_box(4).cell_char(0, 0), ' ');
+  EXPECT_EQ(session_.sample().fore_color(), 15);
+}
+
+TEST_F(ControlPanelButtonsTest, AfterOkAndReopeningDefaultRestoresTheSavedScheme) {
+  open_panel();
+  session_.select_group(1);
+  session_.click(session_.fore_box(11));  // element 2
+  session_.alt('o');
+  session_.press_screen();
+  ASSERT_TRUE(session_.panel_shown());
+  SchemeCopy saved = kInitialScheme;
+  saved[2] = 11;
+  EXPECT_EQ(session_.panel_module.state().default_copy, saved);
+  session_.select_group(1);
+  session_.click(session_.fore_box(5));
+  session_.alt('d');
+  EXPECT_EQ(session_.scheme(), saved);
+}
+
+TEST_F(ControlPanelButtonsTest, DefaultThenOkWithHeartsSavesBothPatternsAndHeartsWinsNextTime) {
+  open_panel();
+  session_.select_wallpaper(7);
+  session_.alt('d');
+  ASSERT_EQ(session_.element(7), 176);
+  session_.alt('o');
+  const std::string bytes = saved_settings();
+  EXPECT_EQ(bytes, number_lines({15, 7, 0, -1, 0, 0, 7, 176, 8, 7, 0, 0, 7, 7, 0, -1, 0, 15, 7}));
+  session_.press_screen();
+  EXPECT_EQ(session_.wallpaper().text(), "Hearts");
+  EXPECT_EQ(session_.element(7), 3);
+  EXPECT_EQ(tk::testing::row_text(session_.app.frame(), 0, 0, 3), "\x03\x03\x03");
+}
+
+TEST_F(ControlPanelButtonsTest, TheCloseQuestionComesOnlyWithChangesPending) {
+  open_panel();
+  session_.select_group(6);
+  session_.press(tk::Key::F4, {.ctrl = true});
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 0);
+  EXPECT_FALSE(std::filesystem::exists(settings_file()));
+}
+
+TEST_F(ControlPanelButtonsTest, CancelAtTheCloseQuestionKeepsThePanelOpenWithItsChoices) {
+  open_panel();
+  session_.select_group(3);
+  session_.click(session_.fore_box(10));
+  session_.term.push_key(tk::Key::F4, {.ctrl = true});
+  session_.term.push_key(tk::Key::Escape);  // Cancel
+  session_.app.run_until_idle();
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
+  ASSERT_TRUE(session_.panel_shown());
+  EXPECT_EQ(session_.element(6), 10);
+  EXPECT_EQ(session_.panel_module.current_fore_box(), 10);
+  EXPECT_EQ(session_.element_list().list_index(), 3);
+  EXPECT_EQ(session_.panel_module.changed(), -1);
+  EXPECT_FALSE(std::filesystem::exists(settings_file()));
+}
+
+TEST_F(ControlPanelButtonsTest, YesAtTheCloseQuestionSavesRecoloursAndCloses) {
+  open_panel();
+  choose_main_window_colours(session_);
+  // The control-box menu's Close.
+  session_.term.push_alt('-');
+  session_.term.push_char('c');
+  session_.term.push_char('y');
+  session_.app.run_until_idle();
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(session_.main_window().control("List1").fore_color(), 4);
+  EXPECT_EQ(session_.main_window().control("Text1").back_color(), 2);
+  EXPECT_EQ(saved_settings(),
+            number_lines({15, 7, 0, -1, 0, 0, 7, 176, 8, 1, 4, 0, 7, 2, 14, -1, 0, 15, 0}));
+  EXPECT_EQ(session_.panel_module.changed(), 0);
+}
+
+TEST_F(ControlPanelButtonsTest, NoAtTheCloseQuestionDropsTheChangesAndCloses) {
+  open_panel();
+  choose_main_window_colours(session_);
+  session_.select_wallpaper(6);
+  session_.term.push_key(tk::Key::F4, {.ctrl = true});
+  session_.term.push_char('n');
+  session_.app.run_until_idle();
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(session_.scheme(), kInitialScheme);
+  EXPECT_EQ(session_.main_window().control("List1").fore_color(), 0);
+  EXPECT_EQ(session_.panel_module.changed(), 0);
+  EXPECT_FALSE(std::filesystem::exists(settings_file()));
+  // The main window has the keyboard again.
+  EXPECT_TRUE(session_.main_window().is_active());
+}
+
+TEST_F(ControlPanelButtonsTest, ScreenWhileShownBringsTheSamePanelBack) {
+  open_panel();
+  tk::Form* first = session_.panel();
+  session_.click(session_.fore_box(6));
+  session_.press_screen();
+  ASSERT_TRUE(session_.panel_shown());
+  EXPECT_EQ(session_.panel(), first);
+  EXPECT_TRUE(first->is_active());
+  // A second load would have cleared the flag and read the file again.
+  EXPECT_EQ(session_.panel_module.changed(), -1);
+  EXPECT_EQ(session_.element(0), 6);
+}
+
+TEST_F(ControlPanelButtonsTest, ScreenAfterOkLoadsThePanelAfreshFromTheFile) {
+  open_panel();
+  session_.alt('o');
+  ASSERT_EQ(session_.panel(), nullptr);
+  write_settings(number_lines({14, 1, 15, 0, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 2}));
+  session_.press_screen();
+  ASSERT_TRUE(session_.panel_shown());
+  EXPECT_EQ(session_.scheme(),
+            (SchemeCopy{14, 1, 15, 0, 3, 1, 9, 178, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14}));
+  EXPECT_EQ(session_.wallpaper().text(), "Shading 2");
+  EXPECT_EQ(session_.panel()->get<tk::CheckBox>("chkShadow").value(), 0);
+  EXPECT_EQ(session_.panel()->screen_rect(), (tk::Rect{4, 10, 17, 60}));
+  EXPECT_EQ(session_.panel_module.changed(), 0);
+}
+
+}  // namespace
+}  // namespace screen::testing
