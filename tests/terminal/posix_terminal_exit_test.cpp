@@ -22,10 +22,14 @@ using testing_support::run_in_pty;
 const std::string kEnter = term::kEnterScreenModes;
 const std::string kLeave = term::kLeaveScreenModes;
 
+// Held here so that a leak checker sees the terminal that an exit path leaves open as still
+// reachable.
+PosixTerminal* g_open_terminal = nullptr;
+
 PosixTerminal* open_and_draw() {
-  auto* t = new PosixTerminal(RenderOptions{true, false, Repeat::Any});
-  t->present(testing_support::desktop_with_window());
-  return t;
+  g_open_terminal = new PosixTerminal(RenderOptions{true, false, Repeat::Any});
+  g_open_terminal->present(testing_support::desktop_with_window());
+  return g_open_terminal;
 }
 
 [[noreturn]] void throw_run_time_error() {
@@ -34,6 +38,16 @@ PosixTerminal* open_and_draw() {
 // An error that nothing catches; noexcept so that no test framework above can catch it.
 void end_with_uncaught_error() noexcept {
   throw_run_time_error();
+}
+
+volatile bool g_never = false;
+
+// Deep enough to overflow any stack; the work after the call keeps it from becoming a loop.
+[[gnu::noinline]] int overflow_the_stack(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (g_never) return 0;
+  return overflow_the_stack(depth + 1) + frame[0];
 }
 
 std::size_t occurrences(const std::string& s, const std::string& what) {
@@ -137,6 +151,12 @@ TEST(PosixTerminalExit, EveryWayOutRestoresTheTerminal) {
        [] {
          open_and_draw();
          raise(SIGSEGV);
+       },
+       128 + SIGSEGV},
+      {"stack overflow",
+       [] {
+         open_and_draw();
+         _exit(overflow_the_stack(0));
        },
        128 + SIGSEGV},
   };

@@ -41,6 +41,9 @@ struct sigaction g_old_fatal[kFatalSignals.size()];
 struct sigaction g_old_tstp, g_old_cont, g_old_winch;
 std::terminate_handler g_old_terminate = nullptr;
 bool g_atexit_registered = false;
+// The fatal-signal handlers run here, so that a stack overflow can still restore the terminal.
+alignas(16) char g_signal_stack[64 * 1024];
+bool g_own_signal_stack = false;
 
 void wake() {
   const int fd = g_wake_write.load();
@@ -89,12 +92,30 @@ void reenter() {
   wake();
 }
 
-void set_handler(int sig, void (*handler)(int), struct sigaction* old) {
+void set_handler(int sig, void (*handler)(int), struct sigaction* old, int flags = 0) {
   struct sigaction sa {};
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
+  sa.sa_flags = SA_RESTART | flags;
   sigaction(sig, &sa, old);
+}
+
+// Uses the program's own alternate signal stack if it has one, else ours.
+void install_signal_stack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t ours{};
+  ours.ss_sp = g_signal_stack;
+  ours.ss_size = sizeof g_signal_stack;
+  g_own_signal_stack = sigaltstack(&ours, nullptr) == 0;
+}
+
+void remove_signal_stack() {
+  if (!g_own_signal_stack) return;
+  stack_t off{};
+  off.ss_flags = SS_DISABLE;
+  sigaltstack(&off, nullptr);
+  g_own_signal_stack = false;
 }
 
 void on_fatal_signal(int sig) {
@@ -216,8 +237,9 @@ bool enter_session(int in_fd, int out_fd) {
   g_resumed = 0;
   g_has_session.store(true);
 
+  install_signal_stack();
   for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-    set_handler(kFatalSignals[i], on_fatal_signal, &g_old_fatal[i]);
+    set_handler(kFatalSignals[i], on_fatal_signal, &g_old_fatal[i], SA_ONSTACK);
   }
   set_handler(SIGTSTP, on_stop, &g_old_tstp);
   set_handler(SIGCONT, on_continue, &g_old_cont);
@@ -244,6 +266,7 @@ void end_session() {
   sigaction(SIGCONT, &g_old_cont, nullptr);
   sigaction(SIGWINCH, &g_old_winch, nullptr);
   std::set_terminate(g_old_terminate);
+  remove_signal_stack();
   close_wake_pipe();
   g_has_session.store(false);
 }
