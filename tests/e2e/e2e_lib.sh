@@ -1,10 +1,16 @@
+# shellcheck shell=bash
 # Shared helpers of the end-to-end tests: the program runs in its own tmux server at 80 x 25.
 # Usage: source e2e_lib.sh; start_program <binary> [env assignments...]
+# Screen rows and columns are counted from 0, as the program counts them.
 
 set -euo pipefail
+# Column slices of screen rows count characters, not bytes (the desktop pattern is multi-byte).
+export LC_ALL=C.UTF-8
 
 E2E_SOCKET="kestconv-e2e-$$"
 E2E_DIR=$(mktemp -d)
+E2E_BINARY=""
+E2E_ENV=""
 trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' EXIT
 
 tmx() { tmux -L "$E2E_SOCKET" "$@"; }
@@ -16,47 +22,95 @@ fail() {
   exit 1
 }
 
-# Starts the binary in a fresh 80 x 25 pane; its exit status lands in $E2E_DIR/status.
-start_program() {
-  local binary=$1
-  shift
-  local env_args="$*"
-  tmx -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-    "cd '$E2E_DIR' && stty -a > stty.before && env TERM=tmux-256color LANG=C.UTF-8 $env_args '$binary'; echo \$? > status; stty -a > stty.after; sleep 600"
-  tmx set-option -t e2e status off >/dev/null
+# Ends the test as skipped (ctest counts it as passed) with the reason on the output.
+skip() {
+  echo "SKIPPED: $*"
+  exit 0
 }
+
+# The pane's command: line settings before and after, the program's pid (sh execs the binary,
+# so the pid is the program's own) and its exit status as the shell reports it (128 + signal
+# for a death by signal). The pane stays open afterwards so that its modes can be read.
+program_command() {
+  printf '%s' "cd '$E2E_DIR' && rm -f status pid stty.after && stty -a > stty.before && " \
+    "env TERM=tmux-256color LANG=C.UTF-8 $E2E_ENV sh -c 'echo \$\$ > pid && exec \"\$0\"' " \
+    "'$E2E_BINARY'; echo \$? > status; stty -a > stty.after; sleep 600"
+}
+
+# Starts the binary in a fresh 80 x 25 pane, in the test's own directory $E2E_DIR.
+start_program() {
+  E2E_BINARY=$1
+  shift
+  E2E_ENV="$*"
+  tmx -f /dev/null new-session -d -s e2e -x 80 -y 25 "$(program_command)"
+  tmx set-option -t e2e status off >/dev/null
+  wait_for_pid
+}
+
+# Runs the program once more in the same pane and directory, after the previous run ended.
+restart_program() {
+  rm -f "$E2E_DIR/status" "$E2E_DIR/pid" "$E2E_DIR/stty.after"
+  tmx respawn-pane -k -t e2e "$(program_command)"
+  wait_for_pid
+}
+
+wait_for_pid() {
+  for _ in $(seq 1 100); do
+    [ -s "$E2E_DIR/pid" ] && return 0
+    sleep 0.1
+  done
+  fail "the program did not start"
+}
+
+program_pid() { cat "$E2E_DIR/pid"; }
+program_alive() { kill -0 "$(program_pid)" 2>/dev/null && [ ! -s "$E2E_DIR/status" ]; }
 
 screen_text() { tmx capture-pane -p -t e2e; }
-
-# Waits up to 10 s for the text to appear on the screen.
-wait_for() {
-  local text=$1
-  for _ in $(seq 1 100); do
-    if screen_text | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for: $text"
+# One screen row; with a column and a width only that part of it.
+row_text() {
+  local row=$1 line
+  line=$(screen_text | sed -n "$((row + 1))p")
+  if [ $# -ge 3 ]; then printf '%s\n' "${line:$2:$3}"; else printf '%s\n' "$line"; fi
 }
 
-# Waits up to 10 s for the text to appear on one screen row (0-based).
-wait_for_row() {
-  local row=$1 text=$2
+# Polls a condition (a command and its arguments) for up to 10 s.
+eventually() {
   for _ in $(seq 1 100); do
-    if screen_text | sed -n "$((row + 1))p" | grep -qF -- "$text"; then return 0; fi
+    if "$@"; then return 0; fi
     sleep 0.1
   done
-  fail "timed out waiting for '$text' on row $row"
+  return 1
 }
 
-wait_for_exit() {
-  for _ in $(seq 1 100); do
-    [ -s "$E2E_DIR/status" ] && return 0
-    sleep 0.1
-  done
-  fail "the program did not exit"
+on_screen() { screen_text | grep -qF -- "$1"; }
+not_on_screen() { ! on_screen "$1"; }
+on_row() { row_text "$1" | grep -qF -- "$2"; }
+not_on_row() { ! on_row "$1" "$2"; }
+# The exact text at a row and column, e.g. a readout or a caption.
+text_at() { [ "$(row_text "$1" "$2" "${#3}")" = "$3" ]; }
+# The text of a field (row, column, width) without the blanks around it.
+field_text() {
+  local text
+  text=$(row_text "$1" "$2" "$3")
+  text="${text#"${text%%[! ]*}"}"
+  printf '%s\n' "${text%"${text##*[! ]}"}"
+}
+field_is() { [ "$(field_text "$1" "$2" "$3")" = "$4" ]; }
+
+wait_for() { eventually on_screen "$1" || fail "timed out waiting for: $1"; }
+wait_gone() { eventually not_on_screen "$1" || fail "still on the screen after 10 s: $1"; }
+wait_for_row() { eventually on_row "$1" "$2" || fail "timed out waiting for '$2' on row $1"; }
+wait_gone_from_row() {
+  eventually not_on_row "$1" "$2" || fail "still on row $1 after 10 s: $2"
+}
+wait_for_field() {
+  eventually field_is "$@" || fail "timed out waiting for '$4' alone in row $1, columns $2+$3"
+}
+wait_for_text_at() {
+  eventually text_at "$1" "$2" "$3" || fail "timed out waiting for '$3' at row $1, column $2"
 }
 
-# Named keys as tmux knows them (Enter, Tab, Down, ...) or literal text.
+# Named keys as tmux knows them (Enter, Tab, Down, M-x, ...) or literal text.
 keys() { tmx send-keys -t e2e "$@"; }
 literal() { tmx send-keys -t e2e -l -- "$1"; }
 # Raw bytes, e.g. a mouse report: raw $'\e[<0;12;7M'
@@ -66,21 +120,49 @@ raw() {
   # shellcheck disable=SC2086
   tmx send-keys -t e2e -H $hex
 }
+# A press and release of the left button at a screen cell, in the SGR mouse form (1-based).
+click_at() {
+  local row=$(($1 + 1)) col=$(($2 + 1))
+  raw $'\e'"[<0;${col};${row}M"$'\e'"[<0;${col};${row}m"
+}
+
+resize_terminal() { tmx resize-window -t e2e -x "$1" -y "$2"; }
 
 pane_flag() { tmx display-message -p -t e2e "#{$1}"; }
 
-# After the program ended: the status, the alternate screen left, mouse reporting off, the
+wait_for_exit() {
+  for _ in $(seq 1 100); do
+    [ -s "$E2E_DIR/status" ] && return 0
+    sleep 0.1
+  done
+  fail "the program did not exit"
+}
+
+# The terminal as the program found it: the alternate screen left, mouse reporting off, the
 # cursor shown and the line settings as before.
+expect_terminal_restored() {
+  [ "$(pane_flag alternate_on)" = 0 ] || fail "still on the alternate screen"
+  [ "$(pane_flag mouse_any_flag)" = 0 ] || fail "mouse reporting still on"
+  [ "$(pane_flag mouse_sgr_flag)" = 0 ] || fail "SGR mouse mode still on"
+  [ "$(pane_flag cursor_flag)" = 1 ] || fail "cursor still hidden"
+}
+
+# After the program ended: the exit status and the terminal restored.
 expect_clean_exit() {
   local expected_status=$1
   wait_for_exit
   local status
   status=$(cat "$E2E_DIR/status")
   [ "$status" = "$expected_status" ] || fail "exit status $status, expected $expected_status"
-  [ "$(pane_flag alternate_on)" = 0 ] || fail "still on the alternate screen"
-  [ "$(pane_flag mouse_any_flag)" = 0 ] || fail "mouse reporting still on"
-  [ "$(pane_flag mouse_sgr_flag)" = 0 ] || fail "SGR mouse mode still on"
-  [ "$(pane_flag cursor_flag)" = 1 ] || fail "cursor still hidden"
+  expect_terminal_restored
   for _ in $(seq 1 50); do [ -s "$E2E_DIR/stty.after" ] && break; sleep 0.1; done
   diff -q "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >/dev/null || fail "stty settings changed"
+}
+
+# Alt+X and Yes from the main window; the program ends with status 0.
+exit_with_yes() {
+  raw $'\ex'
+  wait_for "Are you sure?"
+  literal y
+  expect_clean_exit 0
 }
