@@ -1,0 +1,45 @@
+#pragma once
+// The properties that must hold after every event the monkey sends, and in every frame the
+// program presents. Each check returns the first violation it finds, written for a person.
+
+#include <optional>
+#include <string>
+
+#include "toolkit/application.h"
+#include "toolkit/terminal/cell_grid.h"
+
+namespace monkey {
+
+using Violation = std::optional<std::string>;
+
+// Where the program stands when a check runs: in the outer loop (every message box has been
+// answered) or inside a message box's nested loop.
+enum class Level { Outer, Nested };
+
+class Invariants {
+ public:
+  // Pre: main_window is the loaded start-up window; app outlives this object.
+  Invariants(tk::Application& app, const tk::Form& main_window);
+
+  // The main window stays loaded and shown; the window stack holds each shown window once;
+  // exactly one shown window is active, and it is the innermost message box while one is open
+  // (at the outer level none may be left); the active window's focus is on a visible, enabled
+  // control of that window whenever the window has a tab stop.
+  Violation windows(Level level) const;
+
+  // Every cell of a window's border and title bar that no later window, icon, open drop-down
+  // list or control menu covers shows exactly what the window's frame alone draws there: no
+  // control draws outside its window's interior, and the frame shows the window's current
+  // caption, state and activation.
+  Violation chrome(const tk::Frame& frame) const;
+
+  // The frame the terminal last received equals a fresh composition of the program's state:
+  // nothing changed on the screen without the change being presented.
+  Violation presented_is_current(const tk::Frame& presented) const;
+
+ private:
+  tk::Application& app_;
+  const tk::Form& main_window_;
+};
+
+}  // namespace monkey

@@ -1,0 +1,264 @@
+#include "tests/monkey/monkey_run.h"
+
+#include <deque>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "app/windows.h"
+#include "tests/monkey/event_generator.h"
+#include "tests/monkey/event_text.h"
+#include "tests/monkey/invariants.h"
+#include "tests/monkey/monkey_terminal.h"
+#include "tests/monkey/program_view.h"
+#include "toolkit/errors.h"
+
+namespace monkey {
+
+namespace {
+
+constexpr std::size_t kHistoryLength = 30;
+// A stream that ends inside a message box sends answers until the box closes; this many tries
+// without success is a box that cannot be closed.
+constexpr long kWindDownLimit = 20000;
+
+const char* const kWindowNames[] = {"Form1", "frmCalc", "Help",
+                                    "About", "License", "frmControlPanel"};
+
+// Unwinds the program's loops once a violation has been recorded.
+struct StopStream {};
+
+// Box-drawing characters as ASCII, so that a failure report reads in any terminal.
+char readable(std::uint8_t ch) {
+  switch (ch) {
+    case 179:
+    case 186:
+    case 180:
+    case 195:
+      return '|';
+    case 196:
+    case 205:
+      return '-';
+    case 218:
+    case 191:
+    case 192:
+    case 217:
+    case 201:
+    case 187:
+    case 200:
+    case 188:
+      return '+';
+    default:
+      return ch >= 32 && ch < 127 ? static_cast<char>(ch) : '.';
+  }
+}
+
+std::string screen_dump(const tk::Frame& frame) {
+  std::string s;
+  for (int row = 0; row < tk::kScreenRows; ++row) {
+    s += "  |";
+    for (int col = 0; col < tk::kScreenCols; ++col) s += readable(frame.grid.at(row, col).ch);
+    s += "|\n";
+  }
+  return s;
+}
+
+class Stream {
+ public:
+  explicit Stream(const StreamOptions& options)
+      : options_(options),
+        windows_(app_, options.separators),
+        generator_(app_, terminal_, options.seed) {}
+
+  StreamResult run() {
+    StreamResult result;
+    try {
+      app_.start(app::kStartupForm);
+      terminal_.present(app_.compose());
+    } catch (const std::exception& e) {
+      fail(Level::Outer, std::string("the program did not start: ") + e.what());
+    }
+    if (!failure_) {
+      main_window_ = app_.find_form("Form1");
+      if (main_window_ == nullptr) fail(Level::Outer, "the start-up window Form1 is not loaded");
+    }
+    if (!failure_) {
+      invariants_.emplace(app_, *main_window_);
+      coverage_.control_panel_registered = app_.find_form("frmControlPanel") != nullptr;
+      observe();
+      terminal_.source = [this] { return produce(Level::Nested); };
+      terminal_.on_present = [this](const tk::Frame& frame) { check_present(frame); };
+      check_outer();
+      while (!failure_ && sent_ < options_.events) step();
+      terminal_.source = nullptr;
+      terminal_.on_present = nullptr;
+    }
+    result.events_sent = sent_;
+    result.failure = failure_.value_or("");
+    result.coverage = coverage_;
+    return result;
+  }
+
+ private:
+  void step() {
+    const tk::Event event = produce(Level::Outer);
+    try {
+      app_.dispatch(event);
+    } catch (const StopStream&) {
+      return;
+    } catch (const tk::EndProgram&) {
+      fail(Level::Outer, "the program ended (the exit question was answered Yes, or End ran)");
+      return;
+    } catch (const tk::ScriptExhausted&) {
+      fail(Level::Outer, "a nested loop found no input although the stream never runs dry");
+      return;
+    } catch (const tk::RunTimeError& e) {
+      fail(Level::Outer, "run-time error " + std::to_string(e.code()) + " \"" + e.what() +
+                             "\" escaped to the event loop (it would end the program)");
+      return;
+    } catch (const std::exception& e) {
+      fail(Level::Outer, std::string("exception escaped to the event loop: ") + e.what());
+      return;
+    } catch (...) {
+      fail(Level::Outer, "an unknown exception escaped to the event loop");
+      return;
+    }
+    check_outer();
+  }
+
+  tk::Event produce(Level level) {
+    if (level == Level::Nested) {
+      ++coverage_.nested_events;
+      // The box's loop has just presented whatever changed.
+      if (!failure_) check(Level::Nested, invariants_->presented_is_current(terminal_.frame()));
+      if (!failure_) check(Level::Nested, invariants_->windows(Level::Nested));
+      if (sent_ >= options_.events) generator_.wind_down();
+      if (sent_ >= options_.events + kWindDownLimit)
+        fail(Level::Nested, "a message box did not close although only answers were sent");
+      if (failure_) throw StopStream{};
+      observe();
+    }
+    const tk::Form* box = open_message_box(app_);
+    const tk::Form* active = app_.active_form();
+    const tk::Event event = generator_.next();
+    ++coverage_.events_to[box != nullptr ? "message box" : form_label(app_, active)];
+    std::string line =
+        "#" + std::to_string(sent_) + (box ? " [in box \"" + box->caption() + "\"] " : " ");
+    line += event_text(event);
+    line += "   (active " + form_label(app_, active) + ", focus " +
+            control_label(active != nullptr ? active->active_control() : nullptr) + ")";
+    history_.push_back(std::move(line));
+    if (history_.size() > kHistoryLength) history_.pop_front();
+    ++sent_;
+    return event;
+  }
+
+  void check_outer() {
+    check(Level::Outer, invariants_->windows(Level::Outer));
+    if (!failure_) check(Level::Outer, invariants_->presented_is_current(terminal_.frame()));
+    if (!failure_) check(Level::Outer, invariants_->chrome(terminal_.frame()));
+    observe();
+  }
+
+  void check_present(const tk::Frame& frame) {
+    if (failure_) return;
+    check(Level::Nested, invariants_->windows(Level::Nested));
+    if (!failure_) check(Level::Nested, invariants_->chrome(frame));
+    if (failure_) throw StopStream{};
+  }
+
+  void check(Level level, const Violation& violation) {
+    if (violation) fail(level, *violation);
+  }
+
+  // Counts windows that open and close, and message boxes as they appear.
+  void observe() {
+    for (const char* name : kWindowNames) {
+      const tk::Form* f = app_.find_form(name);
+      const bool loaded = f != nullptr;
+      const bool visible = loaded && f->visible();
+      WindowSeen& seen = seen_[name];
+      if (visible && !seen.visible) ++coverage_.shown[name];
+      if (!loaded && seen.loaded) ++coverage_.closed[name];
+      seen.loaded = loaded;
+      seen.visible = visible;
+    }
+    const tk::Form* box = open_message_box(app_);
+    const std::string title = box != nullptr ? box->caption() : "";
+    if (box != nullptr && (box != last_box_ || title != last_box_title_)) ++coverage_.boxes[title];
+    last_box_ = box;
+    last_box_title_ = title;
+  }
+
+  void fail(Level level, const std::string& what) {
+    if (failure_) return;
+    const std::string when =
+        sent_ == 0
+            ? std::string("at start")
+            : "after event #" + std::to_string(sent_ - 1) + " (" + std::to_string(sent_) +
+                  " sent, " + (level == Level::Outer ? "outer loop" : "inside a message box") + ")";
+    std::string s = "monkey stream with seed " + std::to_string(options_.seed) + ", " + when +
+                    ":\n  " + what + "\n";
+    s += "reproduce with KESTCONV_MONKEY_SEED=" + std::to_string(options_.seed) +
+         " KESTCONV_MONKEY_EVENTS=" + std::to_string(sent_) + "\n";
+    s += "last " + std::to_string(history_.size()) + " events (state before each):\n";
+    for (const std::string& line : history_) s += "  " + line + "\n";
+    s += "windows bottom to top:";
+    for (const tk::Form* f : app_.z_order()) {
+      s += " " + form_label(app_, f);
+      if (f == app_.active_form()) s += "*";
+    }
+    s += "\nlast presented screen:\n" + screen_dump(terminal_.frame());
+    failure_ = s;
+  }
+
+  struct WindowSeen {
+    bool loaded = false;
+    bool visible = false;
+  };
+
+  StreamOptions options_;
+  // Declared as the program's start declares them: the terminal first, the application on it,
+  // then the window modules registered with it.
+  MonkeyTerminal terminal_;
+  tk::Application app_{terminal_};
+  app::Windows windows_;
+  EventGenerator generator_;
+  std::optional<Invariants> invariants_;
+  const tk::Form* main_window_ = nullptr;
+  long sent_ = 0;
+  std::deque<std::string> history_;
+  std::optional<std::string> failure_;
+  Coverage coverage_;
+  std::map<std::string, WindowSeen> seen_;
+  const tk::Form* last_box_ = nullptr;
+  std::string last_box_title_;
+};
+
+}  // namespace
+
+std::string Coverage::summary() const {
+  std::string s = "windows shown/closed:";
+  for (const char* name : kWindowNames) {
+    const auto count = [](const std::map<std::string, long>& m, const char* key) {
+      const auto it = m.find(key);
+      return it == m.end() ? 0L : it->second;
+    };
+    s += " " + std::string(name) + " " + std::to_string(count(shown, name)) + "/" +
+         std::to_string(count(closed, name));
+  }
+  if (!control_panel_registered) s += " (the control panel is not registered yet)";
+  s += "; message boxes:";
+  for (const auto& [title, n] : boxes) s += " \"" + title + "\" " + std::to_string(n);
+  s += "; events by active window:";
+  for (const auto& [name, n] : events_to) s += " " + name + " " + std::to_string(n);
+  s += "; events read inside message boxes: " + std::to_string(nested_events);
+  return s;
+}
+
+StreamResult run_stream(const StreamOptions& options) {
+  Stream stream(options);
+  return stream.run();
+}
+
+}  // namespace monkey

@@ -1,0 +1,23 @@
+#pragma once
+// A fresh temporary directory made the current directory for the lifetime of the object, so that
+// the program's settings file is written there; the previous directory comes back afterwards.
+
+#include <filesystem>
+
+namespace monkey {
+
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+}  // namespace monkey
