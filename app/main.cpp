@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -18,8 +19,10 @@ int run_program() {
   // Read once, before anything is drawn; the windows get them by value.
   const core::Separators separators = core::read_country_separators();
   tk::PosixTerminal terminal;
+  // Declared before the application so that the modules outlive the forms made from them.
+  std::optional<app::Windows> windows;
   tk::Application application(terminal);
-  app::Windows windows(application, separators);
+  windows.emplace(application, separators);
   try {
     return application.run(app::kStartupForm);
   } catch (const tk::RunTimeError& error) {
