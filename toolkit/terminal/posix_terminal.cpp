@@ -109,6 +109,8 @@ std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
     }
     const term::SessionNews news = term::take_news();
     if (news.resized || news.resumed) {
+      // Re-entering the screen hid the cursor.
+      if (news.resumed) renderer_.assume_cursor_hidden();
       read_terminal_size();
       redraw();
       return RedrawEvent{};
