@@ -15,8 +15,12 @@ trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' 
 
 tmx() { tmux -L "$E2E_SOCKET" "$@"; }
 
+# Set by a test to tell how to reproduce a failure (e.g. where its random input was kept).
+E2E_FAIL_NOTE=""
+
 fail() {
   echo "FAIL: $*" >&2
+  [ -z "$E2E_FAIL_NOTE" ] || echo "$E2E_FAIL_NOTE" >&2
   echo "--- screen ---" >&2
   tmx capture-pane -p -t e2e >&2 2>/dev/null || true
   exit 1
@@ -30,9 +34,11 @@ skip() {
 
 # The pane's command: line settings before and after, the program's pid (sh execs the binary,
 # so the pid is the program's own) and its exit status as the shell reports it (128 + signal
-# for a death by signal). The pane stays open afterwards so that its modes can be read.
+# for a death by signal). The pane stays open afterwards so that its modes can be read. The
+# pane's shell outlives a Ctrl+C typed to the program: it catches SIGINT (a caught signal is
+# back to its default in the program).
 program_command() {
-  printf '%s' "cd '$E2E_DIR' && rm -f status pid stty.after && stty -a > stty.before && " \
+  printf '%s' "trap : INT; cd '$E2E_DIR' && rm -f status pid stty.after && stty -a > stty.before && " \
     "env TERM=tmux-256color LANG=C.UTF-8 $E2E_ENV sh -c 'echo \$\$ > pid && exec \"\$0\"' " \
     "'$E2E_BINARY'; echo \$? > status; stty -a > stty.after; sleep 600"
 }
@@ -42,7 +48,8 @@ start_program() {
   E2E_BINARY=$1
   shift
   E2E_ENV="$*"
-  tmx -f /dev/null new-session -d -s e2e -x 80 -y 25 "$(program_command)"
+  # The pane's command runs under sh whatever the caller's login shell.
+  SHELL=/bin/sh tmx -f /dev/null new-session -d -s e2e -x 80 -y 25 "$(program_command)"
   tmx set-option -t e2e status off >/dev/null
   wait_for_pid
 }

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Terminal sizes: below 80 x 25 the program shows only a request for a larger window; back at
+# 80 x 25 the screen returns as it was; a larger terminal shows the 80 x 25 screen centred, and
+# mouse reports are taken relative to it.
+source "$(dirname "$0")/e2e_lib.sh"
+start_program "$1"
+
+title="CONVERSIONS BY KESTRANE  v. 1.11"
+notice="Please enlarge the window to 80 x 25"
+wait_for "$title"
+# The title text starts at column 24 of the 80 x 25 screen (window at column 9).
+wait_for_text_at 3 24 "$title"
+# The help window is open across the resizes, to show that every window comes back.
+raw $'\eh'
+wait_for_row 2 "Keyboard Help"
+
+# Every non-blank line of the screen, without the blanks around it.
+filled_lines() { screen_text | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$' || true; }
+only_notice() { [ "$(filled_lines)" = "$notice" ]; }
+
+resize_terminal 70 20
+eventually only_notice || fail "at 70 x 20 the screen is not the notice alone"
+# One dimension too small is enough for the notice.
+resize_terminal 100 24
+eventually only_notice || fail "at 100 x 24 the screen is not the notice alone"
+
+resize_terminal 80 25
+wait_for_row 2 "Keyboard Help"
+raw $'\eo'
+wait_gone "Keyboard Help"
+wait_for_text_at 3 24 "$title"
+not_on_screen "$notice" || fail "the notice stayed on the screen"
+
+# At 100 x 30 the screen is moved down by (30 - 25) / 2 = 2 rows and right by (100 - 80) / 2 = 10
+# columns; the margins around it are blank.
+resize_terminal 100 30
+wait_for_text_at 5 34 "$title"
+margins_blank() {
+  local row line
+  for row in 0 1 27 28 29; do [ -z "$(row_text "$row" | tr -d ' ')" ] || return 1; done
+  for row in $(seq 2 26); do
+    line=$(row_text "$row")
+    [ -z "$(printf '%s' "${line:0:10}${line:90:10}" | tr -d ' ')" ] || return 1
+  done
+}
+eventually margins_blank || fail "something drawn outside the centred 80 x 25 screen"
+
+# A double click on the list's second line (row 7, column 13 of the screen; row 9, column 23 of
+# this terminal) takes "calories - B.T.U.'s": the captions land on row 18 + 2, columns 11 + 10
+# and 49 + 10.
+click_at 9 23
+click_at 9 23
+wait_for_field 20 21 22 "calories"
+wait_for_field 20 59 22 "B.T.U.'s"
+
+resize_terminal 80 25
+wait_for_text_at 3 24 "$title"
+wait_for_field 18 11 22 "calories"
+exit_with_yes
+echo "terminal_resize: ok"
