@@ -2,7 +2,7 @@
 # The control panel keeps the scheme in kestconv.ini in the program's current directory: OK with
 # the initial scheme writes the 99-byte file; a changed shadow and wallpaper are written at OK and
 # in force at the next start; closing with changes asks whether to save them; Cancel writes
-# nothing.
+# nothing; a file that cannot be written is reported.
 source "$(dirname "$0")/e2e_lib.sh"
 title="CONVERSIONS BY KESTRANE  v. 1.11"
 ini="$E2E_DIR/kestconv.ini"
@@ -15,7 +15,6 @@ wait_for "$title"
 # check box.
 raw $'\es'
 if ! eventually on_row 4 "Control Panel"; then
-  exit_with_yes
   skip "Alt+S shows no \"Control Panel\": the control panel is not in the program yet"
 fi
 wait_for_text_at 19 12 "[X] Window Shadow"
@@ -101,5 +100,27 @@ panel_closed
 settings_bytes -1 177 1 > "$E2E_DIR/saved.expected"
 expect_file "$E2E_DIR/saved.expected"
 
+exit_with_yes
+
+# A kestconv.ini that cannot be written (here a directory of that name): at OK the message,
+# then, with a change still pending, the close question; No closes the panel. (The message box
+# wraps its text after "current".)
+rm -f "$ini"
+mkdir "$ini"
+restart_program
+wait_for "$title"
+raw $'\es'
+wait_for_row 4 "Control Panel"
+wait_for_text_at 19 12 "[X] Window Shadow"
+raw $'\es'
+wait_for_text_at 19 12 "[ ] Window Shadow"
+raw $'\eo'
+wait_for "Error writing to kestconv.ini file. Cannot save current"
+keys Enter
+wait_gone "Error writing to kestconv.ini file."
+wait_for "Save current settings in kestconv.ini file?"
+literal n
+panel_closed
+[ -d "$ini" ] || fail "kestconv.ini is no longer the directory"
 exit_with_yes
 echo "settings_file: ok"

@@ -40,6 +40,9 @@ raw $'\eo'
 wait_gone "Keyboard Help"
 wait_for "$title"
 
+# SIGHUP while the exit question's message box waits for an answer.
+raw $'\ex'
+wait_for "Are you sure?"
 kill -HUP "$(program_pid)"
 expect_clean_exit 129
 echo "signals: ok"
