@@ -1,5 +1,6 @@
 if(KESTCONV_SANITIZE)
-  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 keeps the sanitizer build fast enough for the long monkey run.
+  set(_san -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_compile_options(kestconv_options INTERFACE ${_san})
   target_link_options(kestconv_options INTERFACE ${_san})
 endif()
