@@ -21,6 +21,10 @@ E2E_FAIL_NOTE=""
 fail() {
   echo "FAIL: $*" >&2
   [ -z "$E2E_FAIL_NOTE" ] || echo "$E2E_FAIL_NOTE" >&2
+  if [ -s "$E2E_DIR/stderr" ]; then
+    echo "--- the program's stderr ---" >&2
+    cat "$E2E_DIR/stderr" >&2
+  fi
   echo "--- screen ---" >&2
   tmx capture-pane -p -t e2e >&2 2>/dev/null || true
   exit 1
@@ -34,12 +38,13 @@ skip() {
 
 # The pane's command: line settings before and after, the program's pid (sh execs the binary,
 # so the pid is the program's own) and its exit status as the shell reports it (128 + signal
-# for a death by signal). The pane stays open afterwards so that its modes can be read. The
+# for a death by signal); what it writes to stderr (sanitizer reports among it) goes to a file.
+# The pane stays open afterwards so that its modes can be read. The
 # pane's shell outlives a Ctrl+C typed to the program: it catches SIGINT (a caught signal is
 # back to its default in the program).
 program_command() {
-  printf '%s' "trap : INT; cd '$E2E_DIR' && rm -f status pid stty.after && stty -a > stty.before && " \
-    "env TERM=tmux-256color LANG=C.UTF-8 $E2E_ENV sh -c 'echo \$\$ > pid && exec \"\$0\"' " \
+  printf '%s' "trap : INT; cd '$E2E_DIR' && rm -f status pid stderr stty.after && stty -a > stty.before && " \
+    "env TERM=tmux-256color LANG=C.UTF-8 $E2E_ENV sh -c 'echo \$\$ > pid && exec \"\$0\" 2> stderr' " \
     "'$E2E_BINARY'; echo \$? > status; stty -a > stty.after; sleep 600"
 }
 
@@ -56,7 +61,7 @@ start_program() {
 
 # Runs the program once more in the same pane and directory, after the previous run ended.
 restart_program() {
-  rm -f "$E2E_DIR/status" "$E2E_DIR/pid" "$E2E_DIR/stty.after"
+  rm -f "$E2E_DIR/status" "$E2E_DIR/pid" "$E2E_DIR/stderr" "$E2E_DIR/stty.after"
   tmx respawn-pane -k -t e2e "$(program_command)"
   wait_for_pid
 }
@@ -154,13 +159,14 @@ expect_terminal_restored() {
   [ "$(pane_flag cursor_flag)" = 1 ] || fail "cursor still hidden"
 }
 
-# After the program ended: the exit status and the terminal restored.
+# After the program ended: the exit status, nothing on stderr and the terminal restored.
 expect_clean_exit() {
   local expected_status=$1
   wait_for_exit
   local status
   status=$(cat "$E2E_DIR/status")
   [ "$status" = "$expected_status" ] || fail "exit status $status, expected $expected_status"
+  [ ! -s "$E2E_DIR/stderr" ] || fail "the program wrote to stderr"
   expect_terminal_restored
   for _ in $(seq 1 50); do [ -s "$E2E_DIR/stty.after" ] && break; sleep 0.1; done
   diff -q "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >/dev/null || fail "stty settings changed"
