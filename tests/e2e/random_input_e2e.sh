@@ -8,13 +8,13 @@ start_program "$1"
 wait_for "$title"
 
 # 6000 random bytes as hex, less those that end the program by design: Ctrl+C, Ctrl+Z and
-# Ctrl+\ (signals through the line settings) and ESC followed by x or X (Alt+X, the exit
-# question, which a random "y" or Enter would answer).
+# Ctrl+\ (signals through the line settings) and ESC followed by x, X or Ctrl+X (Alt+X, also
+# taken with Ctrl held, opens the exit question, which a random "y" or Enter would answer).
 random_hex() {
   local previous="" byte
   for byte in $(head -c 6000 /dev/urandom | od -An -v -tx1); do
     case $byte in 03 | 1a | 1c) continue ;; esac
-    if [ "$previous" = 1b ] && { [ "$byte" = 78 ] || [ "$byte" = 58 ]; }; then continue; fi
+    if [ "$previous" = 1b ]; then case $byte in 78 | 58 | 18) continue ;; esac; fi
     printf '%s\n' "$byte"
     previous=$byte
   done
