@@ -12,21 +12,18 @@ keys Home
 for _ in $(seq 1 29); do keys Down; done
 keys Space
 # The unit captions stand on screen row 18, below the input box and the result.
-wait_for_row 18 "kilometres"
-wait_for_row 18 "miles"
+wait_for_field 18 11 22 "kilometres"
+wait_for_field 18 49 22 "miles"
 literal 5
 keys Enter
-wait_for_row 16 "3.107"
+wait_for_field 16 52 14 "3.107"
 
 # Back to the list (which empties the fields), then double-click its second line.
 keys BTab
 keys Home
 raw $'\e[<0;14;8M\e[<0;14;8m\e[<0;14;8M\e[<0;14;8m'
-wait_for_row 18 "calories"
-wait_for_row 18 "B.T.U.'s"
+wait_for_field 18 11 22 "calories"
+wait_for_field 18 49 22 "B.T.U.'s"
 
-raw $'\ex'
-wait_for "Are you sure?"
-literal y
-expect_clean_exit 0
+exit_with_yes
 echo "convert_and_exit: ok"
