@@ -111,13 +111,23 @@ void EventGenerator::plan() {
 void EventGenerator::plan_key() {
   using tk::Key;
   const tk::Modifiers alt{false, true, false};
+  // The calculator's key trap answers to a few characters only; aim at them while it is active
+  // so that the stream reaches the engine's messages.
+  if (const tk::Form* active = app_.active_form();
+      active != nullptr && active->name() == "frmCalc" && chance(40)) {
+    static constexpr std::string_view kCalculatorKeys = "0123456789.,+-*/=%00//";
+    push_char(static_cast<std::uint8_t>(kCalculatorKeys[static_cast<std::size_t>(
+        below(static_cast<int>(kCalculatorKeys.size())))]));
+    return;
+  }
   const int r = below(100);
   if (r < 14) {
     push_char(static_cast<std::uint8_t>(32 + below(95)));
   } else if (r < 24) {
     push_char(static_cast<std::uint8_t>('0' + below(10)));
   } else if (r < 27) {
-    push_char(static_cast<std::uint8_t>("-.,"[below(3)]));
+    // What the input box and the calculator's key trap answer to.
+    push_char(static_cast<std::uint8_t>("-.,+*/=%"[below(8)]));
   } else if (r < 32) {
     push_key(Key::Enter);
   } else if (r < 38) {
@@ -155,7 +165,11 @@ void EventGenerator::plan_key() {
   } else if (r < 96) {
     push_char(static_cast<std::uint8_t>('a' + below(26)), tk::Modifiers{false, false, true});
   } else if (r < 97) {
-    push_key(Key::Insert);
+    if (chance(50)) {
+      push_key(Key::Insert);
+    } else {
+      gesture_.push_back(tk::Event{tk::RedrawEvent{}});
+    }
   } else if (r < 98) {
     push_key(static_cast<Key>(static_cast<int>(Key::F1) + below(12)));
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "tests/monkey/program_view.h"
@@ -33,14 +34,26 @@ std::string rect_text(const tk::Rect& r) {
   return buffer;
 }
 
-// The open control-box menu, found on the screen by its last item: the menu is not part of the
-// toolkit's public state.
+}  // namespace
+
 std::optional<tk::Rect> control_menu_rect(const tk::Frame& frame) {
-  const auto at = tk::testing::find_text(frame, "Next Window");
-  if (!at) return std::nullopt;
-  return tk::Rect{at->first - tk::ControlMenu::kItemCount, at->second - 2, tk::ControlMenu::kHeight,
-                  tk::ControlMenu::kWidth};
+  static constexpr std::string_view kLastItem = "Next Window";
+  const int last_start = tk::kScreenCols - static_cast<int>(kLastItem.size());
+  for (int row = 0; row < tk::kScreenRows; ++row) {
+    for (int col = 0; col <= last_start; ++col) {
+      int i = 0;
+      while (i < static_cast<int>(kLastItem.size()) &&
+             frame.grid.at(row, col + i).ch == static_cast<std::uint8_t>(kLastItem[i]))
+        ++i;
+      if (i == static_cast<int>(kLastItem.size()))
+        return tk::Rect{row - tk::ControlMenu::kItemCount, col - 2, tk::ControlMenu::kHeight,
+                        tk::ControlMenu::kWidth};
+    }
+  }
+  return std::nullopt;
 }
+
+namespace {
 
 bool on_border(const tk::Rect& r, int row, int col) {
   return row == r.top || row == r.bottom() - 1 || col == r.left || col == r.right() - 1;
@@ -62,10 +75,29 @@ Violation Invariants::windows(Level level) const {
     if (!z[i]->visible()) return "z-order holds the hidden window " + form_label(app_, z[i]);
     if (std::find(z.begin() + static_cast<std::ptrdiff_t>(i) + 1, z.end(), z[i]) != z.end())
       return "z-order holds " + form_label(app_, z[i]) + " twice";
+    // Moving keeps the top-left corner on the screen, so that the window can be got back.
+    const tk::Rect r = z[i]->screen_rect();
+    if (z[i]->window_state() != tk::WindowState::Minimized &&
+        (!tk::CellGrid::inside(r.top, r.left) || r.height < 1 || r.width < 1))
+      return form_label(app_, z[i]) + " lies at " + rect_text(r) + ", off the screen";
     if (z[i]->window_state() != tk::WindowState::Minimized &&
         tk::window_rect(*z[i]) != z[i]->screen_rect())
       return form_label(app_, z[i]) + ": the frame lies at " + rect_text(tk::window_rect(*z[i])) +
              " but the window's geometry is " + rect_text(z[i]->screen_rect());
+  }
+
+  // A window keeps its focus while it is not active; it must still be one of its usable
+  // controls (hiding or disabling a control moves the focus on).
+  for (const tk::Form* f : z) {
+    const tk::Control* focus = f->active_control();
+    if (focus == nullptr) continue;
+    if (&focus->form() != f)
+      return form_label(app_, f) + ": the focus is on " + control_label(focus) +
+             " of another window";
+    if (!focus->effectively_visible() || !focus->effectively_enabled())
+      return form_label(app_, f) + ": the focus stays on the " +
+             (focus->effectively_visible() ? "disabled" : "invisible") + " control " +
+             control_label(focus);
   }
 
   tk::Form* active = app_.active_form();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/application.h"
+#include "toolkit/painter.h"
 #include "toolkit/terminal/cell_grid.h"
 
 namespace monkey {
@@ -15,6 +16,10 @@ using Violation = std::optional<std::string>;
 // Where the program stands when a check runs: in the outer loop (every message box has been
 // answered) or inside a message box's nested loop.
 enum class Level { Outer, Nested };
+
+// The open control-box menu, found on the screen by its last item ("Next Window"): whether the
+// menu is open is not part of the toolkit's public state.
+std::optional<tk::Rect> control_menu_rect(const tk::Frame& frame);
 
 class Invariants {
  public:

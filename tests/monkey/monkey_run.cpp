@@ -1,5 +1,6 @@
 #include "tests/monkey/monkey_run.h"
 
+#include <cstdio>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -10,8 +11,13 @@
 #include "tests/monkey/event_text.h"
 #include "tests/monkey/invariants.h"
 #include "tests/monkey/monkey_terminal.h"
+#include "tests/monkey/program_invariants.h"
 #include "tests/monkey/program_view.h"
 #include "toolkit/errors.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace monkey {
 
@@ -63,15 +69,26 @@ std::string screen_dump(const tk::Frame& frame) {
   return s;
 }
 
+class Stream;
+// The stream that runs now, for the sanitizer's death callback.
+const Stream* running_stream = nullptr;
+#if defined(__SANITIZE_ADDRESS__)
+void report_sanitizer_death();
+#endif
+
 class Stream {
  public:
   explicit Stream(const StreamOptions& options)
-      : options_(options),
-        windows_(app_, options.separators),
-        generator_(app_, terminal_, options.seed) {}
+      : options_(options), generator_(app_, terminal_, options.seed) {
+    windows_.emplace(app_, options.separators);
+  }
 
   StreamResult run() {
     StreamResult result;
+    running_stream = this;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(report_sanitizer_death);
+#endif
     try {
       app_.start(app::kStartupForm);
       terminal_.present(app_.compose());
@@ -93,6 +110,7 @@ class Stream {
       terminal_.source = nullptr;
       terminal_.on_present = nullptr;
     }
+    running_stream = nullptr;
     result.events_sent = sent_;
     result.failure = failure_.value_or("");
     result.coverage = coverage_;
@@ -156,7 +174,7 @@ class Stream {
   void check_outer() {
     check(Level::Outer, invariants_->windows(Level::Outer));
     if (!failure_) check(Level::Outer, invariants_->presented_is_current(terminal_.frame()));
-    if (!failure_) check(Level::Outer, invariants_->chrome(terminal_.frame()));
+    if (!failure_) check(Level::Outer, program_contracts(app_, Level::Outer));
     observe();
   }
 
@@ -164,7 +182,9 @@ class Stream {
     if (failure_) return;
     check(Level::Nested, invariants_->windows(Level::Nested));
     if (!failure_) check(Level::Nested, invariants_->chrome(frame));
+    if (!failure_) check(Level::Nested, program_contracts(app_, Level::Nested));
     if (failure_) throw StopStream{};
+    if (control_menu_rect(frame)) ++coverage_.milestones["control-box menu shown"];
   }
 
   void check(Level level, const Violation& violation) {
@@ -183,8 +203,22 @@ class Stream {
       seen.loaded = loaded;
       seen.visible = visible;
     }
+    for (const tk::Form* f : app_.z_order()) {
+      if (f->window_state() == tk::WindowState::Minimized)
+        ++coverage_.milestones["window minimised"];
+      if (f->window_state() == tk::WindowState::Maximized)
+        ++coverage_.milestones["window maximised"];
+    }
+    if (open_drop_down(app_) != nullptr) ++coverage_.milestones["drop-down list open"];
+    if (const tk::Form* f = app_.find_form("Form1");
+        f != nullptr && !f->control("Label5").caption().empty())
+      ++coverage_.milestones["conversion result shown"];
     const tk::Form* box = open_message_box(app_);
-    const std::string title = box != nullptr ? box->caption() : "";
+    std::string title;
+    if (box != nullptr) {
+      const tk::Control* first_line = box->find_control("Text", 0);
+      title = "\"" + box->caption() + "\": " + (first_line ? first_line->caption() : "");
+    }
     if (box != nullptr && (box != last_box_ || title != last_box_title_)) ++coverage_.boxes[title];
     last_box_ = box;
     last_box_title_ = title;
@@ -192,11 +226,21 @@ class Stream {
 
   void fail(Level level, const std::string& what) {
     if (failure_) return;
-    const std::string when =
-        sent_ == 0
-            ? std::string("at start")
-            : "after event #" + std::to_string(sent_ - 1) + " (" + std::to_string(sent_) +
-                  " sent, " + (level == Level::Outer ? "outer loop" : "inside a message box") + ")";
+    const std::string where = level == Level::Outer ? "outer loop" : "inside a message box";
+    failure_ = report(where, what);
+  }
+
+ public:
+  // What a sanitizer that stops the process prints beside its own report.
+  std::string report_of_death() const {
+    return report("dispatching", "the sanitizer stopped");
+  }
+
+ private:
+  std::string report(const std::string& where, const std::string& what) const {
+    const std::string when = sent_ == 0 ? std::string("at start")
+                                        : "after event #" + std::to_string(sent_ - 1) + " (" +
+                                              std::to_string(sent_) + " sent, " + where + ")";
     std::string s = "monkey stream with seed " + std::to_string(options_.seed) + ", " + when +
                     ":\n  " + what + "\n";
     s += "reproduce with KESTCONV_MONKEY_SEED=" + std::to_string(options_.seed) +
@@ -209,7 +253,7 @@ class Stream {
       if (f == app_.active_form()) s += "*";
     }
     s += "\nlast presented screen:\n" + screen_dump(terminal_.frame());
-    failure_ = s;
+    return s;
   }
 
   struct WindowSeen {
@@ -218,11 +262,11 @@ class Stream {
   };
 
   StreamOptions options_;
-  // Declared as the program's start declares them: the terminal first, the application on it,
-  // then the window modules registered with it.
+  // Declared as the program's start declares them: the terminal first, then the window modules,
+  // so that they outlive the forms that the application makes from them.
   MonkeyTerminal terminal_;
+  std::optional<app::Windows> windows_;
   tk::Application app_{terminal_};
-  app::Windows windows_;
   EventGenerator generator_;
   std::optional<Invariants> invariants_;
   const tk::Form* main_window_ = nullptr;
@@ -234,6 +278,12 @@ class Stream {
   const tk::Form* last_box_ = nullptr;
   std::string last_box_title_;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+void report_sanitizer_death() {
+  if (running_stream != nullptr) std::fputs(running_stream->report_of_death().c_str(), stderr);
+}
+#endif
 
 }  // namespace
 
@@ -249,7 +299,9 @@ std::string Coverage::summary() const {
   }
   if (!control_panel_registered) s += " (the control panel is not registered yet)";
   s += "; message boxes:";
-  for (const auto& [title, n] : boxes) s += " \"" + title + "\" " + std::to_string(n);
+  for (const auto& [title, n] : boxes) s += " [" + title + "] " + std::to_string(n);
+  s += "; events in states:";
+  for (const auto& [what, n] : milestones) s += " " + what + " " + std::to_string(n);
   s += "; events by active window:";
   for (const auto& [name, n] : events_to) s += " " + name + " " + std::to_string(n);
   s += "; events read inside message boxes: " + std::to_string(nested_events);

@@ -18,11 +18,12 @@ struct StreamOptions {
 
 // How far the stream reached into the program.
 struct Coverage {
-  std::map<std::string, long> shown;      // window name: times it became visible
-  std::map<std::string, long> closed;     // window name: times it was unloaded
-  std::map<std::string, long> boxes;      // message box title: times one opened
-  std::map<std::string, long> events_to;  // active window: events sent while it was active
-  long nested_events = 0;                 // events read by a message box's own loop
+  std::map<std::string, long> shown;       // window name: times it became visible
+  std::map<std::string, long> closed;      // window name: times it was unloaded
+  std::map<std::string, long> boxes;       // message box title: times one opened
+  std::map<std::string, long> milestones;  // a state the program was in: events seen in it
+  std::map<std::string, long> events_to;   // active window: events sent while it was active
+  long nested_events = 0;                  // events read by a message box's own loop
   bool control_panel_registered = false;
   std::string summary() const;
 };

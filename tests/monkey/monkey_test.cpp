@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -31,8 +32,13 @@ long configured_events() {
   return static_cast<long>(environment_number("KESTCONV_MONKEY_EVENTS", kDefaultEvents));
 }
 
-StreamResult run_in_scratch_directory(const StreamOptions& options) {
+enum class SettingsFile { Writable, Blocked };
+
+StreamResult run_in_scratch_directory(const StreamOptions& options,
+                                      SettingsFile settings = SettingsFile::Writable) {
   ScratchDirectory directory;
+  // A directory in the settings file's place can be neither read nor written, even by root.
+  if (settings == SettingsFile::Blocked) std::filesystem::create_directory("kestconv.ini");
   return run_stream(options);
 }
 
@@ -43,7 +49,7 @@ void expect_every_window_opened_and_closed(const Coverage& coverage) {
     EXPECT_GT(coverage.shown.count(name) ? coverage.shown.at(name) : 0, 0);
     EXPECT_GT(coverage.closed.count(name) ? coverage.closed.at(name) : 0, 0);
   }
-  EXPECT_GT(coverage.boxes.count("Goodbye?"), 0u);
+  EXPECT_GT(coverage.boxes.count("\"Goodbye?\": Are you sure?"), 0u);
 }
 
 TEST(MonkeyTest, LongStreamKeepsEveryInvariant) {
@@ -54,18 +60,22 @@ TEST(MonkeyTest, LongStreamKeepsEveryInvariant) {
   std::cout << "seed " << options.seed << ", " << result.events_sent << " events; "
             << result.coverage.summary() << "\n";
   ASSERT_TRUE(result.failure.empty()) << result.failure;
-  EXPECT_EQ(result.events_sent, options.events);
+  // A stream that ends inside a message box answers it first.
+  EXPECT_GE(result.events_sent, options.events);
   if (options.events >= kCoverageMinimum) expect_every_window_opened_and_closed(result.coverage);
 }
 
-TEST(MonkeyTest, ShortStreamsWithOtherSeedsAndTheDecimalComma) {
+// Seed 3 runs with a settings file that cannot be written, so that the control panel's write
+// error and the close question after it are in the stream.
+TEST(MonkeyTest, ShortStreamsWithOtherSeedsTheDecimalCommaAndABlockedSettingsFile) {
   const long events = std::min(configured_events(), 10000L);
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
     StreamOptions options;
     options.seed = seed;
     options.events = events;
     if (seed % 2 == 0) options.separators = core::Separators{',', '.'};
-    const StreamResult result = run_in_scratch_directory(options);
+    const StreamResult result = run_in_scratch_directory(
+        options, seed == 3 ? SettingsFile::Blocked : SettingsFile::Writable);
     std::cout << "seed " << seed << ", " << result.events_sent << " events; "
               << result.coverage.summary() << "\n";
     EXPECT_TRUE(result.failure.empty()) << result.failure;
