@@ -42,7 +42,7 @@ constexpr ControlDef kControls[] = {
 };
 
 constexpr tk::FormDef kHelp{
-    .name = "Help",
+    .name = kHelpForm,
     .caption = "Help",
     .top = 2,
     .left = 25,

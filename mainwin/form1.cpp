@@ -2,6 +2,10 @@
 
 #include "mainwin/form1.h"
 
+#include "calc/calculator_toggle.h"
+#include "info/about_form.h"
+#include "info/help_form.h"
+#include "screen/control_panel_form.h"
 #include "toolkit/controls/command_button.h"
 
 namespace mainwin {
@@ -35,7 +39,7 @@ void Form1Module::load() {
   }
   // Hiding the control panel loads it unseen, so its load reads the settings file and the
   // saved scheme is in force before the controls below take their colours.
-  if (tk::Form* panel = other_window(kControlPanelForm)) panel->hide();
+  app_.form(screen::kControlPanelForm).hide();
   input().set_text("");
 
   const tk::ScreenElements& elements = app_.elements();
@@ -82,36 +86,21 @@ void Form1Module::exit_question() {
   units().set_focus();
 }
 
-tk::Form* Form1Module::other_window(std::string_view name) {
-  try {
-    return &app_.form(name);
-  } catch (const tk::RunTimeError& error) {
-    if (error.code() != tk::err::kControlNotFound) throw;
-    return nullptr;
-  }
-}
-
+// Each opener references the window by name, which loads it first when it is not loaded.
 void Form1Module::open_help() {
-  if (tk::Form* help = other_window(kHelpForm)) help->show();
+  app_.form(info::kHelpForm).show();
 }
 
 void Form1Module::open_control_panel() {
-  if (tk::Form* panel = other_window(kControlPanelForm)) panel->show();
+  app_.form(screen::kControlPanelForm).show();
 }
 
 void Form1Module::toggle_calculator() {
-  tk::Form* calculator = other_window(kCalculatorForm);
-  if (calculator == nullptr) return;
-  if (!calculator->visible()) {
-    calculator->show();
-  } else {
-    calculator->hide();
-    calculator->unload();
-  }
+  calc::toggle_calculator(app_);
 }
 
 void Form1Module::open_about() {
-  if (tk::Form* about = other_window(kAboutForm)) about->show();
+  app_.form(info::kAboutForm).show();
 }
 
 }  // namespace mainwin

@@ -18,12 +18,6 @@ namespace mainwin {
 
 const tk::FormDef& form1_def();
 
-// Names of the windows the main window opens.
-inline constexpr std::string_view kHelpForm = "Help";
-inline constexpr std::string_view kAboutForm = "About";
-inline constexpr std::string_view kControlPanelForm = "frmControlPanel";
-inline constexpr std::string_view kCalculatorForm = "frmCalc";
-
 class Form1Module : public tk::WindowModule {
  public:
   Form1Module(tk::Application& app, core::Separators separators);
@@ -48,8 +42,6 @@ class Form1Module : public tk::WindowModule {
 
   void refill_units(core::Orientation orientation);
   core::Orientation orientation() const;
-  // The window the button opens, or nullptr while the program has no such window yet.
-  tk::Form* other_window(std::string_view name);
 
   tk::ListBox& units() const { return form_->get<tk::ListBox>("List1"); }
   tk::TextBox& input() const { return form_->get<tk::TextBox>("Text1"); }

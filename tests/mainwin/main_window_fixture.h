@@ -1,27 +1,20 @@
 #pragma once
-// The main window on a headless terminal, worked as a user would.
+// The main window of the whole program on a headless terminal, worked as a user would.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "mainwin/form1.h"
-#include "toolkit/application.h"
+#include "program_fixture.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/text_box.h"
-#include "toolkit/terminal/headless_terminal.h"
 
 namespace mainwin::testing {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ProgramTest {
  protected:
-  explicit MainWindowTest(core::Separators separators = {})
-      : app_(term_), form1_(app_, separators) {
-    app_.add_module(form1_);
-    app_.start("Form1");
-    app_.run_until_idle();
-  }
+  using ProgramTest::ProgramTest;
 
   tk::Form& form() { return *app_.find_form("Form1"); }
   tk::ListBox& list() { return form().get<tk::ListBox>("List1"); }
@@ -30,19 +23,6 @@ class MainWindowTest : public ::testing::Test {
   std::string focused() {
     tk::Control* control = form().active_control();
     return control == nullptr ? "" : control->name();
-  }
-
-  void type(std::string_view text) {
-    term_.push_text(text);
-    app_.run_until_idle();
-  }
-  void press(tk::Key key, tk::Modifiers mods = {}) {
-    term_.push_key(key, mods);
-    app_.run_until_idle();
-  }
-  void alt(char letter) {
-    term_.push_alt(letter);
-    app_.run_until_idle();
   }
 
   int line_index(std::string_view text) {
@@ -71,10 +51,6 @@ class MainWindowTest : public ::testing::Test {
     app_.run_until_idle();
     type(" ");
   }
-
-  tk::HeadlessTerminal term_;
-  tk::Application app_;
-  Form1Module form1_;
 };
 
 }  // namespace mainwin::testing
