@@ -80,10 +80,14 @@ constexpr tk::FormDef kLicense{
 
 }  // namespace
 
-void print_info_text(tk::Application& app, tk::Form& form, const std::vector<std::string>& lines) {
+void colour_info_text(tk::Application& app, tk::Form& form) {
   auto& box = form.get<tk::PictureBox>("Picture1");
   box.set_fore_color(app.elements().get(12));
   box.set_back_color(app.elements().get(11));
+}
+
+void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {
+  auto& box = form.get<tk::PictureBox>("Picture1");
   box.cls();
   for (const std::string& line : lines) box.print(line);
 }
@@ -101,7 +105,8 @@ void AboutModule::bind(tk::Form& form) {
 
 void AboutModule::load() {
   form_->set_caption("About Conversions by Kestrane");
-  print_info_text(app_, *form_, about_text());
+  colour_info_text(app_, *form_);
+  print_info_text(*form_, about_text());
 }
 
 const tk::FormDef& LicenseModule::form_def() const {
@@ -115,9 +120,10 @@ void LicenseModule::bind(tk::Form& form) {
 }
 
 void LicenseModule::load() {
+  colour_info_text(app_, *form_);
   form_->show();
   form_->control("Picture1").set_visible(true);
-  print_info_text(app_, *form_, disclaimer_text());
+  print_info_text(*form_, disclaimer_text());
 }
 
 void LicenseModule::ok() {

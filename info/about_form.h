@@ -2,6 +2,10 @@
 // The about window (module ABOUT, form About) and the licence window it opens (module LICENSE,
 // form License).
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "toolkit/application.h"
 #include "toolkit/window_module.h"
 
@@ -35,7 +39,9 @@ class LicenseModule : public tk::WindowModule {
   tk::Form* form_ = nullptr;
 };
 
-// Colours the text box from the help-and-about elements and prints the lines from its top.
-void print_info_text(tk::Application& app, tk::Form& form, const std::vector<std::string>& lines);
+// The text box of an information window takes the help-and-about text colours.
+void colour_info_text(tk::Application& app, tk::Form& form);
+// Prints the lines into the text box from its top-left corner.
+void print_info_text(tk::Form& form, const std::vector<std::string>& lines);
 
 }  // namespace info
