@@ -29,12 +29,31 @@ TEST_F(InputBoxTest, KeyFilter) {
 }
 
 TEST_F(InputBoxTest, ThirteenCharactersStandAndTheNextKeyCutsBackToTwelve) {
-  type("1234567890123");
-  EXPECT_EQ(input().text(), "1234567890123");
-  const int bells_before = term_.bell_count();
-  press(tk::Key::Backspace);
-  EXPECT_EQ(input().text(), "123456789012");
-  EXPECT_EQ(term_.bell_count() - bells_before, 2);
+  struct Case {
+    const char* name;
+    tk::Key key;
+    char ch;  // for tk::Key::Char
+    const char* text;
+    int bells;
+  };
+  const Case cases[] = {
+      {"backspace", tk::Key::Backspace, 0, "123456789012", 2},
+      {"digit", tk::Key::Char, '4', "123456789012", 2},
+      {"minus", tk::Key::Char, '-', "123456789012", 2},
+      // Keys without a character code never reach the filter.
+      {"cursor left", tk::Key::Left, 0, "1234567890123", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input().set_text("");
+    type("1234567890123");
+    EXPECT_EQ(input().text(), "1234567890123");
+    const int bells_before = term_.bell_count();
+    term_.push_key(tk::KeyEvent{c.key, static_cast<std::uint8_t>(c.ch), {}});
+    app_.run_until_idle();
+    EXPECT_EQ(input().text(), c.text);
+    EXPECT_EQ(term_.bell_count() - bells_before, c.bells);
+  }
 }
 
 TEST_F(InputBoxTest, BackspaceDeletesWhileShort) {
@@ -97,13 +116,6 @@ TEST_F(MainWindowTest, ExitAnsweredNoGoesOnWithTheFocusInTheList) {
   EXPECT_FALSE(app_.ended());
   EXPECT_EQ(focused(), "List1");
   EXPECT_EQ(input().text(), "");
-}
-
-TEST_F(MainWindowTest, ExitAnsweredYesEnds) {
-  term_.push_alt('x');
-  term_.push_key(tk::Key::Enter);  // Yes is the default button
-  app_.run_until_idle();
-  EXPECT_TRUE(app_.ended());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <initializer_list>
+#include <string>
+
 #include "main_window_fixture.h"
 
 namespace mainwin::testing {
 namespace {
 
-TEST_F(MainWindowTest, StartsWithFocusInTheUnsortedNothingSelectedList) {
+TEST_F(MainWindowTest, StartsWithFocusInTheListAndNothingSelected) {
   EXPECT_EQ(focused(), "List1");
   EXPECT_EQ(list().list_count(), 85);
   EXPECT_EQ(list().list_index(), -1);
@@ -21,14 +24,25 @@ TEST_F(MainWindowTest, DrawsItsFrameAtRowThreeColumnNine) {
       << term_.region(3, 9, 17, 63);
 }
 
-TEST_F(MainWindowTest, TabWalksListInputConvertOptionAndBack) {
-  const char* expected[] = {"Text1", "CalculCom", "Option1", "List1"};
-  for (const char* name : expected) {
-    press(tk::Key::Tab);
-    EXPECT_EQ(focused(), name);
+// Only the selected option button is a tab stop; the five other buttons never are.
+TEST_F(MainWindowTest, TabWalksListInputConvertSelectedOptionAndBack) {
+  struct Case {
+    char orientation_key;  // 0: as started
+    const char* option;
+  };
+  for (const Case& c : {Case{0, "Option1"}, Case{'i', "Option2"}}) {
+    SCOPED_TRACE(c.option);
+    if (c.orientation_key != 0) alt(c.orientation_key);
+    ASSERT_EQ(focused(), "List1");
+    for (const char* name : {"Text1", "CalculCom", c.option, "List1"}) {
+      press(tk::Key::Tab);
+      EXPECT_EQ(focused(), name);
+    }
+    for (const char* name : {c.option, "CalculCom", "Text1", "List1"}) {
+      press(tk::Key::Tab, {.shift = true});
+      EXPECT_EQ(focused(), name);
+    }
   }
-  press(tk::Key::Tab, {.shift = true});
-  EXPECT_EQ(focused(), "Option1");
 }
 
 TEST_F(MainWindowTest, TabIntoTheInputBoxSelectsTheFirstLine) {
@@ -84,11 +98,44 @@ TEST_F(MainWindowTest, ArrowKeysOnTheOptionButtonsSwitchOrientation) {
   EXPECT_EQ(focused(), "Option2");
 }
 
-TEST_F(MainWindowTest, LabelsAndListTakeTheirColoursFromTheScheme) {
-  EXPECT_EQ(list().fore_color(), 0);
-  EXPECT_EQ(list().back_color(), 7);
-  EXPECT_EQ(form().control("Label5").fore_color(), 0);
-  EXPECT_EQ(form().control("Label5").back_color(), 7);
+// kestconv.ini as the control panel writes it: the 18 screen elements, then the wallpaper index.
+std::string settings_lines(std::initializer_list<int> values) {
+  std::string text;
+  for (int v : values) text += (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " \r\n";
+  return text;
+}
+
+// Elements 9 and 10 colour the list, 13 and 14 the labels and the input box: distinct values
+// show which element went where.
+class SavedSchemeTest : public MainWindowTest {
+ protected:
+  SavedSchemeTest()
+      : MainWindowTest(
+            {}, settings_lines({15, 7, 0, -1, 0, 0, 7, 176, 8, 1, 14, 0, 7, 4, 11, -1, 0, 15, 0})) {
+  }
+};
+
+// The control panel is loaded, and so the file read, before the main window takes its colours.
+TEST_F(SavedSchemeTest, ControlsTakeTheColoursSavedInTheSettingsFile) {
+  ASSERT_NE(window("frmControlPanel"), nullptr);
+  EXPECT_FALSE(shown("frmControlPanel"));
+  struct Case {
+    const char* name;
+    int fore, back;
+  };
+  const Case cases[] = {
+      {"List1", 14, 1},    {"UnitLab", 11, 4},   {"Option1", 11, 4}, {"Option2", 11, 4},
+      {"InputLab", 11, 4}, {"OutputLab", 11, 4}, {"Label1", 11, 4},  {"Label3", 11, 4},
+      {"Label4", 11, 4},   {"Label5", 11, 4},    {"Text1", 11, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(form().control(c.name).fore_color(), c.fore);
+    EXPECT_EQ(form().control(c.name).back_color(), c.back);
+  }
+  // On the screen, "Units" is light cyan on red.
+  const tk::Rect units = form().control("UnitLab").screen_rect();
+  EXPECT_EQ(term_.attrs(units.top, units.left, 5), "4B4B4B4B4B");
 }
 
 }  // namespace
