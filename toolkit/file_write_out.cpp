@@ -74,8 +74,10 @@ std::FILE* create_replacement(const std::string& path, std::string& temp_path,
   mode_t mode = created_file_mode();
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
-    // A path that may not be written is refused as writing it in place would be.
-    if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0) raise(err::kPathFileAccess);
+    // A path that may not be written is refused as writing it in place would be: by the
+    // effective ids that an open for writing would be checked against.
+    if (S_ISDIR(st.st_mode) || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+      raise(err::kPathFileAccess);
     // Rewriting a file in place keeps its permissions; so does replacing it.
     mode = st.st_mode & 07777;
     struct stat lst {};

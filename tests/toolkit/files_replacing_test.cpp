@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -71,6 +72,19 @@ TEST_F(FilesReplacingTest, PathsThatCannotBeWrittenAreRefusedAtOpen) {
   EXPECT_EQ(error_of([&] { files.open_output_replacing(2, path("b")); }),
             tk::err::kFileAlreadyOpen);
   EXPECT_EQ(error_of([&] { files.open_output_replacing(0, path("b")); }), tk::err::kBadFileNumber);
+}
+
+TEST_F(FilesReplacingTest, AReadOnlyFileIsRefusedAndKeptAsItIs) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  const std::string file = path("kestconv.ini");
+  write_bytes(file, "old settings\r\n");
+  ::chmod(file.c_str(), 0444);
+  // The directory is writable, so only the file's own permission can refuse the write.
+  EXPECT_EQ(error_of([&] { files.open_output_replacing(1, file); }), tk::err::kPathFileAccess);
+  EXPECT_EQ(files.free_file(), 1);
+  EXPECT_EQ(read_bytes(file), "old settings\r\n");
+  EXPECT_EQ(mode_of(file), 0444u);
+  EXPECT_EQ(entries(), std::vector<std::string>{"kestconv.ini"});
 }
 
 TEST_F(FilesReplacingTest, AFailedWriteOutLeavesTheOldFileAndRemovesTheTemporary) {
