@@ -70,6 +70,53 @@ TEST_F(ControlPanelLayoutTest, LoadsUnseenAtStartAndShowsCentredWithItsListsFill
   EXPECT_EQ(tk::testing::row_text(frame, 18, 37, 10), "Wallpaper:");
 }
 
+TEST_F(ControlPanelLayoutTest, EveryControlHasItsPlaceSizeCaptionAndTabIndex) {
+  struct Placed {
+    const char* name;
+    int index;
+    const char* container;  // "" for the form
+    int top, left, height, width;
+    const char* caption;
+    int tab_index;
+  };
+  const std::vector<Placed> controls = {
+      {"lblColorElement", -1, "", 1, 2, 1, 20, "Screen &Element:", 0},
+      {"lstColorElement", -1, "", 2, 1, 8, 23, "", 1},
+      {"lblSample", -1, "", 10, 1, 3, 23, "Sample", 2},
+      {"fraFC", -1, "", 1, 26, 6, 18, "&ForeColor", 3},
+      {"picFColor", 9, "fraFC", 2, 2, 2, 2, "", 13},
+      {"fraBC", -1, "", 7, 26, 6, 18, "&BackColor", 20},
+      {"picBColor", 14, "fraBC", 2, 12, 2, 2, "", 35},
+      {"chkThreeD", -1, "", 13, 1, 1, 21, "&Three Dimensional", 37},
+      {"chkShadow", -1, "", 14, 1, 1, 17, "Window &Shadow", 38},
+      {"lblWallpaper", -1, "", 13, 26, 1, 11, "&Wallpaper:", 39},
+      {"cboWallpaper", -1, "", 13, 37, 1, 18, "", 40},
+      {"cmdOK", -1, "", 1, 46, 3, 11, "&OK", 41},
+      {"cmdCancel", -1, "", 4, 46, 3, 11, "&Cancel", 42},
+      {"cmdDefault", -1, "", 7, 46, 3, 11, "&Default", 43},
+  };
+  open_panel();
+  tk::Form& panel = *session_.panel();
+  EXPECT_EQ(panel.border(), tk::FormBorder::Solid);
+  EXPECT_TRUE(panel.has_control_box());
+  for (const Placed& p : controls) {
+    SCOPED_TRACE(p.name);
+    const tk::Control& c = panel.control(p.name, p.index);
+    EXPECT_EQ(c.container() == nullptr ? "" : c.container()->name(), p.container);
+    EXPECT_EQ((tk::Rect{c.top(), c.left(), c.height(), c.width()}),
+              (tk::Rect{p.top, p.left, p.height, p.width}));
+    EXPECT_EQ(c.caption(), p.caption);
+    EXPECT_EQ(c.tab_index(), p.tab_index);
+    EXPECT_EQ(c.back_color(), c.kind() == tk::ControlKind::PictureBox ? p.index : 7);
+  }
+  // Enter clicks OK, the default button; Esc is bound to no button.
+  session_.press(tk::Key::Escape);
+  ASSERT_TRUE(session_.panel_shown());
+  session_.press(tk::Key::Enter);
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(saved_settings(), kInitialFile);
+}
+
 TEST_F(ControlPanelLayoutTest, ColourBoxesSitInTheirFramesInTwoRowsOfEight) {
   open_panel();
   struct Box {

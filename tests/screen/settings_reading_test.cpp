@@ -76,6 +76,8 @@ class ScreenSettingsReadingTest : public ::testing::Test {
     EXPECT_EQ(state.cancel_copy, c.scheme);
     EXPECT_EQ(state.saved_wallpaper, c.wallpaper);
     EXPECT_EQ(state.changed, 0);
+    // The file number is given back whether the reading ended well or in the fallback.
+    EXPECT_EQ(s.app.files().free_file(), 1);
   }
 };
 

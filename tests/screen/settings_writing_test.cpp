@@ -1,16 +1,55 @@
 // What OK writes to kestconv.ini, and what a write that fails does.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "control_panel_session.h"
 #include "toolkit/file_write_out.h"
+#include "toolkit/testing/screen_text.h"
 
 namespace screen::testing {
 namespace {
 
 using ScreenSettingsWritingTest = ControlPanelTest;
+
+// The message box left open on the screen shows the title in its top border, the text lines one
+// blank row below it, and, below the text, a row holding the given buttons and no other.
+void expect_message_box(const tk::Frame& frame, const std::vector<std::string>& lines,
+                        std::string_view title, const std::vector<std::string>& buttons) {
+  const std::string dump = tk::testing::region_dump(frame, tk::Rect{0, 0, 25, 80});
+  const auto first = tk::testing::find_text(frame, lines.front());
+  ASSERT_TRUE(first) << dump;
+  const auto [row, col] = *first;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int r = row + static_cast<int>(i);
+    EXPECT_EQ(tk::testing::row_text(frame, r, col, static_cast<int>(lines[i].size())), lines[i])
+        << dump;
+  }
+  EXPECT_NE(tk::testing::row_text(frame, row - 2).find(title), std::string::npos) << dump;
+  const std::vector<std::string> all = {"OK", "Yes", "No", "Cancel"};
+  bool found = false;
+  for (int r = row + static_cast<int>(lines.size()); r < tk::kScreenRows && !found; ++r) {
+    const std::string text = tk::testing::row_text(frame, r);
+    found = text.find(buttons.front()) != std::string::npos;
+    if (!found) continue;
+    std::size_t from = 0;
+    for (const std::string& b : all) {
+      const bool wanted = std::find(buttons.begin(), buttons.end(), b) != buttons.end();
+      EXPECT_EQ(text.find(b) != std::string::npos, wanted) << b << "\n" << dump;
+    }
+    for (const std::string& b : buttons) {
+      const std::size_t at = text.find(b, from);
+      EXPECT_NE(at, std::string::npos) << b << " out of order\n" << dump;
+      from = at;
+    }
+  }
+  EXPECT_TRUE(found) << dump;
+}
 
 TEST_F(ScreenSettingsWritingTest, OkWithTheInitialSchemeWritesTheNinetyNineByteFile) {
   open_panel();
@@ -66,6 +105,46 @@ TEST_F(ScreenSettingsWritingTest, AFileThatCannotBeCreatedShowsTheMessageAndTheP
   EXPECT_EQ(session_.panel(), nullptr);
   EXPECT_TRUE(std::filesystem::is_directory(settings_file()));
   // The file number was given back.
+  EXPECT_EQ(session_.app.files().free_file(), 1);
+}
+
+TEST_F(ScreenSettingsWritingTest, TheWriteErrorMessageAndTheCloseQuestionReadExactly) {
+  std::filesystem::create_directory(settings_file());
+  open_panel();
+  session_.term.push_alt('o');
+  EXPECT_THROW(session_.app.run_until_idle(), tk::ScriptExhausted);
+  // The text is wider than a message box line, so it is wrapped at a blank.
+  expect_message_box(session_.app.frame(),
+                     {"Error writing to kestconv.ini file. Cannot save current", "settings."},
+                     "Control Panel", {"OK"});
+
+  Session other(dir_.path() / "elsewhere");
+  other.start();
+  other.press_screen();
+  other.click(other.fore_box(2));
+  other.term.push_key(tk::Key::F4, {.ctrl = true});
+  EXPECT_THROW(other.app.run_until_idle(), tk::ScriptExhausted);
+  expect_message_box(other.app.frame(), {"Save current settings in kestconv.ini file?"},
+                     "Control Panel", {"Yes", "No", "Cancel"});
+}
+
+TEST_F(ScreenSettingsWritingTest, AReadOnlySettingsFileIsRefusedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  const std::string old =
+      number_lines({14, 1, 15, 0, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 1});
+  write_settings(old);
+  ::chmod(settings_file().c_str(), 0444);
+  open_panel();
+  session_.click(session_.fore_box(9));
+  session_.term.push_alt('o');
+  session_.term.push_key(tk::Key::Enter);  // the message's OK
+  session_.term.push_char('n');            // the changes are still pending: the question
+  session_.app.run_until_idle();
+  EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
+  EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
+  EXPECT_EQ(session_.panel(), nullptr);
+  EXPECT_EQ(saved_settings(), old);
+  EXPECT_EQ(dir_.entries(), std::vector<std::string>{"kestconv.ini"});
   EXPECT_EQ(session_.app.files().free_file(), 1);
 }
 
