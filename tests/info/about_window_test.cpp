@@ -59,14 +59,47 @@ TEST_F(InfoWindowsTest, LicenceControlBoxClosesOnlyItself) {
   EXPECT_NE(app_.find_form("About"), nullptr);
 }
 
-TEST_F(InfoWindowsTest, AboutTakesColoursChangedSinceItsLastOpening) {
-  alt('a');
+// The "Help & About Text" group of the control panel (entry 6) recolours the text of all three
+// information windows at their next opening.
+TEST_F(InfoWindowsTest, TextColoursChosenInTheControlPanelShowAtTheNextOpening) {
+  alt('h');
+  ASSERT_NE(help(), nullptr);
+  EXPECT_EQ(help()->get<tk::PictureBox>("Picture1").cell_attr(0, 0), tk::make_attr(7, 0));
   alt('o');
-  app_.elements().set(12, 15);
-  app_.elements().set(11, 4);
+
+  alt('s');
+  tk::Form* panel = app_.find_form("frmControlPanel");
+  ASSERT_TRUE(panel != nullptr && panel->visible());
+  term_.push_alt('e');
+  term_.push_key(tk::Key::Home);
+  for (int i = 0; i < 6; ++i) term_.push_key(tk::Key::Down);
+  app_.run_until_idle();
+  for (const char* grid : {"picFColor", "picBColor"}) {
+    const tk::Rect box =
+        panel->control(grid, grid == std::string_view("picFColor") ? 14 : 1).screen_rect();
+    term_.wait(1000);
+    term_.click(box.top, box.left);
+  }
+  app_.run_until_idle();
+  alt('o');
+  ASSERT_EQ(app_.find_form("frmControlPanel"), nullptr);
+
+  const auto expect_new_colours = [&](const char* name) {
+    SCOPED_TRACE(name);
+    tk::Form* window = app_.find_form(name);
+    ASSERT_NE(window, nullptr);
+    const auto& box = window->get<tk::PictureBox>("Picture1");
+    EXPECT_EQ(box.cell_attr(0, 0), tk::make_attr(14, 1));
+    EXPECT_EQ(box.cell_attr(box.interior().height - 1, box.interior().width - 1),
+              tk::make_attr(14, 1));
+  };
+  alt('h');
+  expect_new_colours("Help");
+  alt('o');
   alt('a');
-  const auto& box = app_.find_form("About")->get<tk::PictureBox>("Picture1");
-  EXPECT_EQ(box.cell_attr(0, 0), tk::make_attr(15, 4));
+  expect_new_colours("About");
+  alt('d');
+  expect_new_colours("License");
 }
 
 }  // namespace
