@@ -105,9 +105,30 @@ Violation Invariants::windows(Level level) const {
   if (std::find(z.begin(), z.end(), active) == z.end())
     return "the active window " + form_label(app_, active) + " is not a shown window";
 
+  // An open drop-down list belongs to the active window and closes when the activation moves.
+  int open_lists = 0;
+  for (const tk::Form* f : z) {
+    for (const auto& c : f->controls()) {
+      const auto* combo = dynamic_cast<const tk::ComboBox*>(c.get());
+      if (combo == nullptr || !combo->is_open()) continue;
+      ++open_lists;
+      if (f != active)
+        return "the drop-down list of " + control_label(combo) + " is open while " +
+               form_label(app_, active) + " is active";
+    }
+  }
+  if (open_lists > 1) return std::to_string(open_lists) + " drop-down lists are open at once";
+
   tk::Form* box = open_message_box(app_);
   if (level == Level::Outer && box != nullptr)
     return "the message box \"" + box->caption() + "\" is still shown after its loop ended";
+  if (level == Level::Outer) {
+    for (const char* name : kWindowNames) {
+      const tk::Form* f = app_.find_form(name);
+      if (f != nullptr && f->unloading())
+        return std::string(name) + " is still marked as being unloaded after its unload ended";
+    }
+  }
   if (box != nullptr) {
     if (active != box)
       return "a message box is open but the active window is " + form_label(app_, active);

@@ -1,5 +1,6 @@
 #include "tests/monkey/monkey_run.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -13,6 +14,7 @@
 #include "tests/monkey/monkey_terminal.h"
 #include "tests/monkey/program_invariants.h"
 #include "tests/monkey/program_view.h"
+#include "tests/monkey/window_snapshot.h"
 #include "toolkit/errors.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -27,9 +29,6 @@ constexpr std::size_t kHistoryLength = 30;
 // A stream that ends inside a message box sends answers until the box closes; this many tries
 // without success is a box that cannot be closed.
 constexpr long kWindDownLimit = 20000;
-
-const char* const kWindowNames[] = {"Form1", "frmCalc", "Help",
-                                    "About", "License", "frmControlPanel"};
 
 // Unwinds the program's loops once a violation has been recorded.
 struct StopStream {};
@@ -153,8 +152,11 @@ class Stream {
       if (sent_ >= options_.events) generator_.wind_down();
       if (sent_ >= options_.events + kWindDownLimit)
         fail(Level::Nested, "a message box did not close although only answers were sent");
+      if (!failure_) check_deaf_behind_box();
       if (failure_) throw StopStream{};
       observe();
+    } else {
+      behind_box_.reset();
     }
     const tk::Form* box = open_message_box(app_);
     const tk::Form* active = app_.active_form();
@@ -169,6 +171,27 @@ class Stream {
     if (history_.size() > kHistoryLength) history_.pop_front();
     ++sent_;
     return event;
+  }
+
+  // Between two events read by the same message box, only the box may have changed: the windows
+  // behind it do not hear the input.
+  void check_deaf_behind_box() {
+    const tk::Form* box = open_message_box(app_);
+    const std::string identity = box == nullptr ? "" : box_identity(*box);
+    WindowSnapshot now = WindowSnapshot::take(app_);
+    if (behind_box_ && behind_box_->first == identity) {
+      const std::string change = now.difference_from(behind_box_->second);
+      if (!change.empty())
+        fail(Level::Nested, "a window behind the open message box changed:\n  " + change);
+    }
+    behind_box_.emplace(identity, std::move(now));
+  }
+
+  // Each box is a new window; the same address may come again for the next box.
+  static std::string box_identity(const tk::Form& box) {
+    const tk::Control* first_line = box.find_control("Text", 0);
+    return std::to_string(reinterpret_cast<std::uintptr_t>(&box)) + " \"" + box.caption() +
+           "\": " + (first_line ? first_line->caption() : "");
   }
 
   void check_outer() {
@@ -275,6 +298,8 @@ class Stream {
   std::optional<std::string> failure_;
   Coverage coverage_;
   std::map<std::string, WindowSeen> seen_;
+  // The open box and the windows behind it, as the last event read by a box found them.
+  std::optional<std::pair<std::string, WindowSnapshot>> behind_box_;
   const tk::Form* last_box_ = nullptr;
   std::string last_box_title_;
 };

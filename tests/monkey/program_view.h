@@ -10,6 +10,10 @@
 
 namespace monkey {
 
+// The program's windows by form name, the start-up window first.
+inline constexpr const char* kWindowNames[] = {"Form1", "frmCalc", "Help",
+                                               "About", "License", "frmControlPanel"};
+
 // A message box is a shown window that no module made: the registry does not know it.
 bool is_message_box(const tk::Application& app, const tk::Form& form);
 // The innermost open message box, or nullptr.
