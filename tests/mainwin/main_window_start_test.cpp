@@ -15,13 +15,31 @@ TEST_F(MainWindowTest, StartsWithFocusInTheListAndNothingSelected) {
   for (const char* name : {"Label3", "Label4", "Label5"}) EXPECT_EQ(caption(name), "") << name;
 }
 
+// The list at the top left, the button block at the top right, Convert and Exit between the
+// input box and the result.
 TEST_F(MainWindowTest, DrawsItsFrameAtRowThreeColumnNine) {
   const tk::Rect rect = form().screen_rect();
   EXPECT_EQ(rect, (tk::Rect{3, 9, 17, 63}));
-  EXPECT_NE(term_.text(3, 9, 63).find("CONVERSIONS BY KESTRANE  v. 1.11"), std::string::npos)
-      << term_.region(3, 9, 17, 63);
-  EXPECT_NE(term_.text(6, 10, 40).find("attoJoules - electron volts"), std::string::npos)
-      << term_.region(3, 9, 17, 63);
+  struct Case {
+    int row, col, width;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, 9, 63, "CONVERSIONS BY KESTRANE  v. 1.11"},
+      {6, 10, 35, "attoJoules - electron volts"},
+      {5, 45, 26, "Metric to Imperial"},
+      {8, 45, 26, "Screen"},
+      {8, 45, 26, "Calculator"},
+      {11, 45, 26, "Help"},
+      {11, 45, 26, "About"},
+      {14, 34, 12, "Convert"},
+      {17, 34, 12, "Exit"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(term_.text(c.row, c.col, c.width).find(c.text), std::string::npos)
+        << c.text << "\n"
+        << term_.region(3, 9, 17, 63);
+  }
 }
 
 // Only the selected option button is a tab stop; the five other buttons never are.
