@@ -21,7 +21,6 @@
 #include "toolkit/application.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/errors.h"
-#include "toolkit/file_item_reader.h"
 #include "toolkit/files.h"
 #include "toolkit/terminal/headless_terminal.h"
 
@@ -50,6 +49,28 @@ struct Expected {
   int wallpaper;
 };
 
+// The reader's item rule written out plainly over the whole buffer: leading spaces skipped, the
+// text up to a space, comma or line end (kept whole, however long), spaces skipped, and a comma,
+// CR (with an LF behind it) or LF consumed. Nothing when the bytes end before an item.
+std::optional<std::string> next_item(std::string_view bytes, std::size_t& pos) {
+  const auto ends_text = [](char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; };
+  while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
+  if (pos >= bytes.size()) return std::nullopt;
+  const std::size_t start = pos;
+  while (pos < bytes.size() && !ends_text(bytes[pos])) ++pos;
+  std::string text(bytes.substr(start, pos - start));
+  while (pos < bytes.size() && bytes[pos] == ' ') ++pos;
+  if (pos < bytes.size()) {
+    if (bytes[pos] == ',' || bytes[pos] == '\n') {
+      ++pos;
+    } else if (bytes[pos] == '\r') {
+      ++pos;
+      if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    }
+  }
+  return text;
+}
+
 // What the load should leave: the items applied to a table of their own in order, or the
 // fallback at the first item that is missing, does not fit 16 bits or is refused.
 Expected model(std::string_view bytes) {
@@ -61,15 +82,15 @@ Expected model(std::string_view bytes) {
                             return s;
                           }(),
                           0};
-  tk::detail::BufferSource source(bytes);
+  std::size_t pos = 0;
   tk::ScreenElements table;
   try {
     for (int i = 0; i < tk::ScreenElements::kCount; ++i) {
-      const std::optional<std::string> item = tk::detail::read_item_text(source);
+      const std::optional<std::string> item = next_item(bytes, pos);
       if (!item) return fallback;
       table.set(static_cast<std::int16_t>(i), tk::to_int16(core::read_number(*item)));
     }
-    const std::optional<std::string> item = tk::detail::read_item_text(source);
+    const std::optional<std::string> item = next_item(bytes, pos);
     if (!item) return fallback;
     const int wallpaper = tk::to_int16(core::read_number(*item));
     if (wallpaper < -1 || wallpaper > 7) return fallback;
