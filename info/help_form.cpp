@@ -82,12 +82,13 @@ void HelpModule::load() {
     box.cls();
   }
   form_->show();
-  show_only("Picture1");
+  set_visible({"Picture3", "Picture2"}, false);
+  set_visible({"Picture1"}, true);
   print_page(keyboard_page(), "Picture1");
 }
 
-void HelpModule::show_only(std::string_view box) {
-  for (std::string_view name : kPageBoxes) form_->control(name).set_visible(name == box);
+void HelpModule::set_visible(std::initializer_list<std::string_view> boxes, bool visible) {
+  for (std::string_view name : boxes) form_->control(name).set_visible(visible);
 }
 
 void HelpModule::print_page(const HelpPage& page, std::string_view box) {
@@ -100,12 +101,14 @@ void HelpModule::more() {
   tk::Control& more_button = form_->control("morecom");
   tk::Control& back_button = form_->control("Command3");
   if (form_->control("Picture1").visible()) {
-    show_only("Picture2");
+    set_visible({"Picture1", "Picture3"}, false);
+    set_visible({"Picture2"}, true);
     form_->get<tk::PictureBox>("Picture2").cls();
     back_button.set_enabled(true);
     print_page(mouse_page(), "Picture2");
   } else if (form_->control("Picture2").visible()) {
-    show_only("Picture3");
+    set_visible({"Picture1", "Picture2"}, false);
+    set_visible({"Picture3"}, true);
     form_->get<tk::PictureBox>("Picture3").cls();
     back_button.set_enabled(true);
     print_page(miscellaneous_page(), "Picture3");
@@ -117,20 +120,23 @@ void HelpModule::more() {
 void HelpModule::back() {
   tk::Control& more_button = form_->control("morecom");
   if (form_->control("Picture3").visible()) {
-    show_only("Picture2");
+    set_visible({"Picture1", "Picture3"}, false);
+    set_visible({"Picture2"}, true);
     form_->get<tk::PictureBox>("Picture2").cls();
     print_page(mouse_page(), "Picture2");
     more_button.set_enabled(true);
     more_button.set_caption("&More");
   } else if (form_->control("Picture2").visible()) {
-    show_only("Picture1");
+    set_visible({"Picture1"}, true);
+    set_visible({"Picture2", "Picture3"}, false);
     form_->get<tk::PictureBox>("Picture1").cls();
     print_page(keyboard_page(), "Picture1");
     more_button.set_enabled(true);
     more_button.set_caption("&More");
   } else {
     // Already on the first page: nothing is printed again.
-    show_only("Picture1");
+    set_visible({"Picture3", "Picture2"}, false);
+    set_visible({"Picture1"}, true);
     more_button.set_focus();
     form_->control("Command3").set_enabled(false);
   }

@@ -1,6 +1,9 @@
 #pragma once
 // The help window (module HELP, form Help): three pages paged with More and Back.
 
+#include <initializer_list>
+#include <string_view>
+
 #include "info/help_pages.h"
 #include "toolkit/application.h"
 #include "toolkit/controls/picture_box.h"
@@ -23,8 +26,8 @@ class HelpModule : public tk::WindowModule {
   void ok();
   // Sets the caption to the page title and prints the page from the box's print position.
   void print_page(const HelpPage& page, std::string_view box);
-  // Shows only the named page box.
-  void show_only(std::string_view box);
+  // Page boxes are switched in the order given: which box the focus falls back to depends on it.
+  void set_visible(std::initializer_list<std::string_view> boxes, bool visible);
 
   tk::Application& app_;
   tk::Form* form_ = nullptr;
