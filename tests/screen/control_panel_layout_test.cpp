@@ -171,6 +171,10 @@ TEST_F(ControlPanelLayoutTest, TabEntersAGridAtItsMarkerAndTheFrameCaptionShowsI
   open_panel();
   session_.select_group(8);  // "Title Bar": 15 on 0
   tk::Form& panel = *session_.panel();
+  // The marker of a dark box is bright white.
+  const tk::Frame& frame = session_.app.frame();
+  EXPECT_EQ(tk::testing::row_text(frame, 13, 38, 2), "\xDA\xBF");
+  EXPECT_EQ(tk::testing::attr_row(frame, 14, 38, 2), "0F0F");
   session_.press(tk::Key::Tab);
   EXPECT_EQ(session_.focused(), "picFColor(15)");
   EXPECT_EQ(panel.control("fraFC").caption(), "* &ForeColor");
@@ -186,6 +190,15 @@ TEST_F(ControlPanelLayoutTest, TabEntersAGridAtItsMarkerAndTheFrameCaptionShowsI
   // The frame's access key reaches the grid at its marker too.
   session_.alt('f');
   EXPECT_EQ(session_.focused(), "picFColor(15)");
+  // The rest of the round, back to the element list.
+  std::vector<std::string> round;
+  for (int i = 0; i < 8; ++i) {
+    session_.press(tk::Key::Tab);
+    round.push_back(session_.focused());
+  }
+  EXPECT_EQ(round,
+            (std::vector<std::string>{"picBColor(0)", "chkThreeD", "chkShadow", "cboWallpaper",
+                                      "cmdOK", "cmdCancel", "cmdDefault", "lstColorElement"}));
   EXPECT_EQ(session_.panel_module.changed(), 0);
 }
 

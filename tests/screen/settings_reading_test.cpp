@@ -170,6 +170,17 @@ TEST_F(ScreenSettingsReadingTest, FallsBackWhenTheFileIsMissingOrADirectory) {
   }
 }
 
+TEST_F(ScreenSettingsReadingTest, AScreenCopyPatternOnANarrowScreenFallsBack) {
+  TempDir dir;
+  write_bytes(dir.path() / "kestconv.ini", file_with(kInitialFile, {{8, " 0 "}, {19, "-1 "}}));
+  Session s(dir.path());
+  s.app.elements().screen_cols = 40;
+  s.start();
+  EXPECT_EQ(s.scheme(), kInitialScheme);
+  EXPECT_EQ(s.wallpaper().list_index(), 0);
+  EXPECT_EQ(s.panel_module.changed(), 0);
+}
+
 TEST_F(ScreenSettingsReadingTest, TheSavedPatternIsOnTheDesktopFromTheStart) {
   TempDir dir;
   write_bytes(dir.path() / "kestconv.ini", initial_file_with_line(19, " 7 "));
