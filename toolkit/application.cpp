@@ -16,10 +16,14 @@ Application::Application(Terminal& terminal)
     if (index == ScreenElements::kDesktopPattern) impl_->desktop_copy.reset();
     invalidate();
   };
-  // The copy is what the screen shows at this moment: the last composed frame. Composing anew
-  // would already draw the desktop without a pattern and lose the wallpaper on the screen.
+  // The copy is what the screen shows at this moment: the desktop as it was last drawn, under
+  // the windows as they are now. The last composed frame alone could still show a window that
+  // the running handler has just hidden; composing the desktop anew would already leave out
+  // the wallpaper that the screen shows.
   elements_.on_take_desktop_copy = [this] {
-    impl_->desktop_copy = frame_.grid;
+    CellGrid screen = impl_->shown_desktop;
+    impl_->draw_windows(screen);
+    impl_->desktop_copy = screen;
     invalidate();
   };
   elements_.screen_cols = kScreenCols;

@@ -52,6 +52,8 @@ struct Application::Impl {
 
   // The screen copy shown as the desktop while element 7 is 0.
   std::optional<CellGrid> desktop_copy;
+  // The desktop as the last composition drew it, under every window.
+  CellGrid shown_desktop;
   // Open message boxes, innermost last; while one is open it alone takes input.
   std::vector<ModalBox*> modal;
 
@@ -87,6 +89,9 @@ struct Application::Impl {
   // what it holds. The topmost control at a cell is the last one in this order.
   static std::vector<Control*> paint_order(const Form& form);
   void draw_form(CellGrid& grid, const Form& form) const;
+  // Everything above the desktop: the visible windows bottom to top, open drop-down lists and
+  // the control-box menu.
+  void draw_windows(CellGrid& grid) const;
   void place_caret(Frame& frame) const;
 
   void destroy_doomed();

@@ -64,11 +64,9 @@ void Application::Impl::place_caret(Frame& frame) const {
   frame.cursor_col = col;
 }
 
-const Frame& Application::compose() {
-  CellGrid& grid = frame_.grid;
-  draw_desktop(grid, elements_, impl_->desktop_copy ? &*impl_->desktop_copy : nullptr);
-  const std::vector<Form*> forms = z_order();
-  for (const Form* f : forms) impl_->draw_form(grid, *f);
+void Application::Impl::draw_windows(CellGrid& grid) const {
+  const std::vector<Form*> forms = app.z_order();
+  for (const Form* f : forms) draw_form(grid, *f);
   // Open drop-down lists lie above every window.
   for (const Form* f : forms) {
     if (f->window_state() == WindowState::Minimized) continue;
@@ -76,12 +74,20 @@ const Frame& Application::compose() {
       const auto* combo = dynamic_cast<const ComboBox*>(c.get());
       if (combo == nullptr || !combo->is_open() || !combo->effectively_visible()) continue;
       Painter screen(grid, 0, 0, Rect{0, 0, kScreenRows, kScreenCols});
-      const bool is_active = impl_->active == f;
-      const DrawContext context{elements_, is_active && f->active_control() == combo, is_active};
+      const bool is_active = active == f;
+      const DrawContext context{app.elements_, is_active && f->active_control() == combo,
+                                is_active};
       combo->draw_drop_down(screen, context);
     }
   }
-  if (impl_->menu.is_open()) impl_->menu.draw(grid, elements_);
+  if (menu.is_open()) menu.draw(grid, app.elements_);
+}
+
+const Frame& Application::compose() {
+  CellGrid& grid = frame_.grid;
+  draw_desktop(grid, elements_, impl_->desktop_copy ? &*impl_->desktop_copy : nullptr);
+  impl_->shown_desktop = grid;
+  impl_->draw_windows(grid);
   impl_->place_caret(frame_);
   dirty_ = false;
   return frame_;

@@ -96,6 +96,21 @@ TEST_F(FormsCompose, PatternZeroShowsACopyOfTheScreenUntilThePatternIsSetAgain) 
   EXPECT_EQ(testing::row_text(frame(), 2, 0, 3), "\xB1\xB1\xB1");
 }
 
+TEST_F(FormsCompose, TheScreenCopyShowsTheWindowsAsTheyAreNotAsLastDrawn) {
+  const std::string a_title = testing::row_text(frame(), 2, 2, 30);
+  app().form("frmB").show();
+  h.run();
+  // The same handler hides B and sets the pattern: the screen never showed B's absence, but it
+  // would have, so the copy leaves B out and keeps the wallpaper that lay under it.
+  app().form("frmB").hide();
+  app().elements().set(ScreenElements::kDesktopPattern, 0);
+  a().hide();
+  h.run();
+  EXPECT_EQ(testing::row_text(frame(), 13, 40, 10), std::string(10, '\xB0'));
+  EXPECT_EQ(testing::attr_row(frame(), 13, 40, 10), testing::attr_run(0x07, 10));
+  EXPECT_EQ(testing::row_text(frame(), 2, 2, 30), a_title);
+}
+
 TEST_F(FormsCompose, ARedrawEventComposesTheScreenAgain) {
   const int presents = h.terminal.present_count();
   h.terminal.push(RedrawEvent{});
