@@ -32,7 +32,7 @@ void Application::Impl::run_menu_command(Form& form, MenuCommand command) {
       activate(&form);
       break;
     case MenuCommand::Move:
-      if (form.window_state() != WindowState::Maximized) {
+      if (form.window_state() == WindowState::Normal) {
         move_size.begin_keyboard(form, MoveSizeMode::Kind::Move);
       }
       break;

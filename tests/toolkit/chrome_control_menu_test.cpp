@@ -64,14 +64,14 @@ TEST(ChromeControlMenuItems, EnabledAccordingToTheWindow) {
        "-MS--CW"},
       {"minimised sizable",
        {WindowState::Minimized, FormBorder::SingleSizable, true, true},
-       "RM--XCW"},
+       "R---XCW"},
       {"maximised sizable",
        {WindowState::Maximized, FormBorder::SingleSizable, true, true},
        "R--N-CW"},
       {"solid, no buttons", {WindowState::Normal, FormBorder::Solid, false, false}, "-M---CW"},
       {"minimised, minimise button only",
        {WindowState::Minimized, FormBorder::SingleFixed, true, false},
-       "RM---CW"},
+       "R----CW"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

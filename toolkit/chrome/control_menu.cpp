@@ -43,7 +43,8 @@ void ControlMenu::open_at(const MenuWindowFacts& facts, int top, int left) {
   const bool normal = facts.state == WindowState::Normal;
   items_ = {
       {"&Restore", MenuCommand::Restore, !normal},
-      {"&Move", MenuCommand::Move, facts.state != WindowState::Maximized},
+      // An icon keeps its slot, so only a window in its normal state can be moved.
+      {"&Move", MenuCommand::Move, normal},
       {"&Size", MenuCommand::Size, normal && facts.border == FormBorder::SingleSizable},
       {"Mi&nimize", MenuCommand::Minimize,
        facts.min_button && facts.state != WindowState::Minimized},
