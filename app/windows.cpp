@@ -2,9 +2,10 @@
 
 namespace app {
 
-Windows::Windows(tk::Application& application, core::Separators separators)
+Windows::Windows(tk::Application& application, core::Separators separators,
+                 const std::filesystem::path& settings_dir)
     : form1_(application, separators),
-      control_panel_(application),
+      control_panel_(application, settings_dir),
       calculator_(separators),
       help_(application),
       about_(application),

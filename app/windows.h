@@ -1,6 +1,8 @@
 #pragma once
 // Every window module of the program, registered with the toolkit under its form's name.
 
+#include <filesystem>
+
 #include "calc/calc_module.h"
 #include "core/separators.h"
 #include "info/about_form.h"
@@ -13,7 +15,9 @@ namespace app {
 
 class Windows {
  public:
-  Windows(tk::Application& application, core::Separators separators);
+  // kestconv.ini is kept in settings_dir; empty: the current directory.
+  Windows(tk::Application& application, core::Separators separators,
+          const std::filesystem::path& settings_dir = {});
 
  private:
   mainwin::Form1Module form1_;

@@ -12,11 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/calc_module.h"
-#include "info/about_form.h"
-#include "info/help_form.h"
+#include "app/windows.h"
 #include "mainwin/form1.h"
-#include "screen/control_panel_module.h"
 #include "toolkit/application.h"
 #include "toolkit/terminal/headless_terminal.h"
 
@@ -42,32 +39,6 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-// Every window module of the program.
-struct ProgramWindows {
-  ProgramWindows(tk::Application& app, const std::filesystem::path& settings_dir,
-                 core::Separators separators)
-      : form1(app, separators),
-        control_panel(app, settings_dir),
-        calculator(separators),
-        help(app),
-        about(app),
-        license(app) {
-    app.add_module(form1);
-    app.add_module(control_panel);
-    app.add_module(calculator);
-    app.add_module(help);
-    app.add_module(about);
-    app.add_module(license);
-  }
-
-  Form1Module form1;
-  screen::ControlPanelModule control_panel;
-  calc::CalcModule calculator;
-  info::HelpModule help;
-  info::AboutModule about;
-  info::LicenseModule license;
-};
-
 class ProgramTest : public ::testing::Test {
  protected:
   // settings_file: the content of kestconv.ini before the start; nullopt: there is none.
@@ -75,7 +46,7 @@ class ProgramTest : public ::testing::Test {
                        std::optional<std::string_view> settings_file = std::nullopt)
       : app_(term_) {
     if (settings_file) write_settings(*settings_file);
-    windows_.emplace(app_, dir_.path(), separators);
+    windows_.emplace(app_, separators, dir_.path());
     app_.start("Form1");
     app_.run_until_idle();
   }
@@ -116,7 +87,7 @@ class ProgramTest : public ::testing::Test {
   // made from them, and the application goes before the terminal it draws on.
   ScratchDir dir_;
   tk::HeadlessTerminal term_;
-  std::optional<ProgramWindows> windows_;
+  std::optional<app::Windows> windows_;
   tk::Application app_;
 };
 
