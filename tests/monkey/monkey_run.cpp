@@ -14,6 +14,7 @@
 #include "tests/monkey/monkey_terminal.h"
 #include "tests/monkey/program_invariants.h"
 #include "tests/monkey/program_view.h"
+#include "tests/monkey/terminal_replay.h"
 #include "tests/monkey/window_snapshot.h"
 #include "toolkit/errors.h"
 
@@ -78,7 +79,9 @@ void report_sanitizer_death();
 class Stream {
  public:
   explicit Stream(const StreamOptions& options)
-      : options_(options), generator_(app_, terminal_, options.seed) {
+      : options_(options),
+        generator_(app_, terminal_, options.seed),
+        replay_(static_cast<unsigned>(options.seed)) {
     windows_.emplace(app_, options.separators);
   }
 
@@ -161,6 +164,8 @@ class Stream {
     const tk::Form* box = open_message_box(app_);
     const tk::Form* active = app_.active_form();
     const tk::Event event = generator_.next();
+    // The real terminal resends everything after a resize or a resume.
+    if (std::holds_alternative<tk::RedrawEvent>(event)) replay_.lose_contents();
     ++coverage_.events_to[box != nullptr ? "message box" : form_label(app_, active)];
     std::string line =
         "#" + std::to_string(sent_) + (box ? " [in box \"" + box->caption() + "\"] " : " ");
@@ -206,6 +211,10 @@ class Stream {
     check(Level::Nested, invariants_->windows(Level::Nested));
     if (!failure_) check(Level::Nested, invariants_->chrome(frame));
     if (!failure_) check(Level::Nested, program_contracts(app_, Level::Nested));
+    if (!failure_) {
+      const std::string replayed = replay_.present(frame);
+      if (!replayed.empty()) fail(Level::Nested, replayed + " (" + replay_.describe() + ")");
+    }
     if (failure_) throw StopStream{};
     if (control_menu_rect(frame)) ++coverage_.milestones["control-box menu shown"];
   }
@@ -291,6 +300,7 @@ class Stream {
   std::optional<app::Windows> windows_;
   tk::Application app_{terminal_};
   EventGenerator generator_;
+  TerminalReplay replay_;
   std::optional<Invariants> invariants_;
   const tk::Form* main_window_ = nullptr;
   long sent_ = 0;

@@ -1,0 +1,58 @@
+// Faults the monkey found in the program, each as the shortest event sequence that shows it.
+// They are disabled until the owner of the faulty code fixes it; run them with
+// --gtest_also_run_disabled_tests.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/windows.h"
+#include "tests/monkey/scratch_directory.h"
+#include "toolkit/application.h"
+#include "toolkit/terminal/headless_terminal.h"
+
+namespace monkey {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    windows_.emplace(app_, core::Separators{});
+    app_.start(app::kStartupForm);
+    app_.run_until_idle();
+  }
+
+  ScratchDirectory directory_;
+  tk::HeadlessTerminal terminal_;
+  std::optional<app::Windows> windows_;
+  tk::Application app_{terminal_};
+};
+
+// Found by the monkey's terminal replay (seed 5, event 165). The caret is placed wherever the
+// focused text box's caret falls inside the window's interior, without asking whether that
+// cell is on the screen: a window dragged down to the last row puts its input box below the
+// screen, and the frame then reports a visible caret at row 37. The renderer happens to hide a
+// caret off the screen, but every other reader of the frame is told of a cell that does not
+// exist.
+TEST_F(ProgramTest, DISABLED_CaretOfATextBoxBelowTheScreenIsNotShown) {
+  const tk::Form& main_window = *app_.find_form("Form1");
+  const int title_row = main_window.top();
+  const int title_col = main_window.left() + 20;
+  terminal_.push_mouse({tk::MouseAction::Press, 0, title_row, title_col, {}, 0});
+  terminal_.push_mouse({tk::MouseAction::Drag, 0, tk::kScreenRows - 1, title_col, {}, 0});
+  terminal_.push_mouse({tk::MouseAction::Release, 0, tk::kScreenRows - 1, title_col, {}, 0});
+  // From the units list to the input box, which takes the focus and shows its caret.
+  terminal_.push_key(tk::Key::Tab);
+  app_.run_until_idle();
+
+  ASSERT_EQ(main_window.top(), tk::kScreenRows - 1);
+  ASSERT_EQ(main_window.active_control()->name(), "Text1");
+  const tk::Frame& frame = terminal_.frame();
+  if (frame.cursor_visible) {
+    EXPECT_TRUE(tk::CellGrid::inside(frame.cursor_row, frame.cursor_col))
+        << "caret shown at row " << frame.cursor_row << " col " << frame.cursor_col;
+  }
+}
+
+}  // namespace
+}  // namespace monkey
