@@ -107,8 +107,12 @@ class Control {
   // Labels and frames never take the focus.
   virtual bool can_take_focus() const { return true; }
   // The focused control sees the key after the key hooks; returns whether it used it.
-  // For a Char key, ch is the code as the key press hook left it (never 0).
-  virtual bool handle_key(const KeyEvent& key) { (void)key; return false; }
+  // For a Char key, ch is the code as the key press hook left it (never 0); a key whose code the
+  // hook changed arrives as a Char key with the new code, whatever key it was.
+  virtual bool handle_key(const KeyEvent& key) {
+    (void)key;
+    return false;
+  }
   virtual void handle_mouse(const MouseInput& mouse) { (void)mouse; }
   // True when Enter belongs to the control, so the default button does not take it.
   virtual bool uses_enter() const { return false; }

@@ -96,7 +96,9 @@ void Application::Impl::dispatch_form_key(Form& form, const KeyEvent& key) {
       focused->on_key_press(ascii);
       if (ascii == 0 || form.building()) return;
     }
-    if (key.key == Key::Char) delivered.ch = static_cast<std::uint8_t>(ascii);
+    // A changed code is the character it names, whichever key brought it: a hook may turn
+    // Backspace into a letter or a letter into Backspace.
+    if (ascii != *char_code) delivered = KeyEvent{Key::Char, static_cast<std::uint8_t>(ascii), {}};
   }
   // A key that nothing uses is dropped without a sound.
   focused->handle_key(delivered);

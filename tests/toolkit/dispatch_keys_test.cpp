@@ -125,6 +125,12 @@ TEST_F(DispatchKeys, HooksChangeOrDiscardTheKey) {
   h.type("z");
   EXPECT_EQ(presses_after_z, 0);  // key down 0 stops the key before key press
   EXPECT_EQ(text.text(), "bb");
+  // A changed code is the character it names, also when a key without a character brought it.
+  text.on_key_press = [](int& ascii) {
+    if (ascii == 8) ascii = 'c';
+  };
+  h.key(Key::Backspace);
+  EXPECT_EQ(text.text(), "bbc");
 }
 
 TEST_F(DispatchKeys, KeyCodesAndCharacterCodes) {
