@@ -1,6 +1,7 @@
 #include "info/about_form.h"
 
 #include "info/info_texts.h"
+#include "toolkit/control_defs.h"
 #include "toolkit/controls/picture_box.h"
 
 namespace info {
@@ -20,25 +21,10 @@ constexpr ControlDef text_box(int width, int height, int tab_index) {
   return d;
 }
 
-constexpr ControlDef button(std::string_view name, int top, int left, int width,
-                            std::string_view caption, int tab_index, bool is_default) {
-  ControlDef d;
-  d.name = name;
-  d.kind = ControlKind::CommandButton;
-  d.top = top;
-  d.left = left;
-  d.height = 3;
-  d.width = width;
-  d.caption = caption;
-  d.tab_index = tab_index;
-  d.is_default = is_default;
-  return d;
-}
-
 constexpr ControlDef kAboutControls[] = {
     text_box(43, 17, 0),
-    button("Command1", 17, 5, 10, "&OK", 1, true),
-    button("Command3", 17, 25, 13, "&Disclaimer", 2, false),
+    tk::command_button("Command1", 17, 5, 10, "&OK", 1, true, true),
+    tk::command_button("Command3", 17, 25, 13, "&Disclaimer", 2),
 };
 
 constexpr tk::FormDef kAbout{
@@ -59,7 +45,7 @@ constexpr tk::FormDef kAbout{
 
 constexpr ControlDef kLicenseControls[] = {
     text_box(45, 20, 1),
-    button("Command1", 20, 17, 10, "&OK", 0, false),
+    tk::command_button("Command1", 20, 17, 10, "&OK", 0),
 };
 
 constexpr tk::FormDef kLicense{

@@ -1,5 +1,7 @@
 #include "info/help_form.h"
 
+#include "toolkit/control_defs.h"
+
 namespace info {
 namespace {
 
@@ -21,24 +23,13 @@ constexpr ControlDef page_box(std::string_view name, int tab_index, bool visible
   return d;
 }
 
-constexpr ControlDef button(std::string_view name, int left, int width, std::string_view caption,
-                            int tab_index) {
-  ControlDef d;
-  d.name = name;
-  d.kind = ControlKind::CommandButton;
-  d.top = 17;
-  d.left = left;
-  d.height = 3;
-  d.width = width;
-  d.caption = caption;
-  d.tab_index = tab_index;
-  return d;
-}
-
 constexpr ControlDef kControls[] = {
-    page_box("Picture1", 3, true, true),   page_box("Picture2", 4, false, true),
-    page_box("Picture3", 5, false, false), button("Command1", 3, 12, "&OK", 0),
-    button("morecom", 17, 12, "&More", 1), button("Command3", 32, 11, "&Back", 2),
+    page_box("Picture1", 3, true, true),
+    page_box("Picture2", 4, false, true),
+    page_box("Picture3", 5, false, false),
+    tk::command_button("Command1", 17, 3, 12, "&OK", 0),
+    tk::command_button("morecom", 17, 17, 12, "&More", 1),
+    tk::command_button("Command3", 17, 32, 11, "&Back", 2),
 };
 
 constexpr tk::FormDef kHelp{

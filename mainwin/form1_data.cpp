@@ -1,6 +1,7 @@
 // The main window's design-time form: its settings and its 17 controls in form-list order.
 
 #include "mainwin/form1.h"
+#include "toolkit/control_defs.h"
 
 namespace mainwin {
 namespace {
@@ -24,23 +25,6 @@ constexpr ControlDef label(std::string_view name, int top, int left, int height,
   d.tab_stop = false;
   d.alignment = alignment;
   d.border = border;
-  return d;
-}
-
-constexpr ControlDef button(std::string_view name, int top, int left, int width,
-                            std::string_view caption, int tab_index, bool tab_stop,
-                            bool is_default = false) {
-  ControlDef d;
-  d.name = name;
-  d.kind = ControlKind::CommandButton;
-  d.top = top;
-  d.left = left;
-  d.height = 3;
-  d.width = width;
-  d.caption = caption;
-  d.tab_index = tab_index;
-  d.tab_stop = tab_stop;
-  d.is_default = is_default;
   return d;
 }
 
@@ -92,19 +76,19 @@ constexpr ControlDef kControls[] = {
     units_list(),
     input_box(),
     label("Label5", 11, 41, 3, 16, "", 9, Alignment::Left, true),
-    button("Command1", 12, 25, 12, "E&xit", 11, false),
+    tk::command_button("Command1", 12, 25, 12, "E&xit", 11, false),
     label("OutputLab", 10, 45, 1, 6, "Output", 6, Alignment::Left),
-    button("Command2", 6, 36, 10, "&Help", 12, false),
+    tk::command_button("Command2", 6, 36, 10, "&Help", 12, false),
     option("Option2", 2, "&Imperial to Metric", 4, false, 0),
     option("Option1", 1, "&Metric to Imperial", 3, true, -1),
     label("Label3", 14, 1, 1, 22, "", 7, Alignment::Center),
     label("Label4", 14, 39, 1, 22, "", 8, Alignment::Center),
-    button("CalculCom", 9, 25, 12, "Con&vert", 2, true, true),
+    tk::command_button("CalculCom", 9, 25, 12, "Con&vert", 2, true, true),
     label("UnitLab", 0, 15, 1, 6, "Units", 10, Alignment::Left),
-    button("Command3", 3, 36, 10, "&Screen", 13, false),
-    button("Command4", 3, 48, 12, "&Calculator", 14, false),
+    tk::command_button("Command3", 3, 36, 10, "&Screen", 13, false),
+    tk::command_button("Command4", 3, 48, 12, "&Calculator", 14, false),
     label("Label1", 8, 6, 1, 22, "Spacebar to select", 15, Alignment::Center),
-    button("Command5", 6, 48, 12, "&About", 16, false),
+    tk::command_button("Command5", 6, 48, 12, "&About", 16, false),
 };
 
 constexpr tk::FormDef kForm1{
