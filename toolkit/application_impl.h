@@ -59,6 +59,10 @@ struct Application::Impl {
 
   // --- focus.cpp ---
   void activate(Form* form);
+  // The same for a window that may already be the active one, as a restored or maximised
+  // window is: its focus is set up as at an activation.
+  void reactivate(Form& form);
+  static void close_drop_downs(const Form& form);
   // The topmost visible form other than leaving, preferring windows that are not minimised.
   Form* next_visible(const Form* leaving) const;
   void bring_to_front(Form& form);

@@ -8,6 +8,8 @@
 namespace tk {
 
 void Application::Impl::open_control_menu(Form& form) {
+  // The menu takes the keyboard; a drop-down list left open under it would wait for nothing.
+  close_drop_downs(form);
   if (form.window_state() == WindowState::Minimized) {
     menu.open(form, icon_slot(form));
   } else {
@@ -28,8 +30,7 @@ void Application::Impl::run_menu_command(Form& form, MenuCommand command) {
       form.set_window_state(WindowState::Normal);
       bring_to_front(form);
       // Restoring a window makes it the active one, with the focus it had.
-      active = nullptr;
-      activate(&form);
+      reactivate(form);
       break;
     case MenuCommand::Move:
       if (form.window_state() == WindowState::Normal) {
@@ -47,7 +48,7 @@ void Application::Impl::run_menu_command(Form& form, MenuCommand command) {
     case MenuCommand::Maximize:
       form.set_window_state(WindowState::Maximized);
       bring_to_front(form);
-      activate(&form);
+      reactivate(form);
       break;
     case MenuCommand::Close:
       app.unload(form);

@@ -11,13 +11,7 @@ void Application::Impl::activate(Form* form) {
   if (form != nullptr && !form->visible()) form = nullptr;
   if (active == form) return;
   // A drop-down list belongs to the active window; it closes when the window loses that.
-  if (active != nullptr) {
-    for (const auto& c : active->controls()) {
-      if (auto* combo = dynamic_cast<ComboBox*>(c.get()); combo != nullptr && combo->is_open()) {
-        combo->close_list();
-      }
-    }
-  }
+  if (active != nullptr) close_drop_downs(*active);
   active = form;
   app.invalidate();
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
@@ -28,6 +22,19 @@ void Application::Impl::activate(Form* form) {
   if (focus != nullptr && focus->effectively_visible() && focus->effectively_enabled()) return;
   const std::vector<Control*> order = form->tab_order();
   form->set_focus_to(order.empty() ? nullptr : order.front());
+}
+
+void Application::Impl::reactivate(Form& form) {
+  if (active == &form) active = nullptr;
+  activate(&form);
+}
+
+void Application::Impl::close_drop_downs(const Form& form) {
+  for (const auto& c : form.controls()) {
+    if (auto* combo = dynamic_cast<ComboBox*>(c.get()); combo != nullptr && combo->is_open()) {
+      combo->close_list();
+    }
+  }
 }
 
 Form* Application::Impl::next_visible(const Form* leaving) const {

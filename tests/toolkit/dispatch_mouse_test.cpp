@@ -244,5 +244,15 @@ TEST_F(DispatchDropDown, TabAwayClosesTheList) {
   EXPECT_FALSE(combo_box().is_open());
 }
 
+TEST_F(DispatchDropDown, TheControlMenuClosesTheList) {
+  h.key(Key::F4);
+  ASSERT_TRUE(combo_box().is_open());
+  h.key(KeyEvent{Key::Char, '-', Modifiers{.alt = true}});
+  EXPECT_FALSE(combo_box().is_open());
+  h.key(Key::Escape);
+  EXPECT_FALSE(combo_box().is_open());
+  EXPECT_EQ(combo_box().text(), "");
+}
+
 }  // namespace
 }  // namespace tk::forms_test
