@@ -105,6 +105,16 @@ Violation Invariants::windows(Level level) const {
   if (std::find(z.begin(), z.end(), active) == z.end())
     return "the active window " + form_label(app_, active) + " is not a shown window";
 
+  // The active window lies on top of every window that is not minimised (a minimised window is
+  // active only while its icon's menu is used).
+  if (active->window_state() != tk::WindowState::Minimized) {
+    for (auto it = z.rbegin(); it != z.rend() && *it != active; ++it) {
+      if ((*it)->window_state() != tk::WindowState::Minimized)
+        return "the active window " + form_label(app_, active) + " lies below " +
+               form_label(app_, *it);
+    }
+  }
+
   // An open drop-down list belongs to the active window and closes when the activation moves.
   int open_lists = 0;
   for (const tk::Form* f : z) {
