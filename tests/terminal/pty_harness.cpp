@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace tk::testing_support {
 namespace {
@@ -105,6 +106,8 @@ PtyRun run_in_pty(int rows, int cols, const std::function<void()>& job,
   ws.ws_col = static_cast<unsigned short>(cols);
   if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return run;
   tcgetattr(slave, &run.before);
+  // The child's exit flushes whatever stdio holds: it must not be the test runner's output.
+  std::fflush(nullptr);
   const pid_t shell = fork();
   if (shell == 0) {
     close(master);
@@ -125,11 +128,15 @@ PtyRun run_in_pty(int rows, int cols, const std::function<void()>& job,
       break;
     }
   }
-  // What the job wrote before it ended is still in the terminal's buffer.
+  // What the job wrote before it ended may still be on its way through the terminal (the
+  // kernel passes it on asynchronously): read until the terminal has been quiet for a while.
   fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   char buf[4096];
-  for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;)
+  for (pollfd p{master, POLLIN, 0}; poll(&p, 1, 50) > 0;) {
+    const ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;
     run.output.append(buf, static_cast<std::size_t>(n));
+  }
   if (st != -1 && WIFEXITED(st)) run.status = WEXITSTATUS(st);
   tcgetattr(slave, &run.after);
   close(master);
