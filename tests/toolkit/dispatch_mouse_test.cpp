@@ -71,6 +71,14 @@ TEST_F(DispatchMouse, APressActivatesTheWindowAndBringsItToTheFront) {
   // Clicks on the desktop change nothing.
   h.click(23, 70);
   EXPECT_EQ(app().active_form(), &a_form());
+
+  // The keyboard follows the activation.
+  h.type("b");
+  EXPECT_EQ(a_form().get<ListBox>("List1").text(), "beta");
+  h.click(12, 45);  // B's client area only
+  h.type("q");
+  EXPECT_EQ(b_form().control("Text1").text(), "q");
+  EXPECT_EQ(a_form().get<ListBox>("List1").text(), "beta");
 }
 
 TEST_F(DispatchMouse, AClickFocusesTheControlUnderThePointerAndPressAndReleaseClickIt) {
