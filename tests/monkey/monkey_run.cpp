@@ -95,11 +95,11 @@ class Stream {
       app_.start(app::kStartupForm);
       terminal_.present(app_.compose());
     } catch (const std::exception& e) {
-      fail(Level::Outer, std::string("the program did not start: ") + e.what());
+      fail(std::string("the program did not start: ") + e.what());
     }
     if (!failure_) {
       main_window_ = app_.find_form("Form1");
-      if (main_window_ == nullptr) fail(Level::Outer, "the start-up window Form1 is not loaded");
+      if (main_window_ == nullptr) fail("the start-up window Form1 is not loaded");
     }
     if (!failure_) {
       invariants_.emplace(app_, *main_window_);
@@ -127,20 +127,20 @@ class Stream {
     } catch (const StopStream&) {
       return;
     } catch (const tk::EndProgram&) {
-      fail(Level::Outer, "the program ended (the exit question was answered Yes, or End ran)");
+      fail("the program ended (the exit question was answered Yes, or End ran)");
       return;
     } catch (const tk::ScriptExhausted&) {
-      fail(Level::Outer, "a nested loop found no input although the stream never runs dry");
+      fail("a nested loop found no input although the stream never runs dry");
       return;
     } catch (const tk::RunTimeError& e) {
-      fail(Level::Outer, "run-time error " + std::to_string(e.code()) + " \"" + e.what() +
-                             "\" escaped to the event loop (it would end the program)");
+      fail("run-time error " + std::to_string(e.code()) + " \"" + e.what() +
+           "\" escaped to the event loop (it would end the program)");
       return;
     } catch (const std::exception& e) {
-      fail(Level::Outer, std::string("exception escaped to the event loop: ") + e.what());
+      fail(std::string("exception escaped to the event loop: ") + e.what());
       return;
     } catch (...) {
-      fail(Level::Outer, "an unknown exception escaped to the event loop");
+      fail("an unknown exception escaped to the event loop");
       return;
     }
     check_outer();
@@ -150,11 +150,11 @@ class Stream {
     if (level == Level::Nested) {
       ++coverage_.nested_events;
       // The box's loop has just presented whatever changed.
-      if (!failure_) check(Level::Nested, invariants_->presented_is_current(terminal_.frame()));
-      if (!failure_) check(Level::Nested, invariants_->windows(Level::Nested));
+      if (!failure_) check(invariants_->presented_is_current(terminal_.frame()));
+      if (!failure_) check(invariants_->windows(Level::Nested));
       if (sent_ >= options_.events) generator_.wind_down();
       if (sent_ >= options_.events + kWindDownLimit)
-        fail(Level::Nested, "a message box did not close although only answers were sent");
+        fail("a message box did not close although only answers were sent");
       if (!failure_) check_deaf_behind_box();
       if (failure_) throw StopStream{};
       observe();
@@ -186,8 +186,7 @@ class Stream {
     WindowSnapshot now = WindowSnapshot::take(app_);
     if (behind_box_ && behind_box_->first == identity) {
       const std::string change = now.difference_from(behind_box_->second);
-      if (!change.empty())
-        fail(Level::Nested, "a window behind the open message box changed:\n  " + change);
+      if (!change.empty()) fail("a window behind the open message box changed:\n  " + change);
     }
     behind_box_.emplace(identity, std::move(now));
   }
@@ -200,27 +199,27 @@ class Stream {
   }
 
   void check_outer() {
-    check(Level::Outer, invariants_->windows(Level::Outer));
-    if (!failure_) check(Level::Outer, invariants_->presented_is_current(terminal_.frame()));
-    if (!failure_) check(Level::Outer, program_contracts(app_, Level::Outer));
+    check(invariants_->windows(Level::Outer));
+    if (!failure_) check(invariants_->presented_is_current(terminal_.frame()));
+    if (!failure_) check(program_contracts(app_, Level::Outer));
     observe();
   }
 
   void check_present(const tk::Frame& frame) {
     if (failure_) return;
-    check(Level::Nested, invariants_->windows(Level::Nested));
-    if (!failure_) check(Level::Nested, invariants_->chrome(frame));
-    if (!failure_) check(Level::Nested, program_contracts(app_, Level::Nested));
+    check(invariants_->windows(Level::Nested));
+    if (!failure_) check(invariants_->chrome(frame));
+    if (!failure_) check(program_contracts(app_, Level::Nested));
     if (!failure_) {
       const std::string replayed = replay_.present(frame);
-      if (!replayed.empty()) fail(Level::Nested, replayed + " (" + replay_.describe() + ")");
+      if (!replayed.empty()) fail(replayed + " (" + replay_.describe() + ")");
     }
     if (failure_) throw StopStream{};
     if (control_menu_rect(frame)) ++coverage_.milestones["control-box menu shown"];
   }
 
-  void check(Level level, const Violation& violation) {
-    if (violation) fail(level, *violation);
+  void check(const Violation& violation) {
+    if (violation) fail(*violation);
   }
 
   // Counts windows that open and close, and message boxes as they appear.
@@ -256,10 +255,11 @@ class Stream {
     last_box_title_ = title;
   }
 
-  void fail(Level level, const std::string& what) {
+  void fail(const std::string& what) {
     if (failure_) return;
-    const std::string where = level == Level::Outer ? "outer loop" : "inside a message box";
-    failure_ = report(where, what);
+    const tk::Form* box = open_message_box(app_);
+    failure_ = report(
+        box != nullptr ? "message box \"" + box->caption() + "\" open" : "no box open", what);
   }
 
  public:

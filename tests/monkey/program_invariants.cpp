@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/unit_table.h"
 #include "tests/monkey/program_view.h"
+#include "toolkit/controls/check_box.h"
 #include "toolkit/controls/list_box.h"
 
 namespace monkey {
@@ -24,6 +26,25 @@ Violation main_window(const tk::Form& form, Level level) {
   const auto* list = dynamic_cast<const tk::ListBox*>(form.find_control("List1"));
   if (level == Level::Outer && list != nullptr && list->list_count() != kUnitPairs)
     return "Form1.List1 holds " + std::to_string(list->list_count()) + " lines, not 85";
+
+  // The unit captions are set together by the pair selection, from a line of the list, and
+  // emptied together when the list gets the focus; typing needs a chosen pair.
+  const std::string left = form.control("Label3").caption();
+  const std::string right = form.control("Label4").caption();
+  if (left.empty() != right.empty())
+    return "Form1's unit captions read \"" + left + "\" and \"" + right + "\"";
+  if (!text.empty() && left.empty())
+    return "Form1.Text1 holds \"" + text + "\" but no unit pair is chosen";
+  if (level == Level::Outer && list != nullptr && !left.empty()) {
+    bool found = false;
+    for (int i = 0; i < list->list_count() && !found; ++i) {
+      const core::Sides sides = core::split_sides(list->list(i));
+      found = sides.left == left && sides.right == right;
+    }
+    if (!found)
+      return "Form1's unit captions \"" + left + "\" and \"" + right +
+             "\" are the sides of no line of the units list";
+  }
   return std::nullopt;
 }
 
@@ -42,9 +63,24 @@ Violation help_window(const tk::Form& form) {
     return "Help shows page " + std::to_string(page + 1) + " under the caption \"" +
            form.caption() + "\"";
   const tk::Control& more = form.control("morecom");
-  if (more.enabled() == (page == 2))
+  if (more.enabled() == (page == 2) || more.caption() != (page == 2 ? "End" : "&More"))
     return "Help page " + std::to_string(page + 1) + ": More is " +
-           (more.enabled() ? "enabled" : "disabled");
+           (more.enabled() ? "enabled" : "disabled") + " and reads \"" + more.caption() + "\"";
+  // Back is disabled only by Back on the first page.
+  if (!form.control("Command3").enabled() && page != 0)
+    return "Help page " + std::to_string(page + 1) + ": Back is disabled";
+  return std::nullopt;
+}
+
+// The check boxes show the switches that they set, and Default sets both from the table.
+Violation panel_switches(const tk::Application& app, const tk::Form& form) {
+  const auto& three_d = form.get<tk::CheckBox>("chkThreeD");
+  const auto& shadow = form.get<tk::CheckBox>("chkShadow");
+  const int three_d_element = app.elements().get(15), shadow_element = app.elements().get(3);
+  if (three_d.value() != -three_d_element || shadow.value() != -shadow_element)
+    return "frmControlPanel: chkThreeD " + std::to_string(three_d.value()) + " with element 15 " +
+           std::to_string(three_d_element) + ", chkShadow " + std::to_string(shadow.value()) +
+           " with element 3 " + std::to_string(shadow_element);
   return std::nullopt;
 }
 
@@ -81,6 +117,9 @@ Violation program_contracts(const tk::Application& app, Level level) {
   if (const tk::Form* f = app.find_form("frmControlPanel")) {
     if (auto v = colour_grid(*f, "picFColor", "fraFC", "&ForeColor")) return v;
     if (auto v = colour_grid(*f, "picBColor", "fraBC", "&BackColor")) return v;
+    if (level == Level::Outer) {
+      if (auto v = panel_switches(app, *f)) return v;
+    }
   }
   return std::nullopt;
 }

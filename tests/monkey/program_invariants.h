@@ -1,7 +1,9 @@
 #pragma once
 // Contracts of the program's own windows that must hold whenever the screen is shown, whatever
-// the input was: what the input box can hold, the units list's length, the help window's page,
-// the control panel's colour markers and the asterisk that follows the focus into a grid.
+// the input was: what the input box can hold and that a pair is chosen before it holds
+// anything, the unit captions as the sides of a line of the units list of 85, the help
+// window's page with its caption and buttons, the control panel's colour markers, the asterisk
+// that follows the focus into a grid, and its check boxes as the switches they set.
 
 #include "tests/monkey/invariants.h"
 #include "toolkit/application.h"
