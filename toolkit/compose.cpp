@@ -58,7 +58,8 @@ void Application::Impl::place_caret(Frame& frame) const {
   const Rect r = c->screen_rect();
   const int row = r.top + caret->first;
   const int col = r.left + caret->second;
-  if (!c->visible_screen_rect().contains(row, col)) return;
+  // A window may reach past the screen's edge, and its caret with it.
+  if (!CellGrid::inside(row, col) || !c->visible_screen_rect().contains(row, col)) return;
   frame.cursor_visible = true;
   frame.cursor_row = row;
   frame.cursor_col = col;

@@ -73,6 +73,16 @@ TEST_F(FormsCompose, TheCaretFollowsTheFocusedTextBoxOfTheActiveWindow) {
   EXPECT_TRUE(frame().cursor_visible);
 }
 
+TEST_F(FormsCompose, NoCaretWhereTheWindowReachesPastTheScreen) {
+  a().move(kScreenRows - 1, 2, 10, 30);  // Text1 stands on the row below the last one
+  h.type("abc");
+  EXPECT_FALSE(frame().cursor_visible);
+  a().move(kScreenRows - 2, 2, 10, 30);
+  h.run();
+  EXPECT_TRUE(frame().cursor_visible);
+  EXPECT_EQ(frame().cursor_row, kScreenRows - 1);
+}
+
 TEST_F(FormsCompose, AChangeOfTheElementTableRedrawsAtOnce) {
   const int presents = h.terminal.present_count();
   app().elements().set(ScreenElements::kDesktopBack, 4);
