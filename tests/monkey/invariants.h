@@ -26,10 +26,13 @@ class Invariants {
   // Pre: main_window is the loaded start-up window; app outlives this object.
   Invariants(tk::Application& app, const tk::Form& main_window);
 
-  // The main window stays loaded and shown; the window stack holds each shown window once;
-  // exactly one shown window is active, and it is the innermost message box while one is open
-  // (at the outer level none may be left); the active window's focus is on a visible, enabled
-  // control of that window whenever the window has a tab stop.
+  // The main window stays loaded and shown; the window stack holds each shown window once, each
+  // with its top-left corner on the screen and its frame where its geometry says; exactly one
+  // shown window is active, it lies above every window that is not minimised, and it is the
+  // innermost message box while one is open (at the outer level none may be left, nor an unload
+  // half done); every shown window's focus is on one of its own usable controls, and the active
+  // window has one whenever it has a tab stop; an open drop-down list belongs to the active
+  // window and is the only one open.
   Violation windows(Level level) const;
 
   // Every cell of a window's border and title bar that no later window, icon, open drop-down

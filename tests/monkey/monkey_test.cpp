@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -32,13 +33,16 @@ long configured_events() {
   return static_cast<long>(environment_number("KESTCONV_MONKEY_EVENTS", kDefaultEvents));
 }
 
-enum class SettingsFile { Writable, Blocked };
+enum class SettingsFile { Writable, Blocked, Garbled };
 
 StreamResult run_in_scratch_directory(const StreamOptions& options,
                                       SettingsFile settings = SettingsFile::Writable) {
   ScratchDirectory directory;
   // A directory in the settings file's place can be neither read nor written, even by root.
   if (settings == SettingsFile::Blocked) std::filesystem::create_directory("kestconv.ini");
+  // Out-of-range colours, a wallpaper past the list and a line that is no number.
+  if (settings == SettingsFile::Garbled)
+    std::ofstream("kestconv.ini") << "99\n-7\n3\n1\n\n2\n15\n0\n32767\nabc\n1\n2\n3\n";
   return run_stream(options);
 }
 
@@ -66,16 +70,18 @@ TEST(MonkeyTest, LongStreamKeepsEveryInvariant) {
 }
 
 // Seed 3 runs with a settings file that cannot be written, so that the control panel's write
-// error and the close question after it are in the stream.
-TEST(MonkeyTest, ShortStreamsWithOtherSeedsTheDecimalCommaAndABlockedSettingsFile) {
+// error and the close question after it are in the stream; seed 5 starts from a garbled one.
+TEST(MonkeyTest, ShortStreamsWithOtherSeedsTheDecimalCommaAndBadSettingsFiles) {
   const long events = std::min(configured_events(), 10000L);
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
     StreamOptions options;
     options.seed = seed;
     options.events = events;
     if (seed % 2 == 0) options.separators = core::Separators{',', '.'};
-    const StreamResult result = run_in_scratch_directory(
-        options, seed == 3 ? SettingsFile::Blocked : SettingsFile::Writable);
+    const StreamResult result =
+        run_in_scratch_directory(options, seed == 3   ? SettingsFile::Blocked
+                                          : seed == 5 ? SettingsFile::Garbled
+                                                      : SettingsFile::Writable);
     std::cout << "seed " << seed << ", " << result.events_sent << " events; "
               << result.coverage.summary() << "\n";
     EXPECT_TRUE(result.failure.empty()) << result.failure;
