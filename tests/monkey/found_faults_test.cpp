@@ -1,6 +1,5 @@
-// Faults the monkey found in the program, each as the shortest event sequence that shows it.
-// They are disabled until the owner of the faulty code fixes it; run them with
-// --gtest_also_run_disabled_tests.
+// Faults the monkey found in the program, each as the shortest event sequence that shows it, kept
+// so that they stay mended.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +32,8 @@ class ProgramTest : public ::testing::Test {
 // cell is on the screen: a window dragged down to the last row puts its input box below the
 // screen, and the frame then reports a visible caret at row 37. The renderer happens to hide a
 // caret off the screen, but every other reader of the frame is told of a cell that does not
-// exist.
-TEST_F(ProgramTest, DISABLED_CaretOfATextBoxBelowTheScreenIsNotShown) {
+// exist. Mended: the caret is shown only on the screen.
+TEST_F(ProgramTest, CaretOfATextBoxBelowTheScreenIsNotShown) {
   const tk::Form& main_window = *app_.find_form("Form1");
   const int title_row = main_window.top();
   const int title_col = main_window.left() + 20;

@@ -21,13 +21,7 @@ TerminalReplay::TerminalReplay(unsigned variant)
 std::string TerminalReplay::present(const tk::Frame& frame) {
   if (!screen_.apply(renderer_.render(frame)))
     return "the model terminal refused the renderer's bytes: " + screen_.error();
-  // The renderer shows no caret that lies off the screen. The toolkit puts one there when the
-  // focused text box of a window moved partly below the screen (see the disabled test
-  // CaretOfATextBoxBelowTheScreenIsNotShown); the terminal then rightly shows none.
-  tk::Frame expected = frame;
-  if (!tk::CellGrid::inside(expected.cursor_row, expected.cursor_col))
-    expected.cursor_visible = false;
-  const std::string difference = screen_.compare(expected, setup_.top, setup_.left);
+  const std::string difference = screen_.compare(frame, setup_.top, setup_.left);
   if (!difference.empty())
     return "the terminal does not show the frame after its bytes: " + difference;
   return "";
