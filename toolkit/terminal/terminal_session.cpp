@@ -126,7 +126,7 @@ void on_fatal_signal(int sig) {
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   sigaction(sig, &dfl, nullptr);
-  raise(sig);
+  ::raise(sig);
   errno = saved_errno;
 }
 
@@ -142,7 +142,7 @@ void on_stop(int) {
   sigemptyset(&tstp);
   sigaddset(&tstp, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-  raise(SIGTSTP);  // stops here; SIGCONT's handler re-enters the screen
+  ::raise(SIGTSTP);  // stops here; SIGCONT's handler re-enters the screen
   sigaction(SIGTSTP, &mine, nullptr);
   errno = saved_errno;
 }
