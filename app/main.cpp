@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "core/separators.h"
 #include "toolkit/application.h"
+#include "toolkit/run_program.h"
 #include "toolkit/terminal/posix_terminal.h"
 #include "toolkit/terminal/terminal_session.h"
 
@@ -23,13 +24,7 @@ int run_program() {
   std::optional<app::Windows> windows;
   tk::Application application(terminal);
   windows.emplace(application, separators);
-  try {
-    return application.run(app::kStartupForm);
-  } catch (const tk::RunTimeError& error) {
-    tk::restore_terminal();
-    std::fprintf(stderr, "kestconv: run-time error %d: %s\n", error.code(), error.what());
-    return 1;
-  }
+  return tk::run_program(application, app::kStartupForm, "kestconv");
 }
 
 }  // namespace

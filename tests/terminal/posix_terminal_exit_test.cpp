@@ -10,8 +10,12 @@
 
 #include "tests/terminal/pty_harness.h"
 #include "tests/terminal/screen_frames.h"
+#include "toolkit/application.h"
+#include "toolkit/errors.h"
+#include "toolkit/run_program.h"
 #include "toolkit/terminal/posix_terminal.h"
 #include "toolkit/terminal/terminal_session.h"
+#include "toolkit/window_module.h"
 
 namespace tk {
 namespace {
@@ -120,25 +124,25 @@ TEST(PosixTerminalExit, EveryWayOutRestoresTheTerminal) {
       {"SIGINT",
        [] {
          open_and_draw();
-         raise(SIGINT);
+         ::raise(SIGINT);
        },
        128 + SIGINT},
       {"SIGTERM",
        [] {
          open_and_draw();
-         raise(SIGTERM);
+         ::raise(SIGTERM);
        },
        128 + SIGTERM},
       {"SIGHUP",
        [] {
          open_and_draw();
-         raise(SIGHUP);
+         ::raise(SIGHUP);
        },
        128 + SIGHUP},
       {"SIGQUIT",
        [] {
          open_and_draw();
-         raise(SIGQUIT);
+         ::raise(SIGQUIT);
        },
        128 + SIGQUIT},
       {"SIGABRT",
@@ -150,7 +154,7 @@ TEST(PosixTerminalExit, EveryWayOutRestoresTheTerminal) {
       {"SIGSEGV",
        [] {
          open_and_draw();
-         raise(SIGSEGV);
+         ::raise(SIGSEGV);
        },
        128 + SIGSEGV},
       {"stack overflow",
@@ -182,7 +186,7 @@ TEST(PosixTerminalExit, UncaughtErrorMessageAppearsAfterTheRestore) {
 TEST(PosixTerminalExit, StopAndContinueLeaveAndReenterTheScreen) {
   const PtyRun run = run_in_pty(25, 80, [] {
     PosixTerminal* t = open_and_draw();
-    raise(SIGTSTP);
+    ::raise(SIGTSTP);
     // Continued: the terminal asks for a full redraw, then ends normally.
     const auto ev = t->next_event(5000);
     const bool redraw = ev && std::holds_alternative<RedrawEvent>(*ev);
@@ -199,6 +203,57 @@ TEST(PosixTerminalExit, StopAndContinueLeaveAndReenterTheScreen) {
   EXPECT_NE(resumed.find("\x1b[2J", resumed.find(kEnter)), std::string::npos) << "no full redraw";
   EXPECT_EQ(occurrences(out, kLeave), 2u);
   EXPECT_EQ(out.substr(out.size() - kLeave.size()), kLeave);
+  expect_line_settings_restored(run);
+}
+
+// A window whose text box raises error 423 at the first key it is given.
+class FailingWindow : public WindowModule {
+ public:
+  FailingWindow() {
+    box_.name = "Text1";
+    box_.kind = ControlKind::TextBox;
+    box_.width = 10;
+    def_.name = "frmFail";
+    def_.caption = "Fail";
+    def_.top = 2;
+    def_.left = 2;
+    def_.height = 6;
+    def_.width = 30;
+    def_.controls = {&box_, 1};
+  }
+  const FormDef& form_def() const override { return def_; }
+  void bind(Form& form) override {
+    form.control("Text1").on_key_press = [](int&) { tk::raise(err::kControlNotFound); };
+  }
+
+ private:
+  ControlDef box_;
+  FormDef def_;
+};
+
+TEST(PosixTerminalExit, AnUncaughtRunTimeErrorRestoresThenReportsAndFails) {
+  const PtyRun run = run_in_pty(
+      25, 80,
+      [] {
+        int status = 0;
+        {
+          FailingWindow window;
+          PosixTerminal terminal(RenderOptions{true, false, Repeat::Any});
+          Application app(terminal);
+          app.add_module(window);
+          status = run_program(app, "frmFail", "kestconv");
+        }
+        _exit(status);
+      },
+      [](testing_support::PtyDriver& driver) {
+        ASSERT_TRUE(driver.wait_for("Fail"));
+        driver.send("x");
+      });
+  EXPECT_EQ(run.status, 1);
+  const auto left = run.output.rfind(kLeave);
+  ASSERT_NE(left, std::string::npos) << "never restored";
+  EXPECT_NE(run.output.find("kestconv: run-time error 423: Property or control not found", left),
+            std::string::npos);
   expect_line_settings_restored(run);
 }
 
