@@ -40,7 +40,7 @@ void CalculatorEngine::digit(std::string_view caption) {
 
 void CalculatorEngine::decimal_point() {
   if (state_.InputKind != Kind::NUMS) {
-    state_.readout = std::string("0") + state_.DecimalSeparator;
+    state_.readout = {'0', state_.DecimalSeparator};
   } else if (state_.PointEntered == 0) {
     state_.readout += state_.DecimalSeparator;
   }

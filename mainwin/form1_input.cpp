@@ -49,7 +49,9 @@ void Form1Module::key_filter(int& key_ascii) {
   }
   if (key_ascii == kMinus) {
     key_ascii = 0;
-    box.set_text("-" + box.text());
+    std::string prefixed(1, '-');
+    prefixed += box.text();
+    box.set_text(prefixed);
   }
 }
 
