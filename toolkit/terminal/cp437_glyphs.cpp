@@ -41,7 +41,8 @@ constexpr std::array<char32_t, 256> kCodePoints = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  //
 };
 
-// Stand-ins for terminals without UTF-8. Index = byte.
+// Stand-ins for terminals without UTF-8. Index = byte. The half blocks that edge raised buttons
+// become "-" above and "_" below, so that a button still reads as one.
 constexpr std::string_view kAscii =
     " oo*****#o#oodd*><|!PS-|^v><L-^v"  // 0x00-0x1F
     " !\"#$%&'()*+,-./0123456789:;<=>?"
@@ -51,7 +52,7 @@ constexpr std::string_view kAscii =
     "aiounNao?--%%!<>"                  // 0xA0-0xAF
     ":%#|++++++|+++++"                  // 0xB0-0xBF
     "++++-++++++++=++"                  // 0xC0-0xCF
-    "+++++++++++##||\""                 // 0xD0-0xDF
+    "+++++++++++#_||-"                  // 0xD0-0xDF
     "aBGpSsutFOOd8oen"                  // 0xE0-0xEF
     "=+><()/~o..vn2# ";                 // 0xF0-0xFF
 static_assert(kAscii.size() == 256);
