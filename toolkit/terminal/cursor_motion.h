@@ -1,6 +1,7 @@
 #pragma once
 // The shortest bytes that move a VT100-style cursor from one cell to another.
 
+#include <cstdint>
 #include <string>
 
 namespace tk::term {
@@ -15,8 +16,32 @@ struct CursorState {
   bool wrap_pending = false;
 };
 
-// Appends the cheapest of: nothing, CR, CR LF, relative moves, column/row-absolute moves and a
-// full CUP, and leaves cursor at (row, col).
+// A move chosen by its cost alone, so that a caller can weigh it against other ways of getting
+// there before any byte of it is built. Either a full CUP, or: an optional CR, then a vertical
+// part, then a horizontal part (from column 0 after the CR).
+struct Move {
+  enum class Vertical : std::uint8_t { None, LineFeed, Up, Down, ToRow };
+  enum class Horizontal : std::uint8_t { None, Return, Backspaces, Right, Left, ToColumn };
+  int row = 0;  // the target
+  int col = 0;
+  bool cup = false;
+  bool carriage_return = false;
+  Vertical vertical = Vertical::None;
+  Horizontal horizontal = Horizontal::None;
+  int vertical_count = 0;    // rows for Up/Down
+  int horizontal_count = 0;  // columns for Right/Left/Backspaces
+  std::size_t cost = 0;      // bytes
+};
+
+// The cheapest of: nothing, CR, LF, CR LF, backspaces, relative moves, column/row-absolute
+// moves and a full CUP, from cursor to (row, col). A cursor that waits to wrap is always
+// settled by the move, even to its own cell.
+Move plan_move(const CursorState& cursor, int row, int col);
+
+// Appends move and leaves cursor at its target.
+void append_move(std::string& out, CursorState& cursor, const Move& move);
+
+// Appends the cheapest move and leaves cursor at (row, col).
 void append_move(std::string& out, CursorState& cursor, int row, int col);
 
 // The cost in bytes of append_move without doing it.

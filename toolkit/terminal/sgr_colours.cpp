@@ -1,7 +1,8 @@
 #include "toolkit/terminal/sgr_colours.h"
 
 #include <array>
-#include <cstdio>
+
+#include "toolkit/terminal/decimal_text.h"
 
 namespace tk::term {
 namespace {
@@ -27,18 +28,28 @@ constexpr std::array<Rgb, 16> kVga = {{
 
 constexpr std::array<int, 8> kPcToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// The SGR parameters of one colour: "3x"/"9x" (fore) or "4x"/"10x" (back), or the 24-bit form.
 void append_part(std::string& out, int pc_colour, bool back, bool truecolor) {
-  char buf[24];
-  int len;
   if (truecolor) {
     const Rgb c = kVga[static_cast<std::size_t>(pc_colour)];
-    len = std::snprintf(buf, sizeof buf, "%d;2;%d;%d;%d", back ? 48 : 38, c.r, c.g, c.b);
-  } else {
-    const int base = pc_colour >= 8 ? (back ? 100 : 90) : (back ? 40 : 30);
-    len = std::snprintf(buf, sizeof buf, "%d",
-                        base + kPcToAnsi[static_cast<std::size_t>(pc_colour & 7)]);
+    out += back ? "48;2;" : "38;2;";
+    append_decimal(out, c.r);
+    out += ';';
+    append_decimal(out, c.g);
+    out += ';';
+    append_decimal(out, c.b);
+    return;
   }
-  out.append(buf, static_cast<std::size_t>(len));
+  const int base = pc_colour >= 8 ? (back ? 100 : 90) : (back ? 40 : 30);
+  append_decimal(out, base + kPcToAnsi[static_cast<std::size_t>(pc_colour & 7)]);
+}
+
+std::size_t part_cost(int pc_colour, bool back, bool truecolor) {
+  if (truecolor) {
+    const Rgb c = kVga[static_cast<std::size_t>(pc_colour)];
+    return 5 + decimal_digits(c.r) + 1 + decimal_digits(c.g) + 1 + decimal_digits(c.b);
+  }
+  return back && pc_colour >= 8 ? 3 : 2;
 }
 
 }  // namespace
@@ -63,6 +74,16 @@ void append_colours(std::string& out, ColourState& state, std::uint8_t attr, boo
   if (set_back) append_part(out, back, true, truecolor);
   out += 'm';
   state = ColourState{fore, back};
+}
+
+std::size_t colours_cost(const ColourState& state, std::uint8_t attr, bool truecolor) {
+  const int fore = attr & 15;
+  const int back = attr >> 4;
+  const bool set_fore = state.fore != fore;
+  const bool set_back = state.back != back;
+  if (!set_fore && !set_back) return 0;
+  return 3 + (set_fore ? part_cost(fore, false, truecolor) : 0) + (set_fore && set_back ? 1 : 0) +
+         (set_back ? part_cost(back, true, truecolor) : 0);
 }
 
 }  // namespace tk::term

@@ -28,4 +28,7 @@ struct ColourState {
 // differ from state; nothing when both already match.
 void append_colours(std::string& out, ColourState& state, std::uint8_t attr, bool truecolor);
 
+// The bytes append_colours would append.
+std::size_t colours_cost(const ColourState& state, std::uint8_t attr, bool truecolor);
+
 }  // namespace tk::term
