@@ -240,7 +240,9 @@ TEST(Renderer, InvalidateDrawsEverythingAgain) {
 }
 
 // Random sequences of small and large changes, checked against the model terminal after each
-// frame, in terminals exactly 80 wide (autowrap at the right edge) and wider.
+// frame, in terminals exactly 80 wide (autowrap at the right edge) and wider. A third of the
+// changes are blanks in a few colours, over blanks already there too, so that erased runs meet
+// the row's end, unchanged blanks and more changes after them.
 TEST(Renderer, IncrementalFramesKeepTheTerminalEqualToTheFrame) {
   struct Geometry {
     int rows, cols, top, left;
@@ -248,30 +250,106 @@ TEST(Renderer, IncrementalFramesKeepTheTerminalEqualToTheFrame) {
   for (const Geometry geo :
        {Geometry{25, 80, 0, 0}, Geometry{27, 83, 1, 1}, Geometry{40, 120, 7, 20}}) {
     for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
-      SCOPED_TRACE(std::to_string(geo.cols) + " columns, " + repeat_name(repeat));
-      std::mt19937 rng(1234);
-      Renderer r(RenderOptions{true, false, repeat});
-      r.set_offset(ScreenOffset{geo.top, geo.left, geo.cols});
-      VtScreen vt(geo.rows, geo.cols, repeat == Repeat::Ascii);
-      Frame frame = testing_support::desktop_with_window();
-      for (int step = 0; step < 200; ++step) {
-        const int changes = static_cast<int>(rng() % 40);
-        for (int k = 0; k < changes; ++k) {
-          const int row = static_cast<int>(rng() % 25);
-          const int col = static_cast<int>(rng() % 80);
-          const int len = static_cast<int>(rng() % 12) + 1;
-          const Cell cell{static_cast<std::uint8_t>(rng() % 256),
-                          static_cast<std::uint8_t>(rng() % 256)};
-          for (int c = col; c < col + len && c < 80; ++c) frame.grid.at(row, c) = cell;
+      for (const bool erase : {true, false}) {
+        SCOPED_TRACE(std::to_string(geo.cols) + " columns, " + repeat_name(repeat) +
+                     (erase ? ", ECH" : ", no ECH"));
+        std::mt19937 rng(1234);
+        Renderer r(RenderOptions{true, false, repeat, erase});
+        r.set_offset(ScreenOffset{geo.top, geo.left, geo.cols});
+        VtScreen vt(geo.rows, geo.cols, repeat == Repeat::Ascii);
+        Frame frame = testing_support::desktop_with_window();
+        std::size_t erases = 0;
+        for (int step = 0; step < 200; ++step) {
+          const int changes = static_cast<int>(rng() % 40);
+          for (int k = 0; k < changes; ++k) {
+            const int row = static_cast<int>(rng() % 25);
+            const int col = static_cast<int>(rng() % 80);
+            const bool blank = rng() % 3 == 0;
+            const int len = static_cast<int>(rng() % (blank ? 40 : 12)) + 1;
+            const Cell cell = blank ? Cell{' ', static_cast<std::uint8_t>(0x70 + rng() % 3)}
+                                    : Cell{static_cast<std::uint8_t>(rng() % 256),
+                                           static_cast<std::uint8_t>(rng() % 256)};
+            for (int c = col; c < col + len && c < 80; ++c) frame.grid.at(row, c) = cell;
+          }
+          frame.cursor_visible = rng() % 2 == 0;
+          frame.cursor_row = static_cast<int>(rng() % 25);
+          frame.cursor_col = static_cast<int>(rng() % 80);
+          const std::string bytes = r.render(frame);
+          erases += count_csi(bytes, 'X');
+          ASSERT_TRUE(vt.apply(bytes)) << "step " << step << ": " << vt.error();
+          ASSERT_EQ(vt.compare(frame, geo.top, geo.left), "") << "step " << step;
         }
-        frame.cursor_visible = rng() % 2 == 0;
-        frame.cursor_row = static_cast<int>(rng() % 25);
-        frame.cursor_col = static_cast<int>(rng() % 80);
-        ASSERT_TRUE(vt.apply(r.render(frame))) << "step " << step << ": " << vt.error();
-        ASSERT_EQ(vt.compare(frame, geo.top, geo.left), "") << "step " << step;
+        if (erase) {
+          EXPECT_GT(erases, 100u) << "the blank runs are meant to be erased";
+        } else {
+          EXPECT_EQ(erases, 0u);
+        }
       }
     }
   }
+}
+
+TEST(Renderer, BlankRunsAreErasedInTheirOwnColours) {
+  Renderer r(RenderOptions{true, false, Repeat::Off});
+  Frame frame = blank_frame();
+  frame.grid.at(5, 8) = Cell{' ', 0x17};
+  VtScreen vt(25, 80);
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+  // A blank run at the row's end, one in the middle of the row with text after it, and one that
+  // takes in a blank that already showed: each erased, the cursor moved on only where needed.
+  for (int c = 50; c < 80; ++c) frame.grid.at(3, c) = Cell{' ', 0x1F};
+  for (int c = 10; c < 30; ++c) frame.grid.at(4, c) = Cell{' ', 0x4E};
+  frame.grid.at(4, 30) = Cell{'x', 0x4E};
+  for (int c = 0; c < 20; ++c) frame.grid.at(5, c) = Cell{' ', 0x17};
+  const std::string bytes = r.render(frame);
+  EXPECT_NE(bytes.find("\x1b[30X"), std::string::npos);
+  EXPECT_NE(bytes.find("\x1b[20X\x1b[20Cx"), std::string::npos);
+  EXPECT_NE(bytes.find("\x1b[6H\x1b[44m\x1b[20X"), std::string::npos) << "one erase over the old blank";
+  EXPECT_EQ(count_csi(bytes, 'X'), 3u);
+  EXPECT_EQ(count(bytes, " "), 0u) << "no blank written out";
+  ASSERT_TRUE(vt.apply(bytes)) << vt.error();
+  EXPECT_EQ(vt.compare(frame, 0, 0), "");
+
+  Renderer no_erase(RenderOptions{true, false, Repeat::Off, false});
+  no_erase.render(blank_frame());
+  EXPECT_EQ(count_csi(no_erase.render(frame), 'X'), 0u);
+}
+
+TEST(Renderer, TypingAtTheCaretLeavesItShowing) {
+  Renderer r;
+  Frame frame = blank_frame();
+  frame.cursor_visible = true;
+  frame.cursor_row = 5;
+  frame.cursor_col = 10;
+  VtScreen vt(25, 80);
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+
+  struct Step {
+    const char* name;
+    int col;  // the changed cell
+    std::uint8_t ch;
+    int caret_col;
+    bool stays_on;
+  };
+  const std::vector<Step> steps = {
+      {"a character typed", 10, '5', 11, true},
+      {"another", 11, '6', 12, true},
+      {"the character before the caret deleted", 11, ' ', 11, true},
+      {"a change on the caret's row away from it", 40, 'z', 11, false},
+      {"typed again after that", 11, '7', 12, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    frame.grid.at(5, s.col).ch = s.ch;
+    frame.cursor_col = s.caret_col;
+    const std::string bytes = r.render(frame);
+    EXPECT_EQ(count(bytes, "[?25l") == 0, s.stays_on);
+    ASSERT_TRUE(vt.apply(bytes)) << vt.error();
+    EXPECT_EQ(vt.compare(frame, 0, 0), "");
+  }
+  // A change on another row hides the caret while it is drawn.
+  frame.grid.at(6, 11).ch = '8';
+  EXPECT_EQ(r.render(frame).find("[?25l"), 0u);
 }
 
 // Byte budgets for the common updates; they guard the renderer against getting wasteful.

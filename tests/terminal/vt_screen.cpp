@@ -1,5 +1,7 @@
 #include "tests/terminal/vt_screen.h"
 
+#include <algorithm>
+
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/sgr_colours.h"
 
@@ -146,6 +148,15 @@ bool VtScreen::csi(std::string_view params, char final_byte) {
       for (Cell& c : cells_) c = Cell{' ', fore_, back_};
       wrap_pending_ = was_pending;
       break;
+    case 'X': {
+      // ECH: n cells from the cursor become blanks in the current colours (xterm keeps the whole
+      // colour pair; only the background shows); the cursor stays. Whether ECH also ends a
+      // pending wrap differs between terminals, so a renderer must not rely on either.
+      if (was_pending) return fail("ECH while a wrap is pending");
+      const int n = std::min(arg(0, 1), cols_ - col_);
+      for (int k = 0; k < n; ++k) at(row_, col_ + k) = Cell{' ', fore_, back_};
+      return true;
+    }
     case 'm':
       wrap_pending_ = was_pending;
       return sgr(p);

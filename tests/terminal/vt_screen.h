@@ -1,6 +1,6 @@
 #pragma once
 // A small model of a VT100-style terminal for checking the renderer: it applies the bytes the
-// renderer emits (cursor moves, SGR colours, clears, REP, UTF-8 text, autowrap) to a grid, so
+// renderer emits (cursor moves, SGR colours, clears, REP, ECH, UTF-8 text, autowrap) to a grid, so
 // that a test compares what the terminal would show instead of snapshotting escape codes.
 
 #include <cstdint>

@@ -32,6 +32,17 @@ class CellGrid {
     if (inside(row, col)) at(row, col) = Cell{ch, attr};
   }
   void fill(const Cell& cell) { cells_.fill(cell); }
+  // count copies of cell from (row, col) rightwards, clipped to the screen like put.
+  void fill_span(int row, int col, int count, Cell cell) {
+    if (row < 0 || row >= kScreenRows) return;
+    const int first = col < 0 ? 0 : col;
+    const int end = col + count > kScreenCols ? kScreenCols : col + count;
+    Cell* cells = row_cells(row);
+    for (int c = first; c < end; ++c) cells[c] = cell;
+  }
+  // The kScreenCols cells of one row, left to right, for code that works a row at a time.
+  Cell* row_cells(int row) { return &cells_[row * kScreenCols]; }
+  const Cell* row_cells(int row) const { return &cells_[row * kScreenCols]; }
   bool operator==(const CellGrid&) const = default;
 
  private:

@@ -1,17 +1,53 @@
 #include "toolkit/terminal/renderer.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 
 #include "toolkit/terminal/cp437_glyphs.h"
+#include "toolkit/terminal/decimal_text.h"
 
 namespace tk {
 namespace {
 
+static_assert(sizeof(Cell) == 2, "rows are compared as blocks of bytes");
+
 // Rewriting unchanged cells is cheaper than a cursor move only for a short gap.
 constexpr int kMaxRewriteGap = 6;
 
-std::size_t digits(int n) {
-  return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
+// Where a row differs from what the terminal shows: its first and last differing columns.
+struct RowChange {
+  int row = 0;
+  int first = 0;
+  int last = 0;
+};
+
+bool rows_equal(const Cell* a, const Cell* b) {
+  return std::memcmp(a, b, sizeof(Cell) * kScreenCols) == 0;
+}
+
+// "ESC [ n X" with n left out when it is 1.
+std::size_t csi_count_cost(int n) {
+  return 3 + (n == 1 ? 0 : term::decimal_digits(n));
+}
+
+// A character that shows as an erased cell does: the space, and the null byte shown as one.
+bool is_blank(std::uint8_t ch) {
+  return ch == ' ' || ch == 0;
+}
+
+// The caret may stay on while a change is drawn when the change lies on its row between where it
+// is and where it goes, give or take the cell before (typing, or deleting the character before
+// the caret): the cursor then only passes over the cells being written, as an echo would.
+bool caret_may_stay(const Frame& frame, const term::CursorState& cursor, ScreenOffset offset,
+                    const RowChange& change) {
+  if (!frame.cursor_visible || !CellGrid::inside(frame.cursor_row, frame.cursor_col)) return false;
+  if (!cursor.known || cursor.wrap_pending) return false;
+  if (change.row != frame.cursor_row || cursor.row != offset.row + change.row) return false;
+  const int was = cursor.col - offset.col;
+  const int now = frame.cursor_col;
+  return change.first >= std::min(was, now) - 1 && change.last <= std::max(was, now);
 }
 
 }  // namespace
@@ -29,15 +65,17 @@ void Renderer::invalidate() {
 
 std::string Renderer::render(const Frame& frame) {
   std::string out;
-  const bool full = !shown_;
-  if (full) {
+  if (!shown_) {
+    out.reserve(4096);
     hide_cursor(out);
     // Reset first so that the clear uses the terminal's default colours outside the screen.
     out += "\x1b[0m\x1b[2J";
     colours_ = {};
+    for (int row = 0; row < kScreenRows; ++row) draw_row(frame.grid, row, 0, true, out);
+    shown_ = frame.grid;
+  } else {
+    draw_changes(frame, out);
   }
-  for (int row = 0; row < kScreenRows; ++row) draw_row(frame, row, full, out);
-  shown_ = frame.grid;
 
   const bool caret = frame.cursor_visible && CellGrid::inside(frame.cursor_row, frame.cursor_col);
   if (caret) {
@@ -52,51 +90,132 @@ std::string Renderer::render(const Frame& frame) {
   return out;
 }
 
-void Renderer::draw_row(const Frame& frame, int row, bool full, std::string& out) {
+void Renderer::draw_changes(const Frame& frame, std::string& out) {
   const CellGrid& grid = frame.grid;
-  int col = 0;
+  CellGrid& shown = *shown_;
+  std::array<RowChange, kScreenRows> changes;
+  int count = 0;
+  for (int row = 0; row < kScreenRows; ++row) {
+    const Cell* now = grid.row_cells(row);
+    const Cell* was = shown.row_cells(row);
+    if (rows_equal(now, was)) continue;
+    int first = 0;
+    while (now[first] == was[first]) ++first;
+    int last = kScreenCols - 1;
+    while (now[last] == was[last]) --last;
+    changes[static_cast<std::size_t>(count++)] = RowChange{row, first, last};
+  }
+  if (count == 0) return;
+  if (!cursor_shown_ || count > 1 || !caret_may_stay(frame, cursor_, offset_, changes[0]))
+    hide_cursor(out);
+
+  // The rows go in the order that costs least at each step, counting the move to a row's first
+  // change and the colours it needs: when the selection moves, the line drawn in the colours
+  // already in force goes first, and one colour change is saved. Ties keep the screen's order.
+  std::array<bool, kScreenRows> drawn{};
+  for (int done = 0; done < count; ++done) {
+    int pick = 0;
+    std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
+    for (int k = 0; k < count; ++k) {
+      if (drawn[static_cast<std::size_t>(k)]) continue;
+      const RowChange& c = changes[static_cast<std::size_t>(k)];
+      const std::size_t cost =
+          term::plan_move(cursor_, offset_.row + c.row, offset_.col + c.first).cost +
+          term::colours_cost(colours_, grid.at(c.row, c.first).attr, options_.truecolor);
+      if (cost < pick_cost) {
+        pick = k;
+        pick_cost = cost;
+      }
+    }
+    drawn[static_cast<std::size_t>(pick)] = true;
+    const RowChange& c = changes[static_cast<std::size_t>(pick)];
+    draw_row(grid, c.row, c.first, false, out);
+    std::memcpy(shown.row_cells(c.row), grid.row_cells(c.row), sizeof(Cell) * kScreenCols);
+  }
+}
+
+// Pre: full, or shown_ holds what the terminal shows of row.
+void Renderer::draw_row(const CellGrid& grid, int row, int first, bool full, std::string& out) {
+  const Cell* now = grid.row_cells(row);
+  const Cell* was = full ? nullptr : shown_->row_cells(row);
+  const auto changed = [&](int c) { return full || !(now[c] == was[c]); };
+  int col = first;
   while (col < kScreenCols) {
-    const Cell cell = grid.at(row, col);
-    if (!full && shown_->at(row, col) == cell) {
+    if (!changed(col)) {
       ++col;
       continue;
     }
-    // A run of equal cells that all need drawing.
-    int count = 1;
-    while (col + count < kScreenCols && grid.at(row, col + count) == cell &&
-           (full || !(shown_->at(row, col + count) == cell))) {
-      ++count;
-    }
-    hide_cursor(out);
     move_to(grid, row, col, out);
-    term::append_colours(out, colours_, cell.attr, options_.truecolor);
-    put_cells(cell, count, out);
-    col += count;
+    // Changed cells that follow one another are written without a move, a run of equal ones at
+    // a time; an erased run ends the stretch, since ECH leaves the cursor where it was.
+    bool erased = false;
+    while (col < kScreenCols && !erased && changed(col)) {
+      const Cell cell = now[col];
+      int count = 1;
+      while (col + count < kScreenCols && now[col + count] == cell && changed(col + count)) ++count;
+      term::append_colours(out, colours_, cell.attr, options_.truecolor);
+      if (options_.erase && is_blank(cell.ch)) {
+        // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
+        int erase = count;
+        for (int c = col + count; c < kScreenCols && now[c] == cell; ++c) {
+          if (changed(c)) erase = c - col + 1;
+        }
+        bool more = false;
+        for (int c = col + erase; c < kScreenCols && !more; ++c) more = changed(c);
+        // A later change in the row costs a move over the erased blanks. Written out instead, the
+        // blanks beyond an unchanged one would need another run.
+        const std::size_t erase_cost = csi_count_cost(erase) + (more ? csi_count_cost(erase) : 0);
+        if (erase_cost < put_cost(cell, count) ||
+            (erase > count && erase_cost <= put_cost(cell, erase))) {
+          out += "\x1b[";
+          if (erase != 1) term::append_decimal(out, erase);
+          out += 'X';
+          col += erase;
+          erased = true;
+          continue;
+        }
+      }
+      put_cells(cell, count, out);
+      col += count;
+    }
   }
 }
 
 void Renderer::move_to(const CellGrid& grid, int row, int col, std::string& out) {
   const int term_row = offset_.row + row;
   const int term_col = offset_.col + col;
+  if (cursor_.known && !cursor_.wrap_pending && cursor_.row == term_row && cursor_.col == term_col)
+    return;
+  const term::Move move = term::plan_move(cursor_, term_row, term_col);
   // Over a short gap on the same row, writing the unchanged cells again may beat a move.
   if (cursor_.known && !cursor_.wrap_pending && cursor_.row == term_row &&
       cursor_.col >= offset_.col && cursor_.col < term_col &&
       term_col - cursor_.col <= kMaxRewriteGap) {
     const int first = cursor_.col - offset_.col;
+    const Cell* cells = grid.row_cells(row);
     std::size_t rewrite = 0;
     bool same_colours = true;
     for (int c = first; c < col && same_colours; ++c) {
-      const Cell& gap = grid.at(row, c);
-      same_colours = (gap.attr & 15) == colours_.fore && (gap.attr >> 4) == colours_.back;
-      rewrite += glyph_size(gap.ch);
+      same_colours = (cells[c].attr & 15) == colours_.fore && (cells[c].attr >> 4) == colours_.back;
+      rewrite += glyph_size(cells[c].ch);
     }
-    if (same_colours && rewrite < term::move_cost(cursor_, term_row, term_col)) {
-      for (int c = first; c < col; ++c) append_glyph(grid.at(row, c).ch, out);
+    if (same_colours && rewrite < move.cost) {
+      for (int c = first; c < col; ++c) append_glyph(cells[c].ch, out);
       cursor_.col = term_col;
       return;
     }
   }
-  term::append_move(out, cursor_, term_row, term_col);
+  term::append_move(out, cursor_, move);
+}
+
+std::size_t Renderer::put_cost(Cell cell, int count) const {
+  const std::size_t size = glyph_size(cell.ch);
+  const int rest = count - 1;
+  const std::size_t plain = static_cast<std::size_t>(count) * size;
+  const bool may_repeat =
+      options_.repeat == Repeat::Any || (options_.repeat == Repeat::Ascii && size == 1);
+  if (!may_repeat || rest <= 0) return plain;
+  return std::min(plain, size + 3 + term::decimal_digits(rest));
 }
 
 void Renderer::put_cells(Cell cell, int count, std::string& out) {
@@ -105,13 +224,13 @@ void Renderer::put_cells(Cell cell, int count, std::string& out) {
   if (rest > 0) {
     const std::size_t size = glyph_size(cell.ch);
     const std::size_t plain = static_cast<std::size_t>(rest) * size;
-    const std::size_t rep = 3 + digits(rest);
+    const std::size_t rep = 3 + term::decimal_digits(rest);
     const bool may_repeat =
         options_.repeat == Repeat::Any || (options_.repeat == Repeat::Ascii && size == 1);
     if (may_repeat && rep < plain) {
-      char buf[16];
-      const int len = std::snprintf(buf, sizeof buf, "\x1b[%db", rest);
-      out.append(buf, static_cast<std::size_t>(len));
+      out += "\x1b[";
+      term::append_decimal(out, rest);
+      out += 'b';
     } else {
       for (int i = 0; i < rest; ++i) append_glyph(cell.ch, out);
     }
@@ -129,7 +248,12 @@ std::size_t Renderer::glyph_size(std::uint8_t ch) const {
 
 void Renderer::append_glyph(std::uint8_t ch, std::string& out) const {
   if (options_.utf8) {
-    out += term::cp437_to_utf8(ch);
+    const std::string_view glyph = term::cp437_to_utf8(ch);
+    if (glyph.size() == 1) {
+      out.push_back(glyph[0]);
+    } else {
+      out.append(glyph.data(), glyph.size());
+    }
   } else {
     out += term::cp437_to_ascii(ch);
   }

@@ -20,6 +20,11 @@ struct RenderOptions {
   bool utf8 = true;        // PC glyphs as UTF-8; otherwise an ASCII stand-in for each
   bool truecolor = false;  // the exact VGA palette as 24-bit colour
   Repeat repeat = Repeat::Any;
+  // Runs of blanks may be sent as "ESC [ n X" (ECH) where that is shorter. ECH erases with the
+  // current background colour in xterm-compatible terminals, tmux and the linux console; a
+  // terminal that erases with its default background instead (GNU screen without bce) needs
+  // this off.
+  bool erase = true;
 };
 
 // Where the 80 x 25 screen sits in the terminal.
@@ -47,9 +52,12 @@ class Renderer {
   const RenderOptions& options() const { return options_; }
 
  private:
-  void draw_row(const Frame& frame, int row, bool full, std::string& out);
+  void draw_changes(const Frame& frame, std::string& out);
+  void draw_row(const CellGrid& grid, int row, int first, bool full, std::string& out);
   void move_to(const CellGrid& grid, int row, int col, std::string& out);
   void put_cells(Cell cell, int count, std::string& out);
+  // The cost of sending count copies of cell as characters (with REP where allowed and shorter).
+  std::size_t put_cost(Cell cell, int count) const;
   std::size_t glyph_size(std::uint8_t ch) const;
   void append_glyph(std::uint8_t ch, std::string& out) const;
   void hide_cursor(std::string& out);
