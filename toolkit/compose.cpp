@@ -1,6 +1,8 @@
 // Drawing the whole screen into the frame: desktop, windows bottom to top with their controls,
 // open drop-down lists, the control-box menu and the caret.
 
+#include <algorithm>
+
 #include "toolkit/application_impl.h"
 #include "toolkit/chrome/window_chrome.h"
 #include "toolkit/controls/combo_box.h"
@@ -9,12 +11,15 @@ namespace tk {
 
 namespace {
 
-void append_with_children(std::vector<Control*>& order, const Form& form,
-                          const Control* container) {
+// Pre: containers holds every control that contains another, so that the others, most of a
+// window, are not searched for children of their own.
+void append_with_children(std::vector<Control*>& order, const Form& form, const Control* container,
+                          const std::vector<const Control*>& containers) {
   for (const auto& c : form.controls()) {
     if (c->container() != container) continue;
     order.push_back(c.get());
-    append_with_children(order, form, c.get());
+    if (std::find(containers.begin(), containers.end(), c.get()) != containers.end())
+      append_with_children(order, form, c.get(), containers);
   }
 }
 
@@ -23,7 +28,14 @@ void append_with_children(std::vector<Control*>& order, const Form& form,
 std::vector<Control*> Application::Impl::paint_order(const Form& form) {
   std::vector<Control*> order;
   order.reserve(form.controls().size());
-  append_with_children(order, form, nullptr);
+  std::vector<const Control*> containers;
+  for (const auto& c : form.controls()) {
+    const Control* holder = c->container();
+    if (holder != nullptr &&
+        std::find(containers.begin(), containers.end(), holder) == containers.end())
+      containers.push_back(holder);
+  }
+  append_with_children(order, form, nullptr, containers);
   return order;
 }
 
@@ -72,6 +84,7 @@ void Application::Impl::draw_windows(CellGrid& grid) const {
   for (const Form* f : forms) {
     if (f->window_state() == WindowState::Minimized) continue;
     for (const auto& c : f->controls()) {
+      if (c->kind() != ControlKind::ComboBox) continue;
       const auto* combo = dynamic_cast<const ComboBox*>(c.get());
       if (combo == nullptr || !combo->is_open() || !combo->effectively_visible()) continue;
       Painter screen(grid, 0, 0, Rect{0, 0, kScreenRows, kScreenCols});

@@ -20,33 +20,34 @@ Painter::Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip)
       origin_col_(origin_col),
       clip_(clip.intersect(Rect{0, 0, kScreenRows, kScreenCols})) {}
 
-void Painter::put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
-  const int r = origin_row_ + row;
-  const int c = origin_col_ + col;
-  if (clip_.contains(r, c)) grid_->put(r, c, ch, attr);
-}
-
 void Painter::text(int row, int col, std::string_view s, std::uint8_t attr) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    put(row, col + static_cast<int>(i), static_cast<std::uint8_t>(s[i]), attr);
+  const int r = origin_row_ + row;
+  if (r < clip_.top || r >= clip_.bottom()) return;
+  const int start = origin_col_ + col;
+  const int first = std::max(start, clip_.left);
+  const int end = std::min(start + static_cast<int>(s.size()), clip_.right());
+  Cell* cells = grid_->row_cells(r);
+  for (int c = first; c < end; ++c) {
+    cells[c] = Cell{static_cast<std::uint8_t>(s[static_cast<std::size_t>(c - start)]), attr};
   }
 }
 
 void Painter::fill(Rect local, std::uint8_t ch, std::uint8_t attr) {
   const Rect screen{origin_row_ + local.top, origin_col_ + local.left, local.height, local.width};
   const Rect r = screen.intersect(clip_);
-  for (int row = r.top; row < r.bottom(); ++row) {
-    for (int col = r.left; col < r.right(); ++col) grid_->put(row, col, ch, attr);
-  }
+  if (r.empty()) return;
+  for (int row = r.top; row < r.bottom(); ++row) grid_->fill_span(row, r.left, r.width, {ch, attr});
+}
+
+void Painter::fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_t attr) {
+  fill(Rect{row, col, 1, count}, ch, attr);
 }
 
 void Painter::box(Rect local, std::uint8_t attr) {
   if (local.empty()) return;
   const int t = local.top, l = local.left, b = local.bottom() - 1, r = local.right() - 1;
-  for (int col = l + 1; col < r; ++col) {
-    put(t, col, cp437::kHorizontal, attr);
-    put(b, col, cp437::kHorizontal, attr);
-  }
+  fill_row(t, l + 1, r - l - 1, cp437::kHorizontal, attr);
+  fill_row(b, l + 1, r - l - 1, cp437::kHorizontal, attr);
   for (int row = t + 1; row < b; ++row) {
     put(row, l, cp437::kVertical, attr);
     put(row, r, cp437::kVertical, attr);

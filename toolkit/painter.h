@@ -30,8 +30,8 @@ inline constexpr std::uint8_t kTopLeft = 218, kTopRight = 191, kBottomLeft = 192
                               kBottomRight = 217, kHorizontal = 196, kVertical = 179;
 inline constexpr std::uint8_t kLightShade = 176, kMediumShade = 177, kDarkShade = 178,
                               kFullBlock = 219, kLowerHalf = 220, kUpperHalf = 223;
-inline constexpr std::uint8_t kArrowUp = 24, kArrowDown = 25, kTriangleUp = 30,
-                              kTriangleDown = 31, kBullet = 7;
+inline constexpr std::uint8_t kArrowUp = 24, kArrowDown = 25, kTriangleUp = 30, kTriangleDown = 31,
+                              kBullet = 7;
 }  // namespace cp437
 
 class Painter {
@@ -39,9 +39,16 @@ class Painter {
   // origin: the screen cell that is (0, 0) for this painter; clip: in screen cells.
   Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip);
 
-  void put(int row, int col, std::uint8_t ch, std::uint8_t attr);
+  void put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
+    const int r = origin_row_ + row;
+    const int c = origin_col_ + col;
+    // The clip lies within the screen, so a cell inside it needs no further check.
+    if (clip_.contains(r, c)) grid_->at(r, c) = Cell{ch, attr};
+  }
   void text(int row, int col, std::string_view s, std::uint8_t attr);
   void fill(Rect local, std::uint8_t ch, std::uint8_t attr);
+  // count cells of one row from (row, col) rightwards: a line of a box, a field's face.
+  void fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_t attr);
   // A single-line box on the edge of local.
   void box(Rect local, std::uint8_t attr);
   // Writes caption with its "&" removed; the access-key letter gets key_attr. Returns the columns

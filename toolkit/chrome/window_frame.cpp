@@ -39,15 +39,21 @@ TitleLayout title_layout(const WindowFrame& frame) {
 
 namespace {
 
+// Both clip r to the screen once and then work a row span at a time.
 void fill(CellGrid& grid, const Rect& r, std::uint8_t ch, std::uint8_t attr) {
-  for (int row = r.top; row < r.bottom(); ++row)
-    for (int col = r.left; col < r.right(); ++col) grid.put(row, col, ch, attr);
+  const Rect on_screen = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
+  if (on_screen.empty()) return;
+  for (int row = on_screen.top; row < on_screen.bottom(); ++row)
+    grid.fill_span(row, on_screen.left, on_screen.width, Cell{ch, attr});
 }
 
 void darken(CellGrid& grid, const Rect& r) {
-  for (int row = r.top; row < r.bottom(); ++row)
-    for (int col = r.left; col < r.right(); ++col)
-      if (CellGrid::inside(row, col)) grid.at(row, col).attr = kShadowAttr;
+  const Rect on_screen = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
+  if (on_screen.empty()) return;
+  for (int row = on_screen.top; row < on_screen.bottom(); ++row) {
+    Cell* cells = grid.row_cells(row) + on_screen.left;
+    for (int i = 0; i < on_screen.width; ++i) cells[i].attr = kShadowAttr;
+  }
 }
 
 void draw_border(CellGrid& grid, const WindowFrame& frame, std::uint8_t attr) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tk {
 
@@ -37,8 +38,7 @@ class CellGrid {
     if (row < 0 || row >= kScreenRows) return;
     const int first = col < 0 ? 0 : col;
     const int end = col + count > kScreenCols ? kScreenCols : col + count;
-    Cell* cells = row_cells(row);
-    for (int c = first; c < end; ++c) cells[c] = cell;
+    if (end > first) fill_cells(row_cells(row) + first, end - first, cell);
   }
   // The kScreenCols cells of one row, left to right, for code that works a row at a time.
   Cell* row_cells(int row) { return &cells_[row * kScreenCols]; }
@@ -46,6 +46,17 @@ class CellGrid {
   bool operator==(const CellGrid&) const = default;
 
  private:
+  // Four cells a store: every frame fills wide spans of the screen.
+  static void fill_cells(Cell* dst, int count, Cell cell) {
+    static_assert(sizeof(Cell) == 2);
+    std::uint16_t one;
+    std::memcpy(&one, &cell, sizeof one);
+    const std::uint64_t four = one * 0x0001000100010001ull;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) std::memcpy(static_cast<void*>(dst + i), &four, sizeof four);
+    for (; i < count; ++i) dst[i] = cell;
+  }
+
   std::array<Cell, kScreenRows * kScreenCols> cells_{};
 };
 

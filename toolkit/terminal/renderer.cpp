@@ -153,7 +153,8 @@ void Renderer::draw_row(const CellGrid& grid, int row, int first, bool full, std
       const Cell cell = now[col];
       int count = 1;
       while (col + count < kScreenCols && now[col + count] == cell && changed(col + count)) ++count;
-      term::append_colours(out, colours_, cell.attr, options_.truecolor);
+      if ((cell.attr & 15) != colours_.fore || (cell.attr >> 4) != colours_.back)
+        term::append_colours(out, colours_, cell.attr, options_.truecolor);
       if (options_.erase && is_blank(cell.ch)) {
         // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
         int erase = count;
@@ -239,23 +240,6 @@ void Renderer::put_cells(Cell cell, int count, std::string& out) {
   if (cursor_.col >= offset_.terminal_cols) {
     cursor_.col = offset_.terminal_cols - 1;
     cursor_.wrap_pending = true;
-  }
-}
-
-std::size_t Renderer::glyph_size(std::uint8_t ch) const {
-  return options_.utf8 ? term::cp437_to_utf8(ch).size() : 1;
-}
-
-void Renderer::append_glyph(std::uint8_t ch, std::string& out) const {
-  if (options_.utf8) {
-    const std::string_view glyph = term::cp437_to_utf8(ch);
-    if (glyph.size() == 1) {
-      out.push_back(glyph[0]);
-    } else {
-      out.append(glyph.data(), glyph.size());
-    }
-  } else {
-    out += term::cp437_to_ascii(ch);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/terminal/cell_grid.h"
+#include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/cursor_motion.h"
 #include "toolkit/terminal/sgr_colours.h"
 
@@ -58,8 +59,21 @@ class Renderer {
   void put_cells(Cell cell, int count, std::string& out);
   // The cost of sending count copies of cell as characters (with REP where allowed and shorter).
   std::size_t put_cost(Cell cell, int count) const;
-  std::size_t glyph_size(std::uint8_t ch) const;
-  void append_glyph(std::uint8_t ch, std::string& out) const;
+  std::size_t glyph_size(std::uint8_t ch) const {
+    return options_.utf8 ? term::cp437_to_utf8(ch).size() : 1;
+  }
+  void append_glyph(std::uint8_t ch, std::string& out) const {
+    if (!options_.utf8) {
+      out.push_back(term::cp437_to_ascii(ch));
+      return;
+    }
+    const std::string_view glyph = term::cp437_to_utf8(ch);
+    if (glyph.size() == 1) {
+      out.push_back(glyph[0]);
+    } else {
+      out.append(glyph.data(), glyph.size());
+    }
+  }
   void hide_cursor(std::string& out);
 
   RenderOptions options_;
