@@ -105,8 +105,11 @@ void draw_frame(CellGrid& grid, const WindowFrame& frame, const ScreenElements& 
                 bool active) {
   const Rect& r = frame.rect;
   if (frame.state == WindowState::Minimized || r.height < 2 || r.width < 2) return;
-  if (active && elements.shadow())
-    darken(grid, Rect{r.top + kShadowRows, r.left + kShadowCols, r.height, r.width});
+  if (active && elements.shadow()) {
+    // The window covers the rest of its offset copy: only the strips right of it and below it.
+    darken(grid, Rect{r.top + kShadowRows, r.right(), r.height, kShadowCols});
+    darken(grid, Rect{r.bottom(), r.left + kShadowCols, kShadowRows, r.width - kShadowCols});
+  }
   const std::uint8_t own = make_attr(frame.fore, frame.back);
   draw_border(
       grid, frame,

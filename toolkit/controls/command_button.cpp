@@ -78,10 +78,8 @@ void CommandButton::draw_edges(Painter& painter, const DrawContext& context,
   const std::uint8_t dark = dark_shade_attr(back_color());
   const std::uint8_t top = pressed_ ? dark : light;
   const std::uint8_t bottom = pressed_ ? light : dark;
-  for (int col = 0; col < width(); ++col) {
-    painter.put(0, col, cp437::kUpperHalf, top);
-    painter.put(height() - 1, col, cp437::kLowerHalf, bottom);
-  }
+  painter.fill_row(0, 0, width(), cp437::kUpperHalf, top);
+  painter.fill_row(height() - 1, 0, width(), cp437::kLowerHalf, bottom);
   if (takes_enter(context)) {
     for (int row = 1; row < height() - 1; ++row) {
       painter.put(row, 0, kRightHalf, dark);

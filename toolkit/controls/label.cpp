@@ -76,13 +76,14 @@ void Label::draw(Painter& painter, const DrawContext& context) const {
   if (area.empty()) return;
 
   // A single-row label shows the caption on one line; a taller one flows it over its rows.
-  std::vector<std::string> lines;
-  if (area.height == 1) {
-    lines.emplace_back(caption());
-  } else {
-    lines = wrap_caption(caption(), area.width);
-  }
   Painter inside = painter.sub(area);
+  if (area.height == 1) {
+    const std::string_view line = caption();
+    const int length = static_cast<int>(caption_length(line));
+    inside.caption(0, aligned_column(alignment_, length, area.width), line, text_attr, key_attr);
+    return;
+  }
+  const std::vector<std::string> lines = wrap_caption(caption(), area.width);
   for (int row = 0; row < area.height && row < static_cast<int>(lines.size()); ++row) {
     int length = static_cast<int>(caption_length(lines[row]));
     inside.caption(row, aligned_column(alignment_, length, area.width), lines[row], text_attr,

@@ -114,10 +114,14 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   // already in force goes first, and one colour change is saved. Ties keep the screen's order.
   std::array<bool, kScreenRows> drawn{};
   for (int done = 0; done < count; ++done) {
-    int pick = 0;
+    int pick = -1;
     std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
     for (int k = 0; k < count; ++k) {
       if (drawn[static_cast<std::size_t>(k)]) continue;
+      if (done + 1 == count) {  // the last row left: nothing to weigh
+        pick = k;
+        break;
+      }
       const RowChange& c = changes[static_cast<std::size_t>(k)];
       const std::size_t cost =
           term::plan_move(cursor_, offset_.row + c.row, offset_.col + c.first).cost +
@@ -176,7 +180,12 @@ void Renderer::draw_row(const CellGrid& grid, int row, int first, bool full, std
           continue;
         }
       }
-      put_cells(cell, count, out);
+      if (count == 1) {
+        append_glyph(cell.ch, out);
+        advance_cursor(1);
+      } else {
+        put_cells(cell, count, out);
+      }
       col += count;
     }
   }
@@ -236,11 +245,7 @@ void Renderer::put_cells(Cell cell, int count, std::string& out) {
       for (int i = 0; i < rest; ++i) append_glyph(cell.ch, out);
     }
   }
-  cursor_.col += count;
-  if (cursor_.col >= offset_.terminal_cols) {
-    cursor_.col = offset_.terminal_cols - 1;
-    cursor_.wrap_pending = true;
-  }
+  advance_cursor(count);
 }
 
 void Renderer::hide_cursor(std::string& out) {

@@ -57,6 +57,15 @@ class Renderer {
   void draw_row(const CellGrid& grid, int row, int first, bool full, std::string& out);
   void move_to(const CellGrid& grid, int row, int col, std::string& out);
   void put_cells(Cell cell, int count, std::string& out);
+  // After count characters were written: a character in the last column leaves the cursor there,
+  // waiting to wrap.
+  void advance_cursor(int count) {
+    cursor_.col += count;
+    if (cursor_.col >= offset_.terminal_cols) {
+      cursor_.col = offset_.terminal_cols - 1;
+      cursor_.wrap_pending = true;
+    }
+  }
   // The cost of sending count copies of cell as characters (with REP where allowed and shorter).
   std::size_t put_cost(Cell cell, int count) const;
   std::size_t glyph_size(std::uint8_t ch) const {
