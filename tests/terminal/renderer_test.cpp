@@ -110,6 +110,30 @@ TEST(Renderer, NoColourChangeIsRepeated) {
   EXPECT_EQ(fore_only.substr(fore_only.size() - 6), "\x1b[92m%");
 }
 
+// A selection that moves down: the new line is drawn in the colours still in force from the
+// last frame first, then the old line, so that one SGR does for both.
+TEST(Renderer, RowsInTheColoursInForceGoFirst) {
+  Renderer r;
+  Frame frame = blank_frame();
+  VtScreen vt(25, 80);
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+  const auto paint_line = [&frame](int row, std::uint8_t attr) {
+    for (int c = 10; c < 30; ++c)
+      frame.grid.at(row, c) = Cell{static_cast<std::uint8_t>('a' + c % 26), attr};
+  };
+  paint_line(3, 0x1F);
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+  for (int row = 4; row < 8; ++row) {
+    SCOPED_TRACE(row);
+    paint_line(row - 1, 0x70);
+    paint_line(row, 0x1F);
+    const std::string bytes = r.render(frame);
+    EXPECT_EQ(count_csi(bytes, 'm'), 1u);
+    ASSERT_TRUE(vt.apply(bytes)) << vt.error();
+    EXPECT_EQ(vt.compare(frame, 0, 0), "");
+  }
+}
+
 TEST(Renderer, PcColoursMapToAnsiOrder) {
   struct ColourCase {
     std::uint8_t attr;
@@ -304,7 +328,8 @@ TEST(Renderer, BlankRunsAreErasedInTheirOwnColours) {
   const std::string bytes = r.render(frame);
   EXPECT_NE(bytes.find("\x1b[30X"), std::string::npos);
   EXPECT_NE(bytes.find("\x1b[20X\x1b[20Cx"), std::string::npos);
-  EXPECT_NE(bytes.find("\x1b[6H\x1b[44m\x1b[20X"), std::string::npos) << "one erase over the old blank";
+  EXPECT_NE(bytes.find("\x1b[6H\x1b[44m\x1b[20X"), std::string::npos)
+      << "one erase over the old blank";
   EXPECT_EQ(count_csi(bytes, 'X'), 3u);
   EXPECT_EQ(count(bytes, " "), 0u) << "no blank written out";
   ASSERT_TRUE(vt.apply(bytes)) << vt.error();
@@ -363,7 +388,7 @@ TEST(Renderer, CommonUpdatesStayWithinTheirByteBudgets) {
   r.render(frame);
   testing_support::move_list_selection(frame, 0, 1);
   const std::string selection = r.render(frame);
-  EXPECT_LT(selection.size(), 90u);
+  EXPECT_LT(selection.size(), 85u);
 
   frame.cursor_visible = true;
   frame.cursor_row = testing_support::kTextBoxRow;
@@ -372,7 +397,7 @@ TEST(Renderer, CommonUpdatesStayWithinTheirByteBudgets) {
   frame.grid.at(frame.cursor_row, frame.cursor_col).ch = '5';
   ++frame.cursor_col;
   const std::string typed = r.render(frame);
-  EXPECT_LT(typed.size(), 40u);
+  EXPECT_LT(typed.size(), 8u) << "the character, with the caret left on";
 }
 
 }  // namespace

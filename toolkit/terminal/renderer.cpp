@@ -16,6 +16,9 @@ static_assert(sizeof(Cell) == 2, "rows are compared as blocks of bytes");
 // Rewriting unchanged cells is cheaper than a cursor move only for a short gap.
 constexpr int kMaxRewriteGap = 6;
 
+// Changed rows beyond this many are drawn top to bottom.
+constexpr int kMaxReorderedRows = 8;
+
 // Where a row differs from what the terminal shows: its first and last differing columns.
 struct RowChange {
   int row = 0;
@@ -71,7 +74,8 @@ std::string Renderer::render(const Frame& frame) {
     // Reset first so that the clear uses the terminal's default colours outside the screen.
     out += "\x1b[0m\x1b[2J";
     colours_ = {};
-    for (int row = 0; row < kScreenRows; ++row) draw_row(frame.grid, row, 0, true, out);
+    for (int row = 0; row < kScreenRows; ++row)
+      draw_row(frame.grid, row, 0, kScreenCols, true, out);
     shown_ = frame.grid;
   } else {
     draw_changes(frame, out);
@@ -109,16 +113,19 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   if (!cursor_shown_ || count > 1 || !caret_may_stay(frame, cursor_, offset_, changes[0]))
     hide_cursor(out);
 
-  // The rows go in the order that costs least at each step, counting the move to a row's first
-  // change and the colours it needs: when the selection moves, the line drawn in the colours
-  // already in force goes first, and one colour change is saved. Ties keep the screen's order.
+  // A few rows go in the order that costs least at each step, counting the move to a row's
+  // first change and the colours it needs: when the selection moves, the line drawn in the
+  // colours already in force goes first, and one colour change is saved. Ties keep the screen's
+  // order. Many rows (a window opening) go in the screen's order: measured, that is as short,
+  // and the search would grow with the square of the rows.
+  const bool reorder = count <= kMaxReorderedRows;
   std::array<bool, kScreenRows> drawn{};
   for (int done = 0; done < count; ++done) {
     int pick = -1;
     std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
     for (int k = 0; k < count; ++k) {
       if (drawn[static_cast<std::size_t>(k)]) continue;
-      if (done + 1 == count) {  // the last row left: nothing to weigh
+      if (!reorder || done + 1 == count) {  // nothing to weigh
         pick = k;
         break;
       }
@@ -133,18 +140,20 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     }
     drawn[static_cast<std::size_t>(pick)] = true;
     const RowChange& c = changes[static_cast<std::size_t>(pick)];
-    draw_row(grid, c.row, c.first, false, out);
+    draw_row(grid, c.row, c.first, c.last + 1, false, out);
     std::memcpy(shown.row_cells(c.row), grid.row_cells(c.row), sizeof(Cell) * kScreenCols);
   }
 }
 
-// Pre: full, or shown_ holds what the terminal shows of row.
-void Renderer::draw_row(const CellGrid& grid, int row, int first, bool full, std::string& out) {
+// Pre: full, or shown_ holds what the terminal shows of row, which differs from grid only in
+// columns first to end - 1.
+void Renderer::draw_row(const CellGrid& grid, int row, int first, int end, bool full,
+                        std::string& out) {
   const Cell* now = grid.row_cells(row);
   const Cell* was = full ? nullptr : shown_->row_cells(row);
   const auto changed = [&](int c) { return full || !(now[c] == was[c]); };
   int col = first;
-  while (col < kScreenCols) {
+  while (col < end) {
     if (!changed(col)) {
       ++col;
       continue;
@@ -153,20 +162,20 @@ void Renderer::draw_row(const CellGrid& grid, int row, int first, bool full, std
     // Changed cells that follow one another are written without a move, a run of equal ones at
     // a time; an erased run ends the stretch, since ECH leaves the cursor where it was.
     bool erased = false;
-    while (col < kScreenCols && !erased && changed(col)) {
+    while (col < end && !erased && changed(col)) {
       const Cell cell = now[col];
       int count = 1;
-      while (col + count < kScreenCols && now[col + count] == cell && changed(col + count)) ++count;
+      while (col + count < end && now[col + count] == cell && changed(col + count)) ++count;
       if ((cell.attr & 15) != colours_.fore || (cell.attr >> 4) != colours_.back)
         term::append_colours(out, colours_, cell.attr, options_.truecolor);
       if (options_.erase && is_blank(cell.ch)) {
         // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
         int erase = count;
-        for (int c = col + count; c < kScreenCols && now[c] == cell; ++c) {
+        for (int c = col + count; c < end && now[c] == cell; ++c) {
           if (changed(c)) erase = c - col + 1;
         }
         bool more = false;
-        for (int c = col + erase; c < kScreenCols && !more; ++c) more = changed(c);
+        for (int c = col + erase; c < end && !more; ++c) more = changed(c);
         // A later change in the row costs a move over the erased blanks. Written out instead, the
         // blanks beyond an unchanged one would need another run.
         const std::size_t erase_cost = csi_count_cost(erase) + (more ? csi_count_cost(erase) : 0);

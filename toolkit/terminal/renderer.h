@@ -54,7 +54,7 @@ class Renderer {
 
  private:
   void draw_changes(const Frame& frame, std::string& out);
-  void draw_row(const CellGrid& grid, int row, int first, bool full, std::string& out);
+  void draw_row(const CellGrid& grid, int row, int first, int end, bool full, std::string& out);
   void move_to(const CellGrid& grid, int row, int col, std::string& out);
   void put_cells(Cell cell, int count, std::string& out);
   // After count characters were written: a character in the last column leaves the cursor there,
