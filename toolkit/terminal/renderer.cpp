@@ -35,7 +35,7 @@ std::size_t csi_count_cost(int n) {
   return 3 + (n == 1 ? 0 : term::decimal_digits(n));
 }
 
-// A character that shows as an erased cell does: the space, and the null byte shown as one.
+// The characters that look like an erased cell: the space, and the null byte, shown as one.
 bool is_blank(std::uint8_t ch) {
   return ch == ' ' || ch == 0;
 }
