@@ -77,5 +77,17 @@ TEST(TerminalCapabilities, RepeatOnlyWhereTheTerminalIsKnownToRepeat) {
   }
 }
 
+TEST(TerminalCapabilities, BlankRunsAreErasedExceptUnderGnuScreen) {
+  TerminalTraits in_tmux = traits("UTF-8", "screen");
+  in_tmux.inside_tmux = true;
+  TerminalTraits in_screen = traits("UTF-8", "screen");
+  in_screen.inside_screen = true;
+  EXPECT_TRUE(render_options_for(traits("UTF-8", "xterm-256color")).erase);
+  EXPECT_TRUE(render_options_for(traits("UTF-8", "linux")).erase);
+  EXPECT_TRUE(render_options_for(in_tmux).erase);
+  EXPECT_FALSE(render_options_for(in_screen).erase);
+  EXPECT_FALSE(render_options_for(traits("UTF-8", "screen.xterm-256color")).erase);
+}
+
 }  // namespace
 }  // namespace tk::term

@@ -54,6 +54,9 @@ RenderOptions render_options_for(const TerminalTraits& traits) {
   o.utf8 =
       equals_ignoring_case(traits.codeset, "UTF-8") || equals_ignoring_case(traits.codeset, "utf8");
   o.truecolor = traits.colorterm == "truecolor" || traits.colorterm == "24bit";
+  // GNU screen erases with its own background, not the current one, so ECH would leave blanks
+  // in the wrong colour there; plain TERM=screen outside tmux is taken to be GNU screen too.
+  o.erase = !traits.inside_screen && !(traits.term.starts_with("screen") && !traits.inside_tmux);
   if (traits.inside_screen) {
     o.repeat = Repeat::Off;
   } else if (traits.inside_tmux || traits.term.starts_with("tmux")) {
