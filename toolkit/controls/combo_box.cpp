@@ -271,24 +271,14 @@ void ComboBox::handle_drop_down_mouse(const MouseInput& mouse) {
   switch (mouse.kind) {
     case MouseKind::Down:
     case MouseKind::DoubleClick: {
-      switch (bar.hit(mouse.row, mouse.col)) {
-        case ScrollPart::ArrowUp:
-          scroll_drop_down(top_ - 1);
-          return;
-        case ScrollPart::ArrowDown:
-          scroll_drop_down(top_ + 1);
-          return;
-        case ScrollPart::PageUp:
-          scroll_drop_down(top_ - bar.page);
-          return;
-        case ScrollPart::PageDown:
-          scroll_drop_down(top_ + bar.page);
-          return;
-        case ScrollPart::Thumb:
-          dragging_thumb_ = true;
-          return;
-        case ScrollPart::None:
-          break;
+      const ScrollPart part = bar.hit(mouse.row, mouse.col);
+      if (part == ScrollPart::Thumb) {
+        dragging_thumb_ = true;
+        return;
+      }
+      if (part != ScrollPart::None) {
+        scroll_drop_down(bar.position_after_press(part));
+        return;
       }
       const int line = drop_down_line_at(mouse.row, mouse.col);
       if (line >= 0) pick(line);

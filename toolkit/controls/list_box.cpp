@@ -187,24 +187,11 @@ int ListBox::line_at(int row, int col) const {
 
 void ListBox::handle_scroll_bar(const MouseInput& mouse) {
   const VScrollBar bar = scroll_bar();
-  switch (bar.hit(mouse.row, mouse.col)) {
-    case ScrollPart::ArrowUp:
-      scroll_to(top_ - 1);
-      break;
-    case ScrollPart::ArrowDown:
-      scroll_to(top_ + 1);
-      break;
-    case ScrollPart::PageUp:
-      scroll_to(top_ - bar.page);
-      break;
-    case ScrollPart::PageDown:
-      scroll_to(top_ + bar.page);
-      break;
-    case ScrollPart::Thumb:
-      dragging_thumb_ = true;
-      break;
-    case ScrollPart::None:
-      break;
+  const ScrollPart part = bar.hit(mouse.row, mouse.col);
+  if (part == ScrollPart::Thumb) {
+    dragging_thumb_ = true;
+  } else if (part != ScrollPart::None) {
+    scroll_to(bar.position_after_press(part));
   }
 }
 

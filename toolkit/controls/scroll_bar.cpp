@@ -77,4 +77,21 @@ ScrollPart VScrollBar::hit(int row, int column) const {
   return ScrollPart::Thumb;
 }
 
+int VScrollBar::position_after_press(ScrollPart part) const {
+  switch (part) {
+    case ScrollPart::ArrowUp:
+      return position - 1;
+    case ScrollPart::ArrowDown:
+      return position + 1;
+    case ScrollPart::PageUp:
+      return position - page;
+    case ScrollPart::PageDown:
+      return position + page;
+    case ScrollPart::Thumb:
+    case ScrollPart::None:
+      break;
+  }
+  return position;
+}
+
 }  // namespace tk

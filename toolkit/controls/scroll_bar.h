@@ -43,6 +43,9 @@ struct VScrollBar {
   void draw(Painter& painter, const ScreenElements& elements, bool enabled) const;
   // What lies under (row, col) of the owner's coordinates.
   ScrollPart hit(int row, int column) const;
+  // The first line to show after a press on an arrow (one line) or on the track (one page), not
+  // yet clamped; the thumb and None leave position as it is, the thumb being dragged instead.
+  int position_after_press(ScrollPart part) const;
 };
 
 }  // namespace tk
