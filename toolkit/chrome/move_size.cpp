@@ -40,18 +40,15 @@ void MoveSizeMode::begin_drag(Form& form, Kind kind, int row, int col) {
   dragging_ = true;
 }
 
-void MoveSizeMode::apply(Rect rect) {
+void MoveSizeMode::apply(Rect from, int rows, int cols) {
   const Rect now = rect_of(*form_);
+  Rect rect = now;
   if (kind_ == Kind::Move) {
-    rect.top = std::clamp(rect.top, 0, kScreenRows - 1);
-    rect.left = std::clamp(rect.left, 0, kScreenCols - 1);
-    rect.height = now.height;
-    rect.width = now.width;
+    rect.top = std::clamp(from.top + rows, 0, kScreenRows - 1);
+    rect.left = std::clamp(from.left + cols, 0, kScreenCols - 1);
   } else {
-    rect.top = now.top;
-    rect.left = now.left;
-    rect.height = limit_size(rect.height, now.height, kMinHeight, kScreenRows - now.top);
-    rect.width = limit_size(rect.width, now.width, kMinWidth, kScreenCols - now.left);
+    rect.height = limit_size(from.height + rows, now.height, kMinHeight, kScreenRows - now.top);
+    rect.width = limit_size(from.width + cols, now.width, kMinWidth, kScreenCols - now.left);
   }
   if (rect != now) form_->move(rect.top, rect.left, rect.height, rect.width);
 }
@@ -81,15 +78,7 @@ bool MoveSizeMode::handle_key(const KeyEvent& key) {
     default:
       return false;
   }
-  Rect r = rect_of(*form_);
-  if (kind_ == Kind::Move) {
-    r.top += rows;
-    r.left += cols;
-  } else {
-    r.height += rows;
-    r.width += cols;
-  }
-  apply(r);
+  apply(rect_of(*form_), rows, cols);
   return false;
 }
 
@@ -98,15 +87,7 @@ bool MoveSizeMode::handle_mouse(const MouseEvent& mouse) {
   if (mouse.action != MouseAction::Drag && mouse.action != MouseAction::Release) return false;
   // Relative to where the drag began, so the grab point stays under the pointer.
   const int rows = mouse.row - grab_row_, cols = mouse.col - grab_col_;
-  Rect r = original_;
-  if (kind_ == Kind::Move) {
-    r.top += rows;
-    r.left += cols;
-  } else {
-    r.height += rows;
-    r.width += cols;
-  }
-  apply(r);
+  apply(original_, rows, cols);
   if (mouse.action == MouseAction::Release) {
     end();
     return true;

@@ -30,9 +30,10 @@ class MoveSizeMode {
 
  private:
   void begin(Form& form, Kind kind);
-  // Moves or sizes to rect, kept within the limits: a moved window keeps its top-left cell on
-  // the screen, a sized one stays between the minimum and the screen's right and bottom edges.
-  void apply(Rect rect);
+  // Moves (top-left) or sizes (height and width) from by rows and cols, kept within the limits:
+  // a moved window keeps its top-left cell on the screen, a sized one stays between the minimum
+  // and the screen's right and bottom edges.
+  void apply(Rect from, int rows, int cols);
   void end() {
     form_ = nullptr;
     dragging_ = false;
