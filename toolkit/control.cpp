@@ -3,6 +3,7 @@
 #include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/form.h"
+#include "toolkit/screen_elements.h"
 
 namespace tk {
 
@@ -145,6 +146,16 @@ void Control::fire_dbl_click() {
 
 void Control::invalidate() const {
   form_->app().invalidate();
+}
+
+Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {
+  if (!enabled()) {
+    const std::uint8_t disabled =
+        make_attr(elements.byte(ScreenElements::kDisabledText), back_color());
+    return {disabled, disabled};
+  }
+  return {make_attr(fore_color(), back_color()),
+          make_attr(elements.byte(ScreenElements::kAccessKey), back_color())};
 }
 
 }  // namespace tk

@@ -131,6 +131,14 @@ class Control {
   // Everything that changes what the screen shows calls this.
   void invalidate() const;
 
+  // The colours of a caption written on the control's own back colour: the fore colour, or the
+  // disabled-text element while disabled; the access key is marked only while enabled.
+  struct CaptionAttrs {
+    std::uint8_t text;
+    std::uint8_t key;
+  };
+  CaptionAttrs caption_attrs(const ScreenElements& elements) const;
+
  private:
   Form* form_;
   Control* container_ = nullptr;

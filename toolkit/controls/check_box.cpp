@@ -1,7 +1,6 @@
 #include "toolkit/controls/check_box.h"
 
 #include "toolkit/errors.h"
-#include "toolkit/screen_elements.h"
 
 namespace tk {
 
@@ -18,12 +17,7 @@ void CheckBox::set_value(int value) {
 }
 
 void CheckBox::draw(Painter& painter, const DrawContext& context) const {
-  const ScreenElements& el = context.elements;
-  const std::uint8_t attr = enabled()
-                                ? make_attr(fore_color(), back_color())
-                                : make_attr(el.byte(ScreenElements::kDisabledText), back_color());
-  const std::uint8_t key_attr =
-      enabled() ? make_attr(el.byte(ScreenElements::kAccessKey), back_color()) : attr;
+  const auto [attr, key_attr] = caption_attrs(context.elements);
   painter.fill(Rect{0, 0, height(), width()}, ' ', attr);
   painter.text(0, 0, value_ != 0 ? "[X]" : "[ ]", attr);
   painter.caption(0, 4, caption(), attr, key_attr);

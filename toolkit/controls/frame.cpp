@@ -26,10 +26,7 @@ FrameControl::FrameControl(Form& form, const ControlDef& def) : Control(form, de
 void FrameControl::draw(Painter& painter, const DrawContext& context) const {
   const ScreenElements& el = context.elements;
   const std::uint8_t attr = make_attr(fore_color(), back_color());
-  const std::uint8_t text_attr =
-      enabled() ? attr : make_attr(el.byte(ScreenElements::kDisabledText), back_color());
-  const std::uint8_t key_attr =
-      enabled() ? make_attr(el.byte(ScreenElements::kAccessKey), back_color()) : text_attr;
+  const auto [text_attr, key_attr] = caption_attrs(el);
 
   const Rect all{0, 0, height(), width()};
   painter.fill(all, ' ', attr);

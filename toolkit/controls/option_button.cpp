@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "toolkit/form.h"
-#include "toolkit/screen_elements.h"
 
 namespace tk {
 
@@ -61,12 +60,7 @@ void OptionButton::choose_and_click() {
 }
 
 void OptionButton::draw(Painter& painter, const DrawContext& context) const {
-  const ScreenElements& el = context.elements;
-  const std::uint8_t attr = enabled()
-                                ? make_attr(fore_color(), back_color())
-                                : make_attr(el.byte(ScreenElements::kDisabledText), back_color());
-  const std::uint8_t key_attr =
-      enabled() ? make_attr(el.byte(ScreenElements::kAccessKey), back_color()) : attr;
+  const auto [attr, key_attr] = caption_attrs(context.elements);
   painter.fill(Rect{0, 0, height(), width()}, ' ', attr);
   painter.put(0, 0, '(', attr);
   painter.put(0, 1, value_ != 0 ? cp437::kBullet : ' ', attr);
