@@ -38,8 +38,6 @@ class ListBox : public Control {
   bool has_scroll_bar() const;
   // The bar in the right border column, in control coordinates (length 0 when not shown).
   VScrollBar scroll_bar() const;
-  // The line that has the focus cursor while nothing is selected.
-  int caret_line() const { return caret_; }
 
  private:
   // Selects (clamped into the list), keeps it in view; returns whether the selection changed.

@@ -158,8 +158,4 @@ void append_move(std::string& out, CursorState& cursor, int row, int col) {
   append_move(out, cursor, plan_move(cursor, row, col));
 }
 
-std::size_t move_cost(const CursorState& cursor, int row, int col) {
-  return plan_move(cursor, row, col).cost;
-}
-
 }  // namespace tk::term

@@ -44,7 +44,4 @@ void append_move(std::string& out, CursorState& cursor, const Move& move);
 // Appends the cheapest move and leaves cursor at (row, col).
 void append_move(std::string& out, CursorState& cursor, int row, int col);
 
-// The cost in bytes of append_move without doing it.
-std::size_t move_cost(const CursorState& cursor, int row, int col);
-
 }  // namespace tk::term
