@@ -4,40 +4,19 @@
 // main window started.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/windows.h"
 #include "mainwin/form1.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/application.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace mainwin::testing {
-
-// A fresh directory, removed with everything in it afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kc-mainwin-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -53,8 +32,7 @@ class ProgramTest : public ::testing::Test {
 
   std::filesystem::path settings_path() const { return dir_.path() / "kestconv.ini"; }
   void write_settings(std::string_view bytes) const {
-    std::ofstream out(settings_path(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    test_support::write_bytes(settings_path(), bytes);
   }
 
   void type(std::string_view text) {
@@ -85,7 +63,7 @@ class ProgramTest : public ::testing::Test {
 
   // Declared in this order: the directory outlives the program, the modules outlive the forms
   // made from them, and the application goes before the terminal it draws on.
-  ScratchDir dir_;
+  test_support::TempDir dir_{"kc-mainwin-"};
   tk::HeadlessTerminal term_;
   std::optional<app::Windows> windows_;
   tk::Application app_;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "tests/support/temp_dir.h"
+
 namespace monkey {
 
 class ScratchDirectory {
@@ -13,11 +15,11 @@ class ScratchDirectory {
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return dir_.path(); }
 
  private:
   std::filesystem::path previous_;
-  std::filesystem::path path_;
+  test_support::TempDir dir_{"kestconv-monkey-"};
 };
 
 }  // namespace monkey

@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "mainwin/form1.h"
 #include "screen/control_panel_module.h"
 #include "screen/settings_file.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/application.h"
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/combo_box.h"
@@ -25,43 +23,9 @@
 
 namespace screen::testing {
 
-// A fresh directory, removed with everything in it afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kc-screen-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  // Every entry name, to show that no temporary file was left behind.
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) {
-      names.push_back(e.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline void write_bytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string read_bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::read_bytes;
+using test_support::TempDir;
+using test_support::write_bytes;
 
 // Values as the program writes them: sign position, digits, a space, CR LF.
 inline std::string number_lines(std::initializer_list<int> values) {
@@ -204,7 +168,7 @@ class ControlPanelTest : public ::testing::Test {
     ASSERT_TRUE(session_.panel_shown());
   }
 
-  TempDir dir_;
+  TempDir dir_{"kc-screen-"};
   Session session_;
 };
 
