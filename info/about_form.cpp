@@ -1,5 +1,8 @@
 #include "info/about_form.h"
 
+#include <string>
+#include <vector>
+
 #include "info/info_texts.h"
 #include "toolkit/control_defs.h"
 #include "toolkit/controls/picture_box.h"
@@ -28,7 +31,7 @@ constexpr ControlDef kAboutControls[] = {
 };
 
 constexpr tk::FormDef kAbout{
-    .name = "About",
+    .name = kAboutForm,
     .caption = "About",
     .top = 2,
     .left = 27,
@@ -49,7 +52,7 @@ constexpr ControlDef kLicenseControls[] = {
 };
 
 constexpr tk::FormDef kLicense{
-    .name = "License",
+    .name = kLicenseForm,
     .caption = "Disclaimer",
     .top = 0,
     .left = 12,
@@ -64,19 +67,21 @@ constexpr tk::FormDef kLicense{
     .controls = kLicenseControls,
 };
 
-}  // namespace
-
+// The text box of an information window takes the help-and-about text colours.
 void colour_info_text(tk::Application& app, tk::Form& form) {
   auto& box = form.get<tk::PictureBox>("Picture1");
   box.set_fore_color(app.elements().get(12));
   box.set_back_color(app.elements().get(11));
 }
 
+// Prints the lines into the text box from its top-left corner.
 void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {
   auto& box = form.get<tk::PictureBox>("Picture1");
   box.cls();
   for (const std::string& line : lines) box.print(line);
 }
+
+}  // namespace
 
 const tk::FormDef& AboutModule::form_def() const {
   return kAbout;

@@ -2,9 +2,7 @@
 // The about window (module ABOUT, form About) and the licence window it opens (module LICENSE,
 // form License).
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/window_module.h"
@@ -38,10 +36,5 @@ class LicenseModule : public tk::WindowModule {
   tk::Application& app_;
   tk::Form* form_ = nullptr;
 };
-
-// The text box of an information window takes the help-and-about text colours.
-void colour_info_text(tk::Application& app, tk::Form& form);
-// Prints the lines into the text box from its top-left corner.
-void print_info_text(tk::Form& form, const std::vector<std::string>& lines);
 
 }  // namespace info
