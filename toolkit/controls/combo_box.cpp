@@ -1,8 +1,8 @@
 #include "toolkit/controls/combo_box.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "toolkit/controls/list_items.h"
 #include "toolkit/errors.h"
 #include "toolkit/screen_elements.h"
 #include "toolkit/terminal/cell_grid.h"
@@ -152,14 +152,7 @@ void ComboBox::pick(int line) {
 }
 
 int ComboBox::find_by_letter(unsigned char letter) const {
-  const int n = list_count();
-  const int wanted = std::toupper(letter);
-  for (int i = 0; i < n; ++i) {
-    const int line = (selected_ + 1 + i) % n;
-    const std::string& s = items_[static_cast<std::size_t>(line)];
-    if (!s.empty() && std::toupper(static_cast<unsigned char>(s[0])) == wanted) return line;
-  }
-  return -1;
+  return find_line_by_letter(items_, selected_ + 1, letter);
 }
 
 bool ComboBox::handle_key(const KeyEvent& key) {

@@ -1,9 +1,9 @@
 #include "toolkit/controls/list_box.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/collation.h"
+#include "toolkit/controls/list_items.h"
 #include "toolkit/errors.h"
 #include "toolkit/screen_elements.h"
 
@@ -132,16 +132,7 @@ void ListBox::move_selection(int index) {
 }
 
 int ListBox::find_by_letter(unsigned char letter) const {
-  const int n = list_count();
-  if (n == 0) return -1;
-  const int start = selected_ >= 0 ? selected_ + 1 : caret_;
-  const int wanted = std::toupper(letter);
-  for (int i = 0; i < n; ++i) {
-    const int line = (start + i) % n;
-    const std::string& s = items_[static_cast<std::size_t>(line)];
-    if (!s.empty() && std::toupper(static_cast<unsigned char>(s[0])) == wanted) return line;
-  }
-  return -1;
+  return find_line_by_letter(items_, selected_ >= 0 ? selected_ + 1 : caret_, letter);
 }
 
 bool ListBox::handle_key(const KeyEvent& key) {
