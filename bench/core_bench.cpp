@@ -36,68 +36,59 @@ const std::vector<std::string>& sample_texts() {
   return texts;
 }
 
-void BM_read_number(benchmark::State& state) {
-  const auto& texts = sample_texts();
+// Each iteration works on the next sample, going round them, so that no single value's
+// shortcut decides the figure.
+template <typename Sample, typename Work>
+void over_samples(benchmark::State& state, const std::vector<Sample>& samples, Work work) {
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(core::read_number(texts[i]));
-    if (++i == texts.size()) i = 0;
+    work(samples[i]);
+    if (++i == samples.size()) i = 0;
   }
+}
+
+void BM_read_number(benchmark::State& state) {
+  over_samples(state, sample_texts(),
+               [](const std::string& text) { benchmark::DoNotOptimize(core::read_number(text)); });
 }
 BENCHMARK(BM_read_number);
 
 void BM_strtod(benchmark::State& state) {
-  const auto& texts = sample_texts();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(std::strtod(texts[i].c_str(), nullptr));
-    if (++i == texts.size()) i = 0;
-  }
+  over_samples(state, sample_texts(), [](const std::string& text) {
+    benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
+  });
 }
 BENCHMARK(BM_strtod);
 
 void BM_format_pattern(benchmark::State& state) {
-  const auto& values = sample_values();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(core::format_pattern(values[i], "#,###.000", core::Separators{}));
-    if (++i == values.size()) i = 0;
-  }
+  over_samples(state, sample_values(), [](double value) {
+    benchmark::DoNotOptimize(core::format_pattern(value, "#,###.000", core::Separators{}));
+  });
 }
 BENCHMARK(BM_format_pattern);
 
 void BM_snprintf_3f(benchmark::State& state) {
-  const auto& values = sample_values();
-  std::size_t i = 0;
-  for (auto _ : state) {
+  over_samples(state, sample_values(), [](double value) {
     // A std::string result, as format_pattern gives.
     std::array<char, 400> buffer;
-    const int n = std::snprintf(buffer.data(), buffer.size(), "%.3f", values[i]);
+    const int n = std::snprintf(buffer.data(), buffer.size(), "%.3f", value);
     benchmark::DoNotOptimize(std::string(buffer.data(), static_cast<std::size_t>(n)));
-    if (++i == values.size()) i = 0;
-  }
+  });
 }
 BENCHMARK(BM_snprintf_3f);
 
 void BM_plain_number_text(benchmark::State& state) {
-  const auto& values = sample_values();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(core::plain_number_text(values[i]));
-    if (++i == values.size()) i = 0;
-  }
+  over_samples(state, sample_values(),
+               [](double value) { benchmark::DoNotOptimize(core::plain_number_text(value)); });
 }
 BENCHMARK(BM_plain_number_text);
 
 void BM_snprintf_15g(benchmark::State& state) {
-  const auto& values = sample_values();
-  std::size_t i = 0;
-  for (auto _ : state) {
+  over_samples(state, sample_values(), [](double value) {
     std::array<char, 32> buffer;
-    const int n = std::snprintf(buffer.data(), buffer.size(), "%.15g", values[i]);
+    const int n = std::snprintf(buffer.data(), buffer.size(), "%.15g", value);
     benchmark::DoNotOptimize(std::string(buffer.data(), static_cast<std::size_t>(n)));
-    if (++i == values.size()) i = 0;
-  }
+  });
 }
 BENCHMARK(BM_snprintf_15g);
 
