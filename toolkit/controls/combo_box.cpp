@@ -67,6 +67,14 @@ void ComboBox::open_list() {
   invalidate();
 }
 
+void ComboBox::toggle_list() {
+  if (open_) {
+    close_list();
+  } else {
+    open_list();
+  }
+}
+
 void ComboBox::close_list() {
   dragging_thumb_ = false;
   press_from_box_ = false;
@@ -159,20 +167,12 @@ bool ComboBox::handle_key(const KeyEvent& key) {
   const int page = open_ ? std::max(1, drop_down_lines() - 1) : 1;
   const int cur = selected_;
   if ((key.key == Key::Down || key.key == Key::Up) && key.mods.alt) {
-    if (open_) {
-      close_list();
-    } else {
-      open_list();
-    }
+    toggle_list();
     return true;
   }
   switch (key.key) {
     case Key::F4:
-      if (open_) {
-        close_list();
-      } else {
-        open_list();
-      }
+      toggle_list();
       return true;
     case Key::Up:
       move_selection(cur < 0 ? 0 : cur - 1);

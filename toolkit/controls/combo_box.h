@@ -52,6 +52,7 @@ class ComboBox : public Control {
   bool select(int index);
   // Selects and fires click when the selection changed.
   void move_selection(int index);
+  void toggle_list();
   void scroll_drop_down(int top);
   void scroll_into_view(int line);
   // The line of the open list under (row, col) of its own coordinates, or -1.
