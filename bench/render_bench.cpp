@@ -38,44 +38,39 @@ void BM_FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrame)->Apply(name_options);
 
+// Renders first and second in turn after first, so that every round is one change between
+// them, and counts the bytes of the last round.
+void alternate(benchmark::State& state, const Frame& first, const Frame& second) {
+  Renderer r(options_for(state));
+  r.render(first);
+  std::size_t bytes = 0;
+  bool at_first = true;
+  for (auto _ : state) {
+    const std::string out = r.render(at_first ? second : first);
+    at_first = !at_first;
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 // The list selection moves down one line: two 34-cell rows change colour.
 void BM_ListSelectionMove(benchmark::State& state) {
   Frame up = frames::desktop_with_window();
   up.cursor_visible = false;
   Frame down = up;
   frames::move_list_selection(down, 0, 1);
-  Renderer r(options_for(state));
-  r.render(up);
-  std::size_t bytes = 0;
-  bool at_top = true;
-  for (auto _ : state) {
-    const std::string out = r.render(at_top ? down : up);
-    at_top = !at_top;
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  alternate(state, up, down);
 }
 BENCHMARK(BM_ListSelectionMove)->Apply(name_options);
 
-// One character typed into the text box: one cell and the caret change.
+// One character typed into the text box and deleted again: one cell and the caret change.
 void BM_TypeOneCharacter(benchmark::State& state) {
   Frame before = frames::desktop_with_window();
   Frame after = before;
   after.grid.at(after.cursor_row, after.cursor_col).ch = '5';
   ++after.cursor_col;
-  Renderer r(options_for(state));
-  r.render(before);
-  std::size_t bytes = 0;
-  bool typed = false;
-  for (auto _ : state) {
-    // Typing and deleting in turn, so that every round is one keystroke's change.
-    const std::string out = r.render(typed ? before : after);
-    typed = !typed;
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  alternate(state, before, after);
 }
 BENCHMARK(BM_TypeOneCharacter)->Apply(name_options);
 
