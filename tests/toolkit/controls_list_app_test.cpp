@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/toolkit/forms_fixture.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/text_box.h"
@@ -16,32 +17,19 @@
 namespace tk {
 namespace {
 
-ControlDef control(ControlKind kind, std::string_view name, int top, int left, int height,
-                   int width, int tab_index) {
-  ControlDef d;
-  d.name = name;
-  d.kind = kind;
-  d.top = top;
-  d.left = left;
-  d.height = height;
-  d.width = width;
-  d.tab_index = tab_index;
-  return d;
-}
+using forms_test::control;
 
 // The window's client area begins at screen row 3, column 6.
 class ListsModule : public WindowModule {
  public:
   ListsModule() {
-    ControlDef list = control(ControlKind::ListBox, "List1", 1, 1, 7, 20, 0);
+    ControlDef list = control(ControlKind::ListBox, "List1", 1, 1, 7, 20, "", 0);
     list.sorted = true;
-    ControlDef text = control(ControlKind::TextBox, "Text1", 9, 1, 3, 16, 1);
+    ControlDef text = control(ControlKind::TextBox, "Text1", 9, 1, 3, 16, "Text1", 1);
     text.border = true;
-    text.caption = "Text1";
-    ControlDef ok = control(ControlKind::CommandButton, "Command1", 13, 30, 3, 10, 3);
-    ok.caption = "OK";
+    ControlDef ok = control(ControlKind::CommandButton, "Command1", 13, 30, 3, 10, "OK", 3);
     ok.is_default = true;
-    controls_ = {list, text, control(ControlKind::ComboBox, "Combo1", 1, 30, 1, 18, 2), ok};
+    controls_ = {list, text, control(ControlKind::ComboBox, "Combo1", 1, 30, 1, 18, "", 2), ok};
     def_.name = "Lists";
     def_.caption = "Lists";
     def_.top = 2;
