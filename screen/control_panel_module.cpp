@@ -66,17 +66,21 @@ void ControlPanelModule::load() {
 
 void ControlPanelModule::finish_load() {
   settings_.close_reading();
-  tk::ScreenElements& elements = app_.elements();
-  state_.cancel_copy = copy_scheme(elements);
+  state_.cancel_copy = copy_scheme(app_.elements());
   state_.saved_wallpaper = static_cast<std::int16_t>(wallpaper_list().list_index());
-  three_d_box().set_value(-elements.get(tk::ScreenElements::kThreeD));
-  shadow_box().set_value(-elements.get(tk::ScreenElements::kShadow));
+  show_switches();
   for (std::string_view text : kGroupTexts) element_list().add_item(text);
   element_list().set_list_index(0);
   // Integer division truncates toward zero, as the centring wants.
   form_->set_top((app_.screen_rows() - form_->height()) / 2);
   form_->set_left((app_.screen_cols() - form_->width()) / 2);
   state_.changed = 0;
+}
+
+void ControlPanelModule::show_switches() {
+  const tk::ScreenElements& elements = app_.elements();
+  three_d_box().set_value(-elements.get(tk::ScreenElements::kThreeD));
+  shadow_box().set_value(-elements.get(tk::ScreenElements::kShadow));
 }
 
 void ControlPanelModule::close_question(int& cancel_flag) {
@@ -133,10 +137,8 @@ void ControlPanelModule::cancel() {
 
 void ControlPanelModule::restore_default() {
   state_.changed = -1;
-  tk::ScreenElements& elements = app_.elements();
-  apply_scheme(elements, state_.default_copy);
-  three_d_box().set_value(-elements.get(tk::ScreenElements::kThreeD));
-  shadow_box().set_value(-elements.get(tk::ScreenElements::kShadow));
+  apply_scheme(app_.elements(), state_.default_copy);
+  show_switches();
   // The grids and the sample must show the restored colours even when entry 0 was selected
   // already, and then selecting it raises no click.
   element_list().set_list_index(0);

@@ -52,6 +52,8 @@ class ControlPanelModule : public tk::WindowModule {
   // The load steps after the settings file was read (or the read-error repair): where the
   // read-error handler resumes.
   void finish_load();
+  // The 3-D and shadow check boxes take the state of their screen elements.
+  void show_switches();
   // The colour marker in box index of a grid, which makes that box the grid's tab stop.
   void remove_marker(Grid grid, int index);
   void put_marker(Grid grid, int index);
