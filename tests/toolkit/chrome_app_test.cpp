@@ -5,6 +5,8 @@
 namespace tk {
 namespace {
 
+using chrome_test::mouse;
+
 // The chrome as the Application uses it: composed with the desktop, driven by scripted input.
 class ChromeInApp : public chrome_test::ChromeFormFixture {
  protected:
@@ -20,13 +22,6 @@ class ChromeInApp : public chrome_test::ChromeFormFixture {
     def.min_button = def.max_button = true;
     form = &load(def);
     app.start("Notes");
-  }
-  MouseEvent mouse(MouseAction action, int row, int col) {
-    MouseEvent event;
-    event.action = action;
-    event.row = row;
-    event.col = col;
-    return event;
   }
   Rect rect() const { return Rect{form->top(), form->left(), form->height(), form->width()}; }
 

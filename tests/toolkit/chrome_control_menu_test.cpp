@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/toolkit/chrome_form_fixture.h"
 #include "tests/toolkit/chrome_grid_checks.h"
 #include "toolkit/chrome/control_menu.h"
 #include "toolkit/screen_elements.h"
@@ -31,13 +32,7 @@ KeyEvent key(Key k) {
 KeyEvent letter(char ch, bool alt = false) {
   return KeyEvent{Key::Char, static_cast<std::uint8_t>(ch), Modifiers{false, alt, false}};
 }
-MouseEvent mouse(MouseAction action, int row, int col) {
-  MouseEvent event;
-  event.action = action;
-  event.row = row;
-  event.col = col;
-  return event;
-}
+using chrome_test::mouse;
 
 // A normal fixed-size window with both buttons; the menu's top-left corner at (3, 4), so its
 // items are on rows 4 (Restore) to 10 (Next Window).

@@ -8,6 +8,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/terminal/event.h"
 #include "toolkit/terminal/headless_terminal.h"
 #include "toolkit/window_module.h"
 
@@ -22,6 +23,15 @@ class DefModule : public WindowModule {
  private:
   FormDef def_;
 };
+
+// The pointer's action at (row, col) of the screen.
+inline MouseEvent mouse(MouseAction action, int row, int col) {
+  MouseEvent event;
+  event.action = action;
+  event.row = row;
+  event.col = col;
+  return event;
+}
 
 // Loads (does not show) a form made from def.
 class ChromeFormFixture : public ::testing::Test {

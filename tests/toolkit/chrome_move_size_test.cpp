@@ -14,13 +14,7 @@ Rect rect_of(const Form& form) {
   return Rect{form.top(), form.left(), form.height(), form.width()};
 }
 
-MouseEvent mouse(MouseAction action, int row, int col) {
-  MouseEvent event;
-  event.action = action;
-  event.row = row;
-  event.col = col;
-  return event;
-}
+using chrome_test::mouse;
 
 FormDef sizable_def() {
   FormDef def;
