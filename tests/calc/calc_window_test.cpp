@@ -12,6 +12,7 @@
 #include "calc/calc_form.h"
 #include "calc/calc_module.h"
 #include "calc/calculator_toggle.h"
+#include "tests/support/recording_terminal.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/terminal/headless_terminal.h"
@@ -21,17 +22,7 @@ namespace {
 constexpr core::Separators kPoint{'.', ','};
 constexpr core::Separators kComma{',', '.'};
 
-// Keeps every screen that was sent, so that a message box can be read while it was open.
-class RecordingTerminal : public tk::HeadlessTerminal {
- public:
-  void present(const tk::Frame& frame) override {
-    HeadlessTerminal::present(frame);
-    std::vector<std::string> rows;
-    for (int row = 0; row < tk::kScreenRows; ++row) rows.push_back(text(row));
-    screens.push_back(std::move(rows));
-  }
-  std::vector<std::vector<std::string>> screens;
-};
+using test_support::RecordingTerminal;
 
 class CalcWindow : public ::testing::Test {
  protected:
@@ -96,7 +87,7 @@ class CalcWindow : public ::testing::Test {
   }
   // The screen that showed a message box with this text, and the row of the text.
   std::optional<std::pair<std::vector<std::string>, int>> screen_with(std::string_view text) {
-    for (const auto& screen : terminal_->screens) {
+    for (const auto& screen : terminal_->screens()) {
       for (int row = 0; row < tk::kScreenRows; ++row) {
         if (screen[static_cast<std::size_t>(row)].find(text) != std::string::npos) {
           return std::pair{screen, row};

@@ -13,6 +13,7 @@
 #include "mainwin/form1.h"
 #include "screen/control_panel_module.h"
 #include "screen/settings_file.h"
+#include "tests/support/recording_terminal.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/application.h"
 #include "toolkit/controls/check_box.h"
@@ -24,6 +25,7 @@
 namespace screen::testing {
 
 using test_support::read_bytes;
+using test_support::RecordingTerminal;
 using test_support::TempDir;
 using test_support::write_bytes;
 
@@ -42,32 +44,6 @@ inline constexpr SchemeCopy kInitialScheme = {15, 7, 0, -1, 0, 0, 7,  176, 8,
 // The file that OK writes with the initial scheme and wallpaper "Default".
 inline const std::string kInitialFile =
     number_lines({15, 7, 0, -1, 0, 0, 7, 176, 8, 7, 0, 0, 7, 7, 0, -1, 0, 15, 0});
-
-// A headless terminal that remembers the text of every frame, so that a message box that came
-// and went can still be found.
-class RecordingTerminal : public tk::HeadlessTerminal {
- public:
-  void present(const tk::Frame& frame) override {
-    tk::HeadlessTerminal::present(frame);
-    std::string screen;
-    for (int row = 0; row < tk::kScreenRows; ++row) screen += text(row) + "\n";
-    if (frames_.empty() || frames_.back() != screen) frames_.push_back(std::move(screen));
-  }
-  // How many times the text came onto the screen.
-  int appearances(std::string_view text) const {
-    int count = 0;
-    bool shown = false;
-    for (const std::string& screen : frames_) {
-      const bool now = screen.find(text) != std::string::npos;
-      if (now && !shown) ++count;
-      shown = now;
-    }
-    return count;
-  }
-
- private:
-  std::vector<std::string> frames_;
-};
 
 inline constexpr std::string_view kWriteErrorShown = "Error writing to kestconv.ini file.";
 inline constexpr std::string_view kQuestionShown = "Save current settings in kestconv.ini file?";
