@@ -73,7 +73,8 @@ struct Application::Impl {
   // --- dispatch_keys.cpp / dispatch_mouse.cpp ---
   void dispatch_key(const KeyEvent& key);
   void dispatch_form_key(Form& form, const KeyEvent& key);
-  bool dispatch_access_key(Form& form, char letter);
+  // The first usable control in paint order whose access key is letter runs it.
+  void dispatch_access_key(Form& form, char letter);
   void dispatch_mouse(const MouseEvent& mouse);
   // Inside the client area of a normal or maximised form.
   void dispatch_client_mouse(Form& form, const MouseEvent& mouse, bool double_click);

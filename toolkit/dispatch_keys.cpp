@@ -104,14 +104,13 @@ void Application::Impl::dispatch_form_key(Form& form, const KeyEvent& key) {
   focused->handle_key(delivered);
 }
 
-bool Application::Impl::dispatch_access_key(Form& form, char letter) {
-  if (letter == 0) return false;
+void Application::Impl::dispatch_access_key(Form& form, char letter) {
+  if (letter == 0) return;
   for (Control* c : paint_order(form)) {
     if (!usable(c) || c->access_key() != letter) continue;
     c->access_key_pressed();
-    return true;
+    return;
   }
-  return false;
 }
 
 }  // namespace tk
