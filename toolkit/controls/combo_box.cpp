@@ -35,11 +35,7 @@ void ComboBox::add_item(std::string_view item) {
 void ComboBox::remove_item(int index) {
   if (index < 0 || index >= list_count()) raise(err::kInvalidArrayIndex);
   items_.erase(items_.begin() + index);
-  if (selected_ == index) {
-    selected_ = -1;
-  } else if (selected_ > index) {
-    --selected_;
-  }
+  selected_ = selection_after_removal(selected_, index);
   highlighted_ = selected_;
   top_ = std::clamp(top_, 0, std::max(0, list_count() - drop_down_lines()));
   invalidate();

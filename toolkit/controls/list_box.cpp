@@ -46,12 +46,7 @@ void ListBox::add_item(std::string_view item) {
 void ListBox::remove_item(int index) {
   if (index < 0 || index >= list_count()) raise(err::kInvalidArrayIndex);
   items_.erase(items_.begin() + index);
-  // Removing the selected line leaves nothing selected; a line above it shifts the index.
-  if (selected_ == index) {
-    selected_ = -1;
-  } else if (selected_ > index) {
-    --selected_;
-  }
+  selected_ = selection_after_removal(selected_, index);
   if (caret_ > index || caret_ >= list_count()) caret_ = std::max(0, caret_ - 1);
   top_ = std::min(top_, max_top());
   invalidate();

@@ -15,4 +15,9 @@ int find_line_by_letter(const std::vector<std::string>& lines, int start, unsign
   return -1;
 }
 
+int selection_after_removal(int selected, int removed) {
+  if (selected == removed) return -1;
+  return selected > removed ? selected - 1 : selected;
+}
+
 }  // namespace tk
