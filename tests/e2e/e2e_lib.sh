@@ -66,13 +66,17 @@ restart_program() {
   wait_for_pid
 }
 
-wait_for_pid() {
+# Waits up to ten seconds for the program to write a file of E2E_DIR; fails with the message
+# after that.
+wait_for_file() {
   for _ in $(seq 1 100); do
-    [ -s "$E2E_DIR/pid" ] && return 0
+    [ -s "$E2E_DIR/$1" ] && return 0
     sleep 0.1
   done
-  fail "the program did not start"
+  fail "$2"
 }
+
+wait_for_pid() { wait_for_file pid "the program did not start"; }
 
 program_pid() { cat "$E2E_DIR/pid"; }
 program_alive() { kill -0 "$(program_pid)" 2>/dev/null && [ ! -s "$E2E_DIR/status" ]; }
@@ -142,13 +146,7 @@ resize_terminal() { tmx resize-window -t e2e -x "$1" -y "$2"; }
 
 pane_flag() { tmx display-message -p -t e2e "#{$1}"; }
 
-wait_for_exit() {
-  for _ in $(seq 1 100); do
-    [ -s "$E2E_DIR/status" ] && return 0
-    sleep 0.1
-  done
-  fail "the program did not exit"
-}
+wait_for_exit() { wait_for_file status "the program did not exit"; }
 
 # The terminal as the program found it: the alternate screen left, mouse reporting off, the
 # cursor shown and the line settings as before.
