@@ -37,7 +37,7 @@ void ComboBox::remove_item(int index) {
   items_.erase(items_.begin() + index);
   selected_ = selection_after_removal(selected_, index);
   highlighted_ = selected_;
-  top_ = std::clamp(top_, 0, std::max(0, list_count() - drop_down_lines()));
+  scroll_drop_down(top_);  // back within the list when its end has gone
   invalidate();
 }
 
