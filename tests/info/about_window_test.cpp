@@ -1,5 +1,5 @@
 #include "info/info_texts.h"
-#include "info_fixture.h"
+#include "tests/info/info_fixture.h"
 
 namespace info::testing {
 namespace {

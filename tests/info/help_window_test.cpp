@@ -1,5 +1,5 @@
 #include "info/help_pages.h"
-#include "info_fixture.h"
+#include "tests/info/info_fixture.h"
 
 namespace info::testing {
 namespace {

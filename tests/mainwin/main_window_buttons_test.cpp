@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "main_window_fixture.h"
+#include "tests/mainwin/main_window_fixture.h"
 
 namespace mainwin::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "program_fixture.h"
+#include "tests/mainwin/program_fixture.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/text_box.h"

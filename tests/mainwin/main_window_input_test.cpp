@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "tests/mainwin/main_window_fixture.h"
 
 namespace mainwin::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "main_window_fixture.h"
+#include "tests/mainwin/main_window_fixture.h"
 
 namespace mainwin::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control_panel_session.h"
+#include "tests/screen/control_panel_session.h"
 
 namespace screen::testing {
 namespace {

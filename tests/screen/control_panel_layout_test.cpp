@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "control_panel_session.h"
 #include "screen/scheme.h"
+#include "tests/screen/control_panel_session.h"
 #include "toolkit/testing/screen_text.h"
 
 namespace screen::testing {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control_panel_session.h"
+#include "tests/screen/control_panel_session.h"
 #include "toolkit/testing/screen_text.h"
 
 namespace screen::testing {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control_panel_session.h"
+#include "tests/screen/control_panel_session.h"
 #include "toolkit/file_write_out.h"
 #include "toolkit/testing/screen_text.h"
 
