@@ -48,7 +48,7 @@ void ListBox::remove_item(int index) {
   items_.erase(items_.begin() + index);
   selected_ = selection_after_removal(selected_, index);
   if (caret_ > index || caret_ >= list_count()) caret_ = std::max(0, caret_ - 1);
-  top_ = std::min(top_, max_top());
+  scroll_to(top_);  // back within the list when its end has gone
   invalidate();
 }
 
