@@ -89,6 +89,8 @@ class Control {
   // Shown and enabled, and so are all its containers.
   bool effectively_visible() const;
   bool effectively_enabled() const;
+  // What the user can reach with the keyboard or the mouse right now.
+  bool usable() const { return effectively_visible() && effectively_enabled(); }
 
   // Moves the focus here (got/lost focus events run); ignored when the control cannot take it.
   void set_focus();

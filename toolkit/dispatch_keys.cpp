@@ -21,7 +21,7 @@ bool is_ctrl_f4(const KeyEvent& key) {
 }
 
 bool usable(const Control* c) {
-  return c != nullptr && c->effectively_visible() && c->effectively_enabled();
+  return c != nullptr && c->usable();
 }
 
 }  // namespace

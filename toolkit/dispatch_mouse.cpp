@@ -36,8 +36,7 @@ Control* Application::Impl::control_at(const Form& form, int row, int col) {
   const std::vector<Control*> order = paint_order(form);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Control* c = *it;
-    if (c->effectively_visible() && c->effectively_enabled() &&
-        c->visible_screen_rect().contains(row, col)) {
+    if (c->usable() && c->visible_screen_rect().contains(row, col)) {
       return c;
     }
   }

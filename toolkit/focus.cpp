@@ -19,7 +19,7 @@ void Application::Impl::activate(Form* form) {
   // the control never lost the focus of its own window. The first activation (or one after the
   // focused control became unusable) gives the focus to the first tab stop, with its events.
   Control* focus = form->active_control();
-  if (focus != nullptr && focus->effectively_visible() && focus->effectively_enabled()) return;
+  if (focus != nullptr && focus->usable()) return;
   const std::vector<Control*> order = form->tab_order();
   form->set_focus_to(order.empty() ? nullptr : order.front());
 }

@@ -145,8 +145,7 @@ void Form::set_focus_to(Control* control) {
 std::vector<Control*> Form::tab_order() const {
   std::vector<Control*> order;
   for (const auto& c : controls_) {
-    if (c->can_take_focus() && c->tab_stop() && c->effectively_visible() &&
-        c->effectively_enabled()) {
+    if (c->can_take_focus() && c->tab_stop() && c->usable()) {
       order.push_back(c.get());
     }
   }

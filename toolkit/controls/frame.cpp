@@ -61,8 +61,7 @@ void FrameControl::access_key_pressed() {
   std::vector<Control*> candidates;
   for (const auto& control : form().controls()) {
     Control* c = control.get();
-    if (is_inside(*c, *this) && c->can_take_focus() && c->effectively_visible() &&
-        c->effectively_enabled()) {
+    if (is_inside(*c, *this) && c->can_take_focus() && c->usable()) {
       candidates.push_back(c);
     }
   }

@@ -81,9 +81,7 @@ bool OptionButton::handle_key(const KeyEvent& key) {
   if (step == 0) return false;
 
   std::vector<OptionButton*> members = group();
-  std::erase_if(members, [this](const OptionButton* b) {
-    return b != this && !(b->effectively_visible() && b->effectively_enabled());
-  });
+  std::erase_if(members, [this](const OptionButton* b) { return b != this && !b->usable(); });
   const auto self = std::find(members.begin(), members.end(), this);
   const int count = static_cast<int>(members.size());
   const int at = static_cast<int>(self - members.begin());
