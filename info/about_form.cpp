@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "info/info_box_colours.h"
 #include "info/info_texts.h"
 #include "toolkit/control_defs.h"
 #include "toolkit/controls/picture_box.h"
@@ -67,13 +68,6 @@ constexpr tk::FormDef kLicense{
     .controls = kLicenseControls,
 };
 
-// The text box of an information window takes the help-and-about text colours.
-void colour_info_text(tk::Application& app, tk::Form& form) {
-  auto& box = form.get<tk::PictureBox>("Picture1");
-  box.set_fore_color(app.elements().get(12));
-  box.set_back_color(app.elements().get(11));
-}
-
 // Prints the lines into the text box from its top-left corner.
 void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {
   auto& box = form.get<tk::PictureBox>("Picture1");
@@ -96,7 +90,7 @@ void AboutModule::bind(tk::Form& form) {
 
 void AboutModule::load() {
   form_->set_caption("About Conversions by Kestrane");
-  colour_info_text(app_, *form_);
+  colour_info_box(app_, form_->get<tk::PictureBox>("Picture1"));
   print_info_text(*form_, about_text());
 }
 
@@ -111,7 +105,7 @@ void LicenseModule::bind(tk::Form& form) {
 }
 
 void LicenseModule::load() {
-  colour_info_text(app_, *form_);
+  colour_info_box(app_, form_->get<tk::PictureBox>("Picture1"));
   form_->show();
   form_->control("Picture1").set_visible(true);
   print_info_text(*form_, disclaimer_text());

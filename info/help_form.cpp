@@ -1,5 +1,6 @@
 #include "info/help_form.h"
 
+#include "info/info_box_colours.h"
 #include "toolkit/control_defs.h"
 
 namespace info {
@@ -65,11 +66,9 @@ void HelpModule::bind(tk::Form& form) {
 }
 
 void HelpModule::load() {
-  const tk::ScreenElements& elements = app_.elements();
   for (std::string_view name : kPageBoxes) {
     auto& box = form_->get<tk::PictureBox>(name);
-    box.set_fore_color(elements.get(12));
-    box.set_back_color(elements.get(11));
+    colour_info_box(app_, box);
     box.cls();
   }
   form_->show();
