@@ -5,6 +5,7 @@
 
 #include "info/info_box_colours.h"
 #include "info/info_texts.h"
+#include "info/info_window_def.h"
 #include "toolkit/control_defs.h"
 #include "toolkit/controls/picture_box.h"
 
@@ -31,42 +32,15 @@ constexpr ControlDef kAboutControls[] = {
     tk::command_button("Command3", 17, 25, 13, "&Disclaimer", 2),
 };
 
-constexpr tk::FormDef kAbout{
-    .name = kAboutForm,
-    .caption = "About",
-    .top = 2,
-    .left = 27,
-    .height = 22,
-    .width = 45,
-    .border = tk::FormBorder::SingleSizable,
-    .control_box = true,
-    .min_button = true,
-    .max_button = true,
-    .fore = 0,
-    .back = 7,
-    .controls = kAboutControls,
-};
+constexpr tk::FormDef kAbout = info_window(kAboutForm, "About", 2, 27, 22, 45, kAboutControls);
 
 constexpr ControlDef kLicenseControls[] = {
     text_box(45, 20, 1),
     tk::command_button("Command1", 20, 17, 10, "&OK", 0),
 };
 
-constexpr tk::FormDef kLicense{
-    .name = kLicenseForm,
-    .caption = "Disclaimer",
-    .top = 0,
-    .left = 12,
-    .height = 25,
-    .width = 47,
-    .border = tk::FormBorder::SingleSizable,
-    .control_box = true,
-    .min_button = true,
-    .max_button = true,
-    .fore = 0,
-    .back = 7,
-    .controls = kLicenseControls,
-};
+constexpr tk::FormDef kLicense =
+    info_window(kLicenseForm, "Disclaimer", 0, 12, 25, 47, kLicenseControls);
 
 // Prints the lines into the text box from its top-left corner.
 void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {

@@ -1,6 +1,7 @@
 #include "info/help_form.h"
 
 #include "info/info_box_colours.h"
+#include "info/info_window_def.h"
 #include "toolkit/control_defs.h"
 
 namespace info {
@@ -33,21 +34,7 @@ constexpr ControlDef kControls[] = {
     tk::command_button("Command3", 17, 32, 11, "&Back", 2),
 };
 
-constexpr tk::FormDef kHelp{
-    .name = kHelpForm,
-    .caption = "Help",
-    .top = 2,
-    .left = 25,
-    .height = 22,
-    .width = 48,
-    .border = tk::FormBorder::SingleSizable,
-    .control_box = true,
-    .min_button = true,
-    .max_button = true,
-    .fore = 0,
-    .back = 7,
-    .controls = kControls,
-};
+constexpr tk::FormDef kHelp = info_window(kHelpForm, "Help", 2, 25, 22, 48, kControls);
 
 constexpr std::string_view kPageBoxes[] = {"Picture1", "Picture2", "Picture3"};
 
