@@ -48,6 +48,15 @@ FormulaResult formula(std::string_view pair_text, double x, Orientation orientat
   return {x};
 }
 
+// Number reading knows only "."; a country that writes "," types it as its decimal point.
+std::string with_decimal_point(std::string_view input, Separators separators) {
+  std::string text(input);
+  if (separators.decimal != ',') return text;
+  const std::size_t comma = text.find(',');
+  if (comma != std::string::npos) text[comma] = '.';
+  return text;
+}
+
 ConvertOutcome checked(std::string caption, Separators separators) {
   CheckedResult result = check_result(std::move(caption), separators);
   return {std::move(result.caption), result.clear_input, 0};
@@ -62,7 +71,7 @@ ConvertOutcome convert(std::string_view input, std::string_view selected_line,
   const std::optional<int> entry = lookup_entry(selected_line, orientation);
   if (!entry) return {std::string(current_caption), false, 0};
   const UnitPair& pair = unit_entry(*entry);
-  const double x = read_number(input);
+  const double x = read_number(with_decimal_point(input, separators));
 
   if (pair.factor == kFormulaMarker) {
     const FormulaResult r = formula(pair.text, x, orientation);

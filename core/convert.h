@@ -10,13 +10,16 @@
 namespace core {
 
 struct ConvertOutcome {
-  std::string caption;      // the new result caption
-  bool clear_input = false; // the input box is emptied
+  std::string caption;       // the new result caption
+  bool clear_input = false;  // the input box is emptied
   int bells = 0;
 };
 
-// The input is what the input box's key filter lets through (digits, "-", ".", at most 13
-// characters), so no step overflows; a text beyond that range may let RunTimeError 6 through.
+// The input is what the input box's key filter lets through (digits, "-", ".", and "," where the
+// country's decimal separator is ",", at most 13 characters), so no step overflows; a text beyond
+// that range may let RunTimeError 6 through. Where the decimal separator is ",", the first ","
+// is read as the decimal point; since the first "," or "." is the point, a later one of either
+// ends the number. Elsewhere a "," ends the number.
 // A selected line that matches no entry changes nothing: the current caption, no bell.
 ConvertOutcome convert(std::string_view input, std::string_view selected_line,
                        Orientation orientation, std::string_view current_caption,

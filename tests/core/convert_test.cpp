@@ -151,4 +151,31 @@ TEST(Convert, CommaDecimalSeparatorJudgesTheCaptionByTheCountrySeparators) {
                   core::Separators{',', ' '});
 }
 
+TEST(Convert, TheFirstCommaIsTheDecimalPointWhereTheCountryWritesOne) {
+  const std::vector<ConvertCase> comma_country = {
+      {"1,5", "kilometres - miles", kMetric, ",932"},
+      {",5", "kilometres - miles", kMetric, ",311"},
+      {"-1,5", "kilometres - miles", kMetric, "-,932"},
+      {"1,5", "Celsius - Fahrenheit", kMetric, "34,70"},
+      // "." keeps its meaning of a decimal point; whichever comes first is the point and a
+      // later "," or "." ends the number.
+      {"1.5", "kilometres - miles", kMetric, ",932"},
+      {"1,5,3", "kilometres - miles", kMetric, ",932"},
+      {"1,5.3", "kilometres - miles", kMetric, ",932"},
+      {"1.5,3", "kilometres - miles", kMetric, ",932"},
+      {"1.234,5", "kilometres - miles", kMetric, ",767"},
+      {",", "kilometres - miles", kMetric, "Inp. too small"},
+      {"0,0001", "kilometres - miles", kMetric, "Inp. too small"},
+  };
+  expect_converts(comma_country, kCommaPoint);
+  expect_converts(comma_country, core::Separators{',', ' '});
+  expect_converts({{"1234,5", "metres - feet", kMetric, "4.050,148"}}, kCommaPoint);
+  expect_converts({{"1234,5", "metres - feet", kMetric, "4 050,148"}}, core::Separators{',', ' '});
+  // Where the decimal separator is ".", a "," ends the number.
+  expect_converts({{"1,5", "kilometres - miles", kMetric, ".621"},
+                   {"1,234.50", "metres - feet", kMetric, "3.281"},
+                   {",5", "kilometres - miles", kMetric, "Inp. too small"}},
+                  kPointComma);
+}
+
 }  // namespace
