@@ -217,6 +217,32 @@ TEST(Renderer, AsciiOnlyRepeatWritesOtherGlyphsOut) {
   EXPECT_NE(bytes.find("=\x1b[29b"), std::string::npos);
 }
 
+// Some terminals cancel a repeat after any other sequence, so a colour change or a cursor move
+// must never come between a character and its REP: runs that start after a move, in new colours,
+// next to each other and at the caret's row are drawn and then played to a terminal that takes
+// REP only straight after its character.
+TEST(Renderer, RepFollowsItsCharacterDirectly) {
+  testing_support::VtScreen strict(25, 80);
+  EXPECT_FALSE(strict.apply("x\x1b[31m\x1b[3b")) << "the model takes REP only after its character";
+
+  Renderer r;
+  VtScreen vt(25, 80);
+  Frame frame = blank_frame();
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+  for (int c = 0; c < 20; ++c) frame.grid.at(4, c) = Cell{176, 0x07};
+  for (int c = 20; c < 40; ++c) frame.grid.at(4, c) = Cell{176, 0x1F};
+  for (int c = 40; c < 60; ++c) frame.grid.at(4, c) = Cell{'=', 0x1F};
+  for (int c = 10; c < 30; ++c) frame.grid.at(9, c) = Cell{219, 0x4E};
+  for (int c = 60; c < 80; ++c) frame.grid.at(24, c) = Cell{'-', 0x70};
+  frame.cursor_visible = true;
+  frame.cursor_row = 9;
+  frame.cursor_col = 31;
+  const std::string bytes = r.render(frame);
+  EXPECT_EQ(count_csi(bytes, 'b'), 5u);
+  ASSERT_TRUE(vt.apply(bytes)) << vt.error();
+  EXPECT_EQ(vt.compare(frame, 0, 0), "");
+}
+
 TEST(Renderer, CaretIsShownWhereTheFrameAsksAndHiddenWhileDrawing) {
   Renderer r;
   Frame frame = blank_frame();

@@ -15,22 +15,26 @@ TerminalTraits traits(std::string_view codeset, std::string_view term) {
 TEST(TerminalCapabilities, LocaleAndEnvironmentChooseGlyphsAndColours) {
   struct Case {
     const char* name;
-    std::string_view codeset, colorterm;
+    std::string_view codeset, colorterm, term_program;
     bool utf8, truecolor;
   };
   const std::vector<Case> cases = {
-      {"UTF-8 locale", "UTF-8", "", true, false},
-      {"lower-case codeset", "utf8", "", true, false},
-      {"C locale", "ANSI_X3.4-1968", "", false, false},
-      {"Latin-1 locale", "ISO-8859-1", "", false, false},
-      {"truecolor", "UTF-8", "truecolor", true, true},
-      {"24bit", "UTF-8", "24bit", true, true},
-      {"COLORTERM without 24-bit", "UTF-8", "yes", true, false},
+      {"UTF-8 locale", "UTF-8", "", "", true, false},
+      {"lower-case codeset", "utf8", "", "", true, false},
+      {"C locale", "ANSI_X3.4-1968", "", "", false, false},
+      {"Latin-1 locale", "ISO-8859-1", "", "", false, false},
+      {"truecolor", "UTF-8", "truecolor", "", true, true},
+      {"24bit", "UTF-8", "24bit", "", true, true},
+      {"COLORTERM without 24-bit", "UTF-8", "yes", "", true, false},
+      // A terminal known for REP gets 24-bit colour only where COLORTERM says so.
+      {"VS Code without COLORTERM", "UTF-8", "", "vscode", true, false},
+      {"VS Code with COLORTERM", "UTF-8", "truecolor", "vscode", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TerminalTraits t = traits(c.codeset, "xterm-256color");
     t.colorterm = c.colorterm;
+    t.term_program = c.term_program;
     const RenderOptions o = render_options_for(t);
     EXPECT_EQ(o.utf8, c.utf8);
     EXPECT_EQ(o.truecolor, c.truecolor);
@@ -57,6 +61,14 @@ TEST(TerminalCapabilities, RepeatOnlyWhereTheTerminalIsKnownToRepeat) {
       {"Windows Terminal", with(xterm_like, [](auto& t) { t.windows_terminal = true; }),
        Repeat::Any},
       {"iTerm2", with(xterm_like, [](auto& t) { t.term_program = "iTerm.app"; }), Repeat::Any},
+      {"VS Code", with(xterm_like, [](auto& t) { t.term_program = "vscode"; }), Repeat::Any},
+      {"tmux in VS Code",
+       with(xterm_like,
+            [](auto& t) {
+              t.term_program = "vscode";
+              t.inside_tmux = true;
+            }),
+       Repeat::Ascii},
       {"tmux repeats ASCII only",
        with(traits("UTF-8", "screen"), [](auto& t) { t.inside_tmux = true; }), Repeat::Ascii},
       {"tmux under a known xterm",

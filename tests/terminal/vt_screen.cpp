@@ -48,6 +48,8 @@ bool VtScreen::apply(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto b = static_cast<unsigned char>(bytes[i]);
+    const char32_t repeatable = last_;
+    last_ = 0;
     if (b == 0x1b) {
       if (i + 1 >= bytes.size() || bytes[i + 1] != '[') return fail("lone ESC");
       std::size_t j = i + 2;
@@ -56,6 +58,7 @@ bool VtScreen::apply(std::string_view bytes) {
         ++j;
       }
       if (j >= bytes.size()) return fail("unterminated CSI");
+      if (bytes[j] == 'b') last_ = repeatable;
       if (!csi(bytes.substr(i + 2, j - i - 2), bytes[j])) return false;
       i = j + 1;
     } else if (b == '\r') {
@@ -162,12 +165,14 @@ bool VtScreen::csi(std::string_view params, char final_byte) {
       return sgr(p);
     case 'b': {
       wrap_pending_ = was_pending;
-      if (last_ == 0) return fail("REP without a preceding character");
+      if (last_ == 0) return fail("REP not directly after the character it repeats");
       if (rep_ascii_only_ && last_ >= 0x80) return fail("REP of a character beyond ASCII");
       const int n = arg(0, 1);
+      const char32_t glyph = last_;
       for (int k = 0; k < n; ++k) {
-        if (!print(last_)) return false;
+        if (!print(glyph)) return false;
       }
+      last_ = 0;  // a repeat is not itself repeated
       return true;
     }
     default:

@@ -2,6 +2,8 @@
 // A small model of a VT100-style terminal for checking the renderer: it applies the bytes the
 // renderer emits (cursor moves, SGR colours, clears, REP, ECH, UTF-8 text, autowrap) to a grid, so
 // that a test compares what the terminal would show instead of snapshotting escape codes.
+// REP is taken as strictly as the least forgiving terminal that has it: it repeats only the
+// character written just before it, and any other sequence or control in between cancels it.
 
 #include <cstdint>
 #include <string>
@@ -53,7 +55,7 @@ class VtScreen {
   bool wrap_pending_ = false;
   bool cursor_visible_ = false;  // as the terminal layer leaves it on entering
   int fore_ = -1, back_ = -1;
-  char32_t last_ = 0;
+  char32_t last_ = 0;  // the character REP would repeat; 0 once anything else came after it
   bool rep_ascii_only_;
   std::string error_;
 };

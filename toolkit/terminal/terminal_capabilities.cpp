@@ -63,7 +63,8 @@ RenderOptions render_options_for(const TerminalTraits& traits) {
     o.repeat = Repeat::Ascii;
   } else if (traits.xterm || traits.vte_version >= 6000 || traits.kitty ||
              traits.term == "xterm-kitty" || traits.windows_terminal ||
-             traits.term_program == "iTerm.app" || traits.term_program == "WezTerm") {
+             traits.term_program == "iTerm.app" || traits.term_program == "WezTerm" ||
+             traits.term_program == "vscode") {
     o.repeat = Repeat::Any;
   } else {
     o.repeat = Repeat::Off;

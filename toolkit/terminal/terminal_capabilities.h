@@ -22,7 +22,9 @@ struct TerminalTraits {
 
 // UTF-8 glyphs in a UTF-8 locale; 24-bit colour when COLORTERM says truecolor or 24bit. REP
 // only where the terminal is known to repeat: a terminal that ignores it would leave holes in
-// the screen, so an unknown one gets none. tmux repeats ASCII characters only.
+// the screen, so an unknown one gets none. tmux repeats ASCII characters only. VS Code's terminal
+// repeats any character, but only straight after it: the renderer never puts a sequence between
+// a character and its REP.
 RenderOptions render_options_for(const TerminalTraits& traits);
 
 // The same for this process, read without changing the program's own locale.
