@@ -339,6 +339,52 @@ TEST(Renderer, IncrementalFramesKeepTheTerminalEqualToTheFrame) {
   }
 }
 
+// A frame that names the rows it may have changed is compared on those rows alone: told the
+// truth (the changed rows and some that did not change), the renderer sends exactly what a full
+// compare sends; a row left out is not looked at, so a change there stays unsent; and a
+// terminal whose contents are unknown gets everything, whatever the frame names.
+TEST(Renderer, OnlyTheTouchedRowsAreCompared) {
+  std::mt19937 rng(99);
+  Renderer limited;
+  Renderer full;
+  Frame frame = testing_support::desktop_with_window();
+  limited.render(frame);
+  full.render(frame);
+  for (int step = 0; step < 300; ++step) {
+    frame.touched.clear();
+    const int changes = static_cast<int>(rng() % 4);
+    for (int k = 0; k < changes; ++k) {
+      const int row = static_cast<int>(rng() % 25);
+      const int col = static_cast<int>(rng() % 70);
+      const Cell cell{static_cast<std::uint8_t>('a' + rng() % 26),
+                      static_cast<std::uint8_t>(rng() % 256)};
+      for (int c = col; c < col + static_cast<int>(rng() % 10) + 1; ++c)
+        frame.grid.at(row, c) = cell;
+      frame.touched.add(row);
+    }
+    const int extra = static_cast<int>(rng() % 25);
+    frame.touched.add_rows(extra, extra + static_cast<int>(rng() % 3));
+    frame.cursor_visible = rng() % 2 == 0;
+    frame.cursor_row = static_cast<int>(rng() % 25);
+    frame.cursor_col = static_cast<int>(rng() % 80);
+    Frame every_row = frame;
+    every_row.touched = RowSet::first(kScreenRows);
+    ASSERT_EQ(limited.render(frame), full.render(every_row)) << "step " << step;
+  }
+
+  frame.cursor_visible = false;
+  limited.render(frame);
+  frame.grid.at(3, 3).ch = 'Q';
+  frame.touched.clear();
+  frame.touched.add(4);
+  EXPECT_EQ(limited.render(frame), "");
+
+  limited.invalidate();
+  VtScreen vt(25, 80);
+  ASSERT_TRUE(vt.apply(limited.render(frame))) << vt.error();
+  EXPECT_EQ(vt.compare(frame, 0, 0), "");
+}
+
 TEST(Renderer, BlankRunsAreErasedInTheirOwnColours) {
   Renderer r(RenderOptions{true, false, Repeat::Off});
   Frame frame = blank_frame();

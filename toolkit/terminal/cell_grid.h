@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "toolkit/terminal/row_set.h"
+
 namespace tk {
 
 inline constexpr int kScreenRows = 25;
@@ -66,7 +68,14 @@ struct Frame {
   bool cursor_visible = false;
   int cursor_row = 0;
   int cursor_col = 0;
-  bool operator==(const Frame&) const = default;
+  // The rows that may differ from the frame presented before this one; a row left out must
+  // be unchanged. Every row unless the composer knows better.
+  RowSet touched = RowSet::first(kScreenRows);
+  // Two frames are equal when they show the same: which rows were touched is not part of that.
+  bool operator==(const Frame& o) const {
+    return grid == o.grid && cursor_visible == o.cursor_visible && cursor_row == o.cursor_row &&
+           cursor_col == o.cursor_col;
+  }
 };
 
 }  // namespace tk

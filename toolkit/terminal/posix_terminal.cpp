@@ -37,7 +37,13 @@ PosixTerminal::~PosixTerminal() {
 
 void PosixTerminal::present(const Frame& frame) {
   last_frame_ = frame;
-  if (!placement_.too_small && term::session_active()) out_ += renderer_.render(frame);
+  if (!placement_.too_small && term::session_active()) {
+    out_ += renderer_.render(frame);
+  } else {
+    // The frames not sent meanwhile named only their own changes: the next one sent is drawn
+    // in full (as the way back from a stop or a too-small terminal draws it anyway).
+    renderer_.invalidate();
+  }
   flush();
 }
 

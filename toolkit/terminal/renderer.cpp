@@ -100,6 +100,7 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   std::array<RowChange, kScreenRows> changes;
   int count = 0;
   for (int row = 0; row < kScreenRows; ++row) {
+    if (!frame.touched.contains(row)) continue;
     const Cell* now = grid.row_cells(row);
     const Cell* was = shown.row_cells(row);
     if (rows_equal(now, was)) continue;

@@ -47,7 +47,9 @@ class Renderer {
   // The terminal's cursor is hidden and the colours reset, as after entering the screen.
   void assume_cursor_hidden() { cursor_shown_ = false; }
 
-  // The bytes for frame; empty when the terminal already shows it.
+  // The bytes for frame; empty when the terminal already shows it. Only the rows in
+  // frame.touched are compared with what the terminal shows, unless the terminal shows nothing
+  // known yet.
   std::string render(const Frame& frame);
 
   const RenderOptions& options() const { return options_; }
