@@ -2,9 +2,11 @@
 // Every window module of the program, registered with the toolkit under its form's name.
 
 #include <filesystem>
+#include <string_view>
 
 #include "calc/calc_module.h"
 #include "core/separators.h"
+#include "forms/names.h"
 #include "info/about_form.h"
 #include "info/help_form.h"
 #include "mainwin/form1.h"
@@ -28,6 +30,6 @@ class Windows {
   info::LicenseModule license_;
 };
 
-inline constexpr const char* kStartupForm = "Form1";
+inline constexpr std::string_view kStartupForm = forms::kForm1;
 
 }  // namespace app

@@ -1,13 +1,9 @@
 #pragma once
 // The design-time data of the calculator window `frmCalc`.
 
-#include <string_view>
-
 #include "toolkit/form_def.h"
 
 namespace calc {
-
-inline constexpr std::string_view kFormName = "frmCalc";
 
 // The cmdOperator element of each operator, by the order of its captions "+", "-", "*", "/", "=".
 inline constexpr int kPlus = 0, kMinus = 1, kTimes = 2, kDivide = 3, kEquals = 4;

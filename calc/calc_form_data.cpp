@@ -1,4 +1,5 @@
 #include "calc/calc_form.h"
+#include "forms/names.h"
 
 namespace calc {
 
@@ -77,7 +78,7 @@ constexpr ControlDef kControls[] = {
      .tab_stop = true},
 };
 
-constexpr tk::FormDef kFrmCalc{.name = kFormName,
+constexpr tk::FormDef kFrmCalc{.name = forms::kFrmCalc,
                                .caption = "Calculator",
                                .top = 2,
                                .left = 24,

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "forms/names.h"
 #include "screen/control_panel_module.h"
 #include "screen/scheme.h"
 #include "screen/settings_file.h"
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tk::Application app(terminal);
   screen::ControlPanelModule panel(app, dir.path());
   app.add_module(panel);
-  tk::Form& form = app.form(screen::kControlPanelForm);
+  tk::Form& form = app.form(forms::kFrmControlPanel);
   app.compose();
 
   const Expected expected = model(bytes);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/names.h"
 #include "info/info_box_colours.h"
 #include "info/info_texts.h"
 #include "info/info_window_def.h"
@@ -32,7 +33,7 @@ constexpr ControlDef kAboutControls[] = {
     tk::command_button("Command3", 17, 25, 13, "&Disclaimer", 2),
 };
 
-constexpr tk::FormDef kAbout = info_window(kAboutForm, "About", 2, 27, 22, 45, kAboutControls);
+constexpr tk::FormDef kAbout = info_window(forms::kAbout, "About", 2, 27, 22, 45, kAboutControls);
 
 constexpr ControlDef kLicenseControls[] = {
     text_box(45, 20, 1),
@@ -40,7 +41,7 @@ constexpr ControlDef kLicenseControls[] = {
 };
 
 constexpr tk::FormDef kLicense =
-    info_window(kLicenseForm, "Disclaimer", 0, 12, 25, 47, kLicenseControls);
+    info_window(forms::kLicense, "Disclaimer", 0, 12, 25, 47, kLicenseControls);
 
 // Prints the lines into the text box from its top-left corner.
 void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {
@@ -59,7 +60,7 @@ void AboutModule::bind(tk::Form& form) {
   form_ = &form;
   form.on_load = [this] { load(); };
   form.control("Command1").on_click = [this] { form_->unload(); };
-  form.control("Command3").on_click = [this] { app_.form(kLicenseForm).show(); };
+  form.control("Command3").on_click = [this] { app_.form(forms::kLicense).show(); };
 }
 
 void AboutModule::load() {
@@ -88,7 +89,7 @@ void LicenseModule::load() {
 void LicenseModule::ok() {
   form_->unload();
   // The about window may already be gone if it was closed through its control box.
-  if (tk::Form* about = app_.find_form(kAboutForm)) about->unload();
+  if (tk::Form* about = app_.find_form(forms::kAbout)) about->unload();
 }
 
 }  // namespace info

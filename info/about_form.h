@@ -2,15 +2,10 @@
 // The about window (module ABOUT, form About) and the licence window it opens (module LICENSE,
 // form License).
 
-#include <string_view>
-
 #include "toolkit/application.h"
 #include "toolkit/window_module.h"
 
 namespace info {
-
-inline constexpr std::string_view kAboutForm = "About";
-inline constexpr std::string_view kLicenseForm = "License";
 
 class AboutModule : public tk::WindowModule {
  public:

@@ -1,5 +1,6 @@
 #include "info/help_form.h"
 
+#include "forms/names.h"
 #include "info/info_box_colours.h"
 #include "info/info_window_def.h"
 #include "toolkit/control_defs.h"
@@ -34,7 +35,7 @@ constexpr ControlDef kControls[] = {
     tk::command_button("Command3", 17, 32, 11, "&Back", 2),
 };
 
-constexpr tk::FormDef kHelp = info_window(kHelpForm, "Help", 2, 25, 22, 48, kControls);
+constexpr tk::FormDef kHelp = info_window(forms::kHelp, "Help", 2, 25, 22, 48, kControls);
 
 constexpr std::string_view kPageBoxes[] = {"Picture1", "Picture2", "Picture3"};
 

@@ -11,8 +11,6 @@
 
 namespace info {
 
-inline constexpr std::string_view kHelpForm = "Help";
-
 class HelpModule : public tk::WindowModule {
  public:
   explicit HelpModule(tk::Application& app) : app_(app) {}

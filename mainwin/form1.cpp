@@ -2,10 +2,7 @@
 
 #include "mainwin/form1.h"
 
-#include "calc/calculator_toggle.h"
-#include "info/about_form.h"
-#include "info/help_form.h"
-#include "screen/control_panel_form.h"
+#include "forms/names.h"
 #include "toolkit/controls/command_button.h"
 
 namespace mainwin {
@@ -39,7 +36,7 @@ void Form1Module::load() {
   }
   // Hiding the control panel loads it unseen, so its load reads the settings file and the
   // saved scheme is in force before the controls below take their colours.
-  app_.form(screen::kControlPanelForm).hide();
+  app_.form(forms::kFrmControlPanel).hide();
   input().set_text("");
 
   const tk::ScreenElements& elements = app_.elements();
@@ -88,19 +85,27 @@ void Form1Module::exit_question() {
 
 // Each opener references the window by name, which loads it first when it is not loaded.
 void Form1Module::open_help() {
-  app_.form(info::kHelpForm).show();
+  app_.form(forms::kHelp).show();
 }
 
 void Form1Module::open_control_panel() {
-  app_.form(screen::kControlPanelForm).show();
+  app_.form(forms::kFrmControlPanel).show();
 }
 
+// Showing loads the calculator when it is not loaded; hiding then unloading it makes the next
+// show start from a fresh load.
 void Form1Module::toggle_calculator() {
-  calc::toggle_calculator(app_);
+  tk::Form& calculator = app_.form(forms::kFrmCalc);
+  if (!calculator.visible()) {
+    calculator.show();
+  } else {
+    calculator.hide();
+    calculator.unload();
+  }
 }
 
 void Form1Module::open_about() {
-  app_.form(info::kAboutForm).show();
+  app_.form(forms::kAbout).show();
 }
 
 }  // namespace mainwin

@@ -1,13 +1,10 @@
 #pragma once
 // The design-time data of the control panel window `frmControlPanel`.
 
-#include <string_view>
-
 #include "toolkit/form_def.h"
 
 namespace screen {
 
-inline constexpr std::string_view kControlPanelForm = "frmControlPanel";
 inline constexpr int kColourBoxes = 16;
 
 const tk::FormDef& frm_control_panel_def();

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 
+#include "forms/names.h"
 #include "screen/control_panel_form.h"
 
 namespace screen {
@@ -155,7 +156,7 @@ constexpr std::array<ControlDef, kControlCount> make_controls() {
 constexpr std::array<ControlDef, kControlCount> kControls = make_controls();
 
 constexpr tk::FormDef kFrmControlPanel{
-    .name = kControlPanelForm,
+    .name = forms::kFrmControlPanel,
     .caption = "Control Panel",
     .top = 3,
     .left = 10,

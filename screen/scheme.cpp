@@ -1,5 +1,7 @@
 #include "screen/scheme.h"
 
+#include "forms/names.h"
+
 namespace screen {
 
 namespace {
@@ -22,20 +24,21 @@ void colour_from(tk::Application& app, tk::Form& main_window, std::string_view n
 }  // namespace
 
 void recolour_main_window(tk::Application& app) {
-  tk::Form& main_window = app.form(kMainWindowForm);
-  colour_from(app, main_window, "LIST1", tk::ScreenElements::kMenuText,
+  namespace form1 = forms::form1;
+  tk::Form& main_window = app.form(forms::kForm1);
+  colour_from(app, main_window, form1::kList1, tk::ScreenElements::kMenuText,
               tk::ScreenElements::kMenuBack, Order::ForeFirst);
-  // LABEL1 alone takes its back colour first; the order is kept as the program always had it.
+  // Label1 alone takes its back colour first; the order is kept as the program always had it.
   struct Assignment {
     std::string_view name;
     Order order;
   };
   constexpr Assignment kScrollBarColoured[] = {
-      {"UNITLAB", Order::ForeFirst},   {"OPTION1", Order::ForeFirst},
-      {"OPTION2", Order::ForeFirst},   {"INPUTLAB", Order::ForeFirst},
-      {"OUTPUTLAB", Order::ForeFirst}, {"LABEL1", Order::BackFirst},
-      {"LABEL3", Order::ForeFirst},    {"LABEL4", Order::ForeFirst},
-      {"LABEL5", Order::ForeFirst},    {"TEXT1", Order::ForeFirst},
+      {form1::kUnitLab, Order::ForeFirst},   {form1::kOption1, Order::ForeFirst},
+      {form1::kOption2, Order::ForeFirst},   {form1::kInputLab, Order::ForeFirst},
+      {form1::kOutputLab, Order::ForeFirst}, {form1::kLabel1, Order::BackFirst},
+      {form1::kLabel3, Order::ForeFirst},    {form1::kLabel4, Order::ForeFirst},
+      {form1::kLabel5, Order::ForeFirst},    {form1::kText1, Order::ForeFirst},
   };
   for (const Assignment& a : kScrollBarColoured) {
     colour_from(app, main_window, a.name, tk::ScreenElements::kScrollBarFore,

@@ -44,8 +44,6 @@ inline constexpr std::array<Wallpaper, 8> kWallpapers = {{
     {"Hearts", 3},
 }};
 
-inline constexpr std::string_view kMainWindowForm = "Form1";
-
 // Copies elements 9, 10, 13 and 14 into the main window's list, labels, option buttons and input
 // box, addressing each control by its name; each element is read afresh for each assignment.
 // Error 423 when the main window lacks one of the names.

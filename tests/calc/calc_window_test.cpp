@@ -11,7 +11,7 @@
 
 #include "calc/calc_form.h"
 #include "calc/calc_module.h"
-#include "calc/calculator_toggle.h"
+#include "forms/names.h"
 #include "tests/support/recording_terminal.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
@@ -26,17 +26,26 @@ using test_support::RecordingTerminal;
 
 class CalcWindow : public ::testing::Test {
  protected:
-  // A fresh program with only the calculator, opened as the main window's button opens it.
+  // A fresh program with only the calculator, shown as the main window's Calculator button shows
+  // it.
   void open(core::Separators separators = kPoint) {
     app_.reset();
     module_ = std::make_unique<calc::CalcModule>(separators);
     terminal_ = std::make_unique<RecordingTerminal>();
     app_ = std::make_unique<tk::Application>(*terminal_);
     app_->add_module(*module_);
-    toggle();
+    show();
   }
-  void toggle() {
-    calc::toggle_calculator(*app_);
+  // The Calculator button's two halves: a show, which loads the window when it is not loaded, and
+  // a hide followed by an unload.
+  void show() {
+    app_->form(forms::kFrmCalc).show();
+    app_->run_until_idle();
+  }
+  void hide_and_unload() {
+    tk::Form& calculator = form();
+    calculator.hide();
+    calculator.unload();
     app_->run_until_idle();
   }
 
@@ -233,7 +242,7 @@ TEST_F(CalcWindow, ExitClearsAndHidesWithoutUnloading) {
   EXPECT_EQ(readout(), "0");
   EXPECT_EQ(screen_row(2).find("Calculator"), std::string::npos) << screen_row(2);
 
-  toggle();
+  show();
   EXPECT_TRUE(form().visible());
   EXPECT_EQ(&form(), loaded);
   EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
@@ -252,7 +261,7 @@ TEST_F(CalcWindow, ExitByItsAccessKey) {
   EXPECT_FALSE(form().visible());
   EXPECT_EQ(readout(), "0");
   // Shown again, the keyboard works it at once.
-  toggle();
+  show();
   type("4");
   EXPECT_EQ(readout(), "4");
 }
@@ -261,11 +270,11 @@ TEST_F(CalcWindow, ToggleWhileVisibleUnloadsAndTheEngineSurvives) {
   open();
   type("200*");
   form().set_top(5);
-  toggle();
+  hide_and_unload();
   EXPECT_EQ(app_->find_form("frmCalc"), nullptr);
   EXPECT_EQ(screen_row(2).find("Calculator"), std::string::npos) << screen_row(2);
 
-  toggle();
+  show();
   EXPECT_TRUE(form().visible());
   EXPECT_EQ(form().top(), 2);
   EXPECT_EQ(form().left(), 24);

@@ -15,8 +15,7 @@
 namespace screen {
 namespace {
 
-// The main window's controls in the order the recolouring reaches them, with the letter case of
-// their design names (the recolouring names them in capitals).
+// The main window's controls in the order the recolouring reaches them.
 const std::vector<std::string> kRecoloured = {"List1",    "UnitLab",   "Option1", "Option2",
                                               "InputLab", "OutputLab", "Label1",  "Label3",
                                               "Label4",   "Label5",    "Text1"};
