@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/terminal/screen_frames.h"
+#include "tests/support/screen_frames.h"
 #include "toolkit/terminal/renderer.h"
 
 namespace {

@@ -1,8 +1,13 @@
-# kestconv_library(<name> <dir> [DEPS ...]): a static library of every .cpp under <dir>.
-# Sources are globbed so that each new control or module file needs no edit here.
+# kestconv_library(<name> <dir> [EXCLUDE <subpath>...] [DEPS ...]): a static library of every .cpp
+# under <dir>, less the files and folders EXCLUDE names relative to <dir>. Sources are globbed so
+# that each new control or module file needs no edit here.
 function(kestconv_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(_x ${ARG_EXCLUDE})
+    list(FILTER _src EXCLUDE REGEX "^${dir}/${_x}(/|$)")
+  endforeach()
+  # A mistyped folder must not leave a library empty unseen.
   if(NOT _src)
     message(FATAL_ERROR "library ${name}: no .cpp under ${dir}")
   endif()

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/terminal/vt_screen.h"
+#include "tests/support/vt_screen.h"
 #include "toolkit/terminal/renderer.h"
 
 namespace monkey {

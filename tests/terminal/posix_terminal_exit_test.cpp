@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tests/support/screen_frames.h"
 #include "tests/terminal/pty_harness.h"
-#include "tests/terminal/screen_frames.h"
 #include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/run_program.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "tests/support/screen_frames.h"
 #include "tests/terminal/pty_harness.h"
-#include "tests/terminal/screen_frames.h"
 #include "toolkit/terminal/posix_terminal.h"
 #include "toolkit/terminal/terminal_session.h"
 

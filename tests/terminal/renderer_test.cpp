@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "tests/terminal/screen_frames.h"
-#include "tests/terminal/vt_screen.h"
+#include "tests/support/screen_frames.h"
+#include "tests/support/vt_screen.h"
 
 namespace tk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/terminal/vt_screen.h"
+#include "tests/support/vt_screen.h"
 
 namespace tk {
 namespace {
