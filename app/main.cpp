@@ -9,8 +9,8 @@
 #include "app/command_line.h"
 #include "app/windows.h"
 #include "core/separators.h"
-#include "toolkit/application.h"
-#include "toolkit/run_program.h"
+#include "toolkit/application/application.h"
+#include "toolkit/application/run_program.h"
 #include "toolkit/terminal/posix_terminal.h"
 #include "toolkit/terminal/terminal_session.h"
 

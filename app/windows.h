@@ -11,7 +11,7 @@
 #include "info/help_form.h"
 #include "mainwin/form1.h"
 #include "screen/control_panel_module.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 namespace app {
 

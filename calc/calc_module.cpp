@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/calc_form.h"
-#include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/application/application.h"
+#include "toolkit/forms/form.h"
 
 namespace calc {
 

@@ -4,7 +4,7 @@
 
 #include "calc/calculator_engine.h"
 #include "core/separators.h"
-#include "toolkit/window_module.h"
+#include "toolkit/forms/window_module.h"
 
 namespace calc {
 

@@ -9,8 +9,8 @@
 
 #include "core/number_text.h"
 #include "toolkit/errors.h"
-#include "toolkit/file_item_reader.h"
-#include "toolkit/files.h"
+#include "toolkit/files/file_item_reader.h"
+#include "toolkit/files/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tk::detail::BufferSource source(std::string_view(reinterpret_cast<const char*>(data), size));

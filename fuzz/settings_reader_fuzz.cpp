@@ -19,10 +19,10 @@
 #include "screen/control_panel_module.h"
 #include "screen/scheme.h"
 #include "screen/settings_file.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/files/files.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "info/info_box_colours.h"
 #include "info/info_texts.h"
 #include "info/info_window_def.h"
-#include "toolkit/control_defs.h"
 #include "toolkit/controls/picture_box.h"
+#include "toolkit/forms/control_defs.h"
 
 namespace info {
 namespace {

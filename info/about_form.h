@@ -2,8 +2,8 @@
 // The about window (module ABOUT, form About) and the licence window it opens (module LICENSE,
 // form License).
 
-#include "toolkit/application.h"
-#include "toolkit/window_module.h"
+#include "toolkit/application/application.h"
+#include "toolkit/forms/window_module.h"
 
 namespace info {
 

@@ -3,7 +3,7 @@
 #include "forms/names.h"
 #include "info/info_box_colours.h"
 #include "info/info_window_def.h"
-#include "toolkit/control_defs.h"
+#include "toolkit/forms/control_defs.h"
 
 namespace info {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "info/help_pages.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/picture_box.h"
-#include "toolkit/window_module.h"
+#include "toolkit/forms/window_module.h"
 
 namespace info {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the text boxes of the help, about and licence windows.
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/picture_box.h"
 
 namespace info {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "toolkit/form_def.h"
+#include "toolkit/forms/form_def.h"
 
 namespace info {
 

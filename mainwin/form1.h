@@ -7,12 +7,12 @@
 
 #include "core/separators.h"
 #include "core/unit_table.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/option_button.h"
 #include "toolkit/controls/text_box.h"
-#include "toolkit/window_module.h"
+#include "toolkit/forms/window_module.h"
 
 namespace mainwin {
 

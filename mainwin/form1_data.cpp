@@ -1,7 +1,7 @@
 // The main window's design-time form: its settings and its 17 controls in form-list order.
 
 #include "mainwin/form1.h"
-#include "toolkit/control_defs.h"
+#include "toolkit/forms/control_defs.h"
 
 namespace mainwin {
 namespace {

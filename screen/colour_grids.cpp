@@ -3,7 +3,7 @@
 
 #include "screen/control_panel_module.h"
 #include "screen/scheme.h"
-#include "toolkit/key_codes.h"
+#include "toolkit/input/key_codes.h"
 
 namespace screen {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The design-time data of the control panel window `frmControlPanel`.
 
-#include "toolkit/form_def.h"
+#include "toolkit/forms/form_def.h"
 
 namespace screen {
 

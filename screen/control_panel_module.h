@@ -9,12 +9,12 @@
 
 #include "screen/control_panel_form.h"
 #include "screen/settings_file.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/picture_box.h"
-#include "toolkit/window_module.h"
+#include "toolkit/forms/window_module.h"
 
 namespace screen {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 namespace screen {
 

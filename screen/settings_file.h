@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/combo_box.h"
 
 namespace screen {

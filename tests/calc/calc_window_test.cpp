@@ -13,8 +13,8 @@
 #include "calc/calc_module.h"
 #include "forms/names.h"
 #include "tests/support/recording_terminal.h"
-#include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/application/application.h"
+#include "toolkit/forms/form.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace {

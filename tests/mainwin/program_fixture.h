@@ -13,7 +13,7 @@
 #include "app/windows.h"
 #include "mainwin/form1.h"
 #include "tests/support/temp_dir.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace mainwin::testing {

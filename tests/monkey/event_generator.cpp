@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/monkey/program_view.h"
-#include "toolkit/chrome/window_chrome.h"
-#include "toolkit/chrome/window_frame.h"
+#include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_frame.h"
 
 namespace monkey {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace monkey {

@@ -7,7 +7,7 @@
 
 #include "app/windows.h"
 #include "tests/monkey/scratch_directory.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace monkey {

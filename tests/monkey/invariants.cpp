@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "tests/monkey/program_view.h"
-#include "toolkit/chrome/control_menu.h"
-#include "toolkit/chrome/window_chrome.h"
-#include "toolkit/chrome/window_frame.h"
+#include "toolkit/overlays/control_menu.h"
 #include "toolkit/testing/screen_text.h"
+#include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_frame.h"
 
 namespace monkey {
 

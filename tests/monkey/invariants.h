@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/application.h"
-#include "toolkit/painter.h"
+#include "toolkit/application/application.h"
+#include "toolkit/draw/painter.h"
 #include "toolkit/terminal/cell_grid.h"
 
 namespace monkey {

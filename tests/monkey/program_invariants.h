@@ -6,7 +6,7 @@
 // that follows the focus into a grid, and its check boxes as the switches they set.
 
 #include "tests/monkey/invariants.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 namespace monkey {
 

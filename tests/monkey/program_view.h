@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/combo_box.h"
 
 namespace monkey {

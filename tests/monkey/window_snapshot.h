@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 namespace monkey {
 

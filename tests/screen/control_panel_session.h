@@ -15,7 +15,7 @@
 #include "screen/settings_file.h"
 #include "tests/support/recording_terminal.h"
 #include "tests/support/temp_dir.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/controls/list_box.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/screen/control_panel_session.h"
-#include "toolkit/file_write_out.h"
+#include "toolkit/files/file_write_out.h"
 #include "toolkit/testing/screen_text.h"
 
 namespace screen::testing {

@@ -10,12 +10,12 @@
 
 #include "tests/support/screen_frames.h"
 #include "tests/terminal/pty_harness.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
+#include "toolkit/application/run_program.h"
 #include "toolkit/errors.h"
-#include "toolkit/run_program.h"
+#include "toolkit/forms/window_module.h"
 #include "toolkit/terminal/posix_terminal.h"
 #include "toolkit/terminal/terminal_session.h"
-#include "toolkit/window_module.h"
 
 namespace tk {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "tests/toolkit/chrome_form_fixture.h"
 #include "tests/toolkit/chrome_grid_checks.h"
-#include "toolkit/chrome/control_menu.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/overlays/control_menu.h"
 
 namespace tk {
 namespace {

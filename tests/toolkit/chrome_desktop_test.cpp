@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/chrome_grid_checks.h"
-#include "toolkit/chrome/window_chrome.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/windows/window_chrome.h"
 
 namespace tk {
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/application/application.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/window_module.h"
 #include "toolkit/terminal/event.h"
 #include "toolkit/terminal/headless_terminal.h"
-#include "toolkit/window_module.h"
 
 namespace tk::chrome_test {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "tests/toolkit/chrome_grid_checks.h"
-#include "toolkit/chrome/window_chrome.h"
-#include "toolkit/chrome/window_frame.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_frame.h"
 
 namespace tk {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "toolkit/painter.h"
+#include "toolkit/draw/painter.h"
 #include "toolkit/terminal/cell_grid.h"
 
 namespace tk::chrome_test {

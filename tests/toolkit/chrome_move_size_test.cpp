@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/toolkit/chrome_form_fixture.h"
-#include "toolkit/chrome/move_size.h"
+#include "toolkit/overlays/move_size.h"
 
 namespace tk {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "tests/toolkit/chrome_form_fixture.h"
 #include "tests/toolkit/chrome_grid_checks.h"
-#include "toolkit/chrome/control_menu.h"
-#include "toolkit/chrome/window_chrome.h"
+#include "toolkit/overlays/control_menu.h"
+#include "toolkit/windows/window_chrome.h"
 
 namespace tk {
 namespace {

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/application/application.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/window_module.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/headless_terminal.h"
-#include "toolkit/window_module.h"
 
 namespace tk::controls_basic_test {
 

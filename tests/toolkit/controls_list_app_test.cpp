@@ -10,9 +10,9 @@
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/text_box.h"
+#include "toolkit/forms/window_module.h"
 #include "toolkit/testing/headless_app.h"
 #include "toolkit/testing/screen_text.h"
-#include "toolkit/window_module.h"
 
 namespace tk {
 namespace {

@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "toolkit/application.h"
-#include "toolkit/form.h"
-#include "toolkit/painter.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/application/application.h"
+#include "toolkit/draw/painter.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/forms/form.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace tk::list_test {

@@ -2,9 +2,9 @@
 // control, and the control-box keys.
 
 #include "tests/toolkit/forms_fixture.h"
-#include "toolkit/chrome/window_chrome.h"
 #include "toolkit/controls/text_box.h"
-#include "toolkit/key_codes.h"
+#include "toolkit/input/key_codes.h"
+#include "toolkit/windows/window_chrome.h"
 
 namespace tk::forms_test {
 namespace {

@@ -2,10 +2,10 @@
 // the window chrome and open drop-down lists.
 
 #include "tests/toolkit/forms_fixture.h"
-#include "toolkit/chrome/window_chrome.h"
-#include "toolkit/chrome/window_frame.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/controls/list_box.h"
+#include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_frame.h"
 
 namespace tk::forms_test {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
-#include "toolkit/screen_elements.h"
 
 namespace {
 

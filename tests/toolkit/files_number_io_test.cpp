@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "tests/toolkit/files_temp_dir.h"
+#include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
-#include "toolkit/files.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/files/files.h"
 
 namespace {
 

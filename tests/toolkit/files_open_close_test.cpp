@@ -9,7 +9,7 @@
 
 #include "tests/toolkit/files_temp_dir.h"
 #include "toolkit/errors.h"
-#include "toolkit/files.h"
+#include "toolkit/files/files.h"
 
 namespace {
 

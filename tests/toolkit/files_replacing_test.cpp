@@ -9,8 +9,8 @@
 
 #include "tests/toolkit/files_temp_dir.h"
 #include "toolkit/errors.h"
-#include "toolkit/file_write_out.h"
-#include "toolkit/files.h"
+#include "toolkit/files/file_write_out.h"
+#include "toolkit/files/files.h"
 
 namespace {
 

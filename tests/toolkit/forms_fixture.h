@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/application/application.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/window_module.h"
 #include "toolkit/testing/headless_app.h"
 #include "toolkit/testing/screen_text.h"
-#include "toolkit/window_module.h"
 
 namespace tk::forms_test {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/controls/list_items.h"
+#include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
-#include "toolkit/screen_elements.h"
 #include "toolkit/terminal/cell_grid.h"
 
 namespace tk {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "toolkit/chrome/window_chrome.h"
-#include "toolkit/form.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/windows/window_chrome.h"
 
 namespace tk {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/control.h"
+#include "toolkit/forms/control.h"
 
 namespace tk {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/form.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/forms/form.h"
 
 namespace tk {
 

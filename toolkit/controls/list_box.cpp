@@ -4,8 +4,8 @@
 
 #include "core/collation.h"
 #include "toolkit/controls/list_items.h"
+#include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
-#include "toolkit/screen_elements.h"
 
 namespace tk {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/control.h"
 #include "toolkit/controls/scroll_bar.h"
+#include "toolkit/forms/control.h"
 
 namespace tk {
 

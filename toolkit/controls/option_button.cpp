@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 namespace tk {
 

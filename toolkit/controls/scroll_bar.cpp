@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/chrome/window_chrome.h"
-#include "toolkit/screen_elements.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/windows/window_chrome.h"
 
 namespace tk {
 

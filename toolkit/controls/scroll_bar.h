@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "toolkit/painter.h"
+#include "toolkit/draw/painter.h"
 
 namespace tk {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/controls/scroll_bar.h"
+#include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
-#include "toolkit/screen_elements.h"
 
 namespace tk {
 

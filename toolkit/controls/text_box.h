@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "toolkit/control.h"
+#include "toolkit/forms/control.h"
 
 namespace tk {
 

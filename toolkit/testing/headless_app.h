@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
 
 namespace tk::testing {

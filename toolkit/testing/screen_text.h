@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/painter.h"
+#include "toolkit/draw/painter.h"
 #include "toolkit/terminal/cell_grid.h"
 
 namespace tk::testing {

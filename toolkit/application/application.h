@@ -1,0 +1,120 @@
+#pragma once
+// The toolkit's application: the registry of window modules, the loaded forms and their z-order,
+// the single event loop, message boxes, the screen element table, the file table and the bell.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/files/files.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/window_module.h"
+#include "toolkit/terminal/terminal.h"
+
+namespace tk {
+
+// Message box button sets and answers.
+inline constexpr int kMbOk = 0, kMbYesNoCancel = 3, kMbYesNo = 4;
+inline constexpr int kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7;
+
+// Thrown by end() and caught by run(): the program ends at once.
+struct EndProgram {};
+// Thrown when a headless script runs out inside a modal loop (a message box waiting for an
+// answer that will never come).
+struct ScriptExhausted {};
+
+class Application {
+ public:
+  explicit Application(Terminal& terminal);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The module's form becomes loadable by its name. The module outlives every form made from it.
+  void add_module(WindowModule& module);
+
+  // A reference to a form: loads it (controls, then its load event) when it is not loaded.
+  // Error 423 when no module has that name.
+  Form& form(std::string_view name);
+  // The loaded form, or nullptr; never loads.
+  Form* find_form(std::string_view name) const;
+  bool is_loaded(std::string_view name) const { return find_form(name) != nullptr; }
+  void load(std::string_view name) { form(name); }
+  // Unload event (with its cancel flag), then the form is destroyed once the current handler
+  // returns. Ignored while the same form is already being unloaded.
+  void unload(Form& form);
+  void show(Form& form);
+  void hide(Form& form);
+
+  // Loads and shows the start-up form, then dispatches events until end() or until the terminal
+  // is exhausted. Returns the exit status (0).
+  int run(std::string_view startup_form);
+  // For tests: loads and shows the start-up form without running the loop.
+  void start(std::string_view startup_form);
+  // For tests: dispatches every scripted event, then composes the screen. Stops early after
+  // end() (ended() tells). ScriptExhausted from a message box left waiting passes through, with
+  // the frame still showing the box.
+  void run_until_idle();
+  // Dispatches one event (and presents the screen when something changed).
+  void dispatch(const Event& event);
+
+  // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...). While it is open no
+  // other window gets input. Throws ScriptExhausted when no input can arrive any more.
+  int msg_box(std::string_view text, int buttons, std::string_view title);
+  void beep();
+  // Ends the program at once: files closed, no unload events. Throws EndProgram.
+  [[noreturn]] void end();
+  bool ended() const { return ended_; }
+
+  ScreenElements& elements() { return elements_; }
+  const ScreenElements& elements() const { return elements_; }
+  FileTable& files() { return files_; }
+  int screen_rows() const { return kScreenRows; }
+  int screen_cols() const { return kScreenCols; }
+
+  Form* active_form() const;
+  // Visible forms, bottom to top.
+  std::vector<Form*> z_order() const;
+  // Something on the screen changed.
+  void invalidate() { dirty_ = true; }
+  // Draws everything into the frame now (tests read it).
+  const Frame& compose();
+  const Frame& frame() const { return frame_; }
+  Terminal& terminal() { return terminal_; }
+
+  // Held while the toolkit runs window code (handlers, loads, unloads, dispatch). A form unloaded
+  // meanwhile is destroyed only when the outermost scope ends, so that no handler's form (and no
+  // std::function being run) disappears under it.
+  class HandlerScope {
+   public:
+    explicit HandlerScope(Application& app);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+   private:
+    Application& app_;
+  };
+
+  // --- Used by Form ---
+  // The form was minimised, maximised or restored: activation and icons follow.
+  void window_state_changed(Form& form);
+
+ private:
+  friend class MessageBox;
+  bool scope_free() const;
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Terminal& terminal_;
+  ScreenElements elements_;
+  FileTable files_;
+  Frame frame_;
+  bool dirty_ = true;
+  bool ended_ = false;
+};
+
+}  // namespace tk

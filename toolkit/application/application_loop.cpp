@@ -1,0 +1,71 @@
+// The event loop: start-up, dispatching one event at a time, and the end of the program.
+
+#include "toolkit/application/application_impl.h"
+
+namespace tk {
+
+void Application::start(std::string_view startup_form) {
+  HandlerScope scope(*this);
+  show(form(startup_form));
+}
+
+void Application::dispatch(const Event& event) {
+  {
+    HandlerScope scope(*this);
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+      impl_->dispatch_key(*key);
+    } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
+      impl_->dispatch_mouse(*mouse);
+    } else {
+      // The terminal resends everything itself after a resize or resume; the toolkit only makes
+      // sure that a frame follows.
+      invalidate();
+    }
+  }
+  if (dirty_) terminal_.present(compose());
+}
+
+void Application::run_until_idle() {
+  try {
+    while (!ended_) {
+      std::optional<Event> event = terminal_.next_event(0);
+      if (!event) break;
+      dispatch(*event);
+    }
+  } catch (const EndProgram&) {
+  }
+  terminal_.present(compose());
+}
+
+int Application::run(std::string_view startup_form) {
+  try {
+    start(startup_form);
+    while (!ended_) {
+      if (scope_free()) impl_->destroy_doomed();
+      if (dirty_) terminal_.present(compose());
+      if (terminal_.exhausted()) break;
+      // No timer runs in the toolkit: idle means waiting for the next input.
+      std::optional<Event> event = terminal_.next_event(-1);
+      if (event) dispatch(*event);
+    }
+  } catch (const EndProgram&) {
+  } catch (const ScriptExhausted&) {
+  }
+  return 0;
+}
+
+bool Application::scope_free() const {
+  return impl_->scope_depth == 0;
+}
+
+void Application::beep() {
+  terminal_.bell();
+}
+
+void Application::end() {
+  files_.close_all();
+  ended_ = true;
+  throw EndProgram{};
+}
+
+}  // namespace tk

@@ -1,0 +1,110 @@
+#include "toolkit/draw/painter.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tk {
+
+Rect Rect::intersect(const Rect& o) const {
+  const int t = std::max(top, o.top);
+  const int l = std::max(left, o.left);
+  const int b = std::min(bottom(), o.bottom());
+  const int r = std::min(right(), o.right());
+  if (b <= t || r <= l) return Rect{t, l, 0, 0};
+  return Rect{t, l, b - t, r - l};
+}
+
+Painter::Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip)
+    : grid_(&grid),
+      origin_row_(origin_row),
+      origin_col_(origin_col),
+      clip_(clip.intersect(Rect{0, 0, kScreenRows, kScreenCols})) {}
+
+void Painter::text(int row, int col, std::string_view s, std::uint8_t attr) {
+  const int r = origin_row_ + row;
+  if (r < clip_.top || r >= clip_.bottom()) return;
+  const int start = origin_col_ + col;
+  const int first = std::max(start, clip_.left);
+  const int end = std::min(start + static_cast<int>(s.size()), clip_.right());
+  Cell* cells = grid_->row_cells(r);
+  for (int c = first; c < end; ++c) {
+    cells[c] = Cell{static_cast<std::uint8_t>(s[static_cast<std::size_t>(c - start)]), attr};
+  }
+}
+
+void Painter::fill(Rect local, std::uint8_t ch, std::uint8_t attr) {
+  const Rect screen{origin_row_ + local.top, origin_col_ + local.left, local.height, local.width};
+  const Rect r = screen.intersect(clip_);
+  if (r.empty()) return;
+  for (int row = r.top; row < r.bottom(); ++row) grid_->fill_span(row, r.left, r.width, {ch, attr});
+}
+
+void Painter::fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_t attr) {
+  fill(Rect{row, col, 1, count}, ch, attr);
+}
+
+void Painter::box(Rect local, std::uint8_t attr) {
+  if (local.empty()) return;
+  const int t = local.top, l = local.left, b = local.bottom() - 1, r = local.right() - 1;
+  fill_row(t, l + 1, r - l - 1, cp437::kHorizontal, attr);
+  fill_row(b, l + 1, r - l - 1, cp437::kHorizontal, attr);
+  for (int row = t + 1; row < b; ++row) {
+    put(row, l, cp437::kVertical, attr);
+    put(row, r, cp437::kVertical, attr);
+  }
+  put(t, l, cp437::kTopLeft, attr);
+  put(t, r, cp437::kTopRight, attr);
+  put(b, l, cp437::kBottomLeft, attr);
+  put(b, r, cp437::kBottomRight, attr);
+}
+
+int Painter::caption(int row, int col, std::string_view caption, std::uint8_t attr,
+                     std::uint8_t key_attr) {
+  int written = 0;
+  bool key_done = false;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    char c = caption[i];
+    std::uint8_t a = attr;
+    if (c == '&' && i + 1 < caption.size()) {
+      ++i;
+      c = caption[i];
+      // "&&" is a literal ampersand; only the first marked letter is the access key.
+      if (c != '&' && !key_done) {
+        a = key_attr;
+        key_done = true;
+      }
+    }
+    put(row, col + written, static_cast<std::uint8_t>(c), a);
+    ++written;
+  }
+  return written;
+}
+
+Painter Painter::sub(Rect local) const {
+  const Rect screen{origin_row_ + local.top, origin_col_ + local.left, local.height, local.width};
+  return Painter(*grid_, screen.top, screen.left, screen.intersect(clip_));
+}
+
+std::string_view::size_type caption_length(std::string_view caption) {
+  std::string_view::size_type n = 0;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    ++n;
+  }
+  return n;
+}
+
+char access_key_of(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    const char next = caption[i + 1];
+    if (next == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(next)));
+  }
+  return 0;
+}
+
+}  // namespace tk

@@ -1,0 +1,161 @@
+#include "toolkit/forms/control.h"
+
+#include "toolkit/application/application.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/errors.h"
+#include "toolkit/forms/form.h"
+
+namespace tk {
+
+namespace {
+
+int checked_colour(int colour) {
+  if (colour < 0 || colour > 15) raise(err::kInvalidPropertyValue);
+  return colour;
+}
+
+}  // namespace
+
+Control::Control(Form& form, const ControlDef& def)
+    : form_(&form),
+      name_(def.name),
+      index_(def.index),
+      kind_(def.kind),
+      top_(def.top),
+      left_(def.left),
+      height_(def.height),
+      width_(def.width),
+      caption_(def.caption),
+      fore_(def.fore & 15),
+      back_(def.back & 15),
+      visible_(def.visible),
+      enabled_(def.enabled),
+      tab_stop_(def.tab_stop),
+      tab_index_(def.tab_index) {}
+
+Control::~Control() = default;
+
+Application& Control::app() const {
+  return form_->app();
+}
+
+void Control::move(int top, int left, int height, int width) {
+  top_ = top;
+  left_ = left;
+  height_ = height;
+  width_ = width;
+  invalidate();
+}
+
+Rect Control::screen_rect() const {
+  if (container_ != nullptr) {
+    const Rect outer = container_->screen_rect();
+    const Rect inner = container_->interior();
+    return Rect{outer.top + inner.top + top_, outer.left + inner.left + left_, height_, width_};
+  }
+  const Rect client = form_->client_screen_rect();
+  return Rect{client.top + top_, client.left + left_, height_, width_};
+}
+
+Rect Control::visible_screen_rect() const {
+  Rect clip = form_->client_screen_rect();
+  if (container_ != nullptr) {
+    const Rect outer = container_->screen_rect();
+    const Rect inner = container_->interior();
+    const Rect interior{outer.top + inner.top, outer.left + inner.left, inner.height, inner.width};
+    clip = container_->visible_screen_rect().intersect(interior);
+  }
+  return screen_rect().intersect(clip);
+}
+
+void Control::set_caption(std::string_view caption) {
+  if (caption_ == caption) return;
+  caption_ = std::string(caption);
+  invalidate();
+}
+
+void Control::set_fore_color(int colour) {
+  fore_ = checked_colour(colour);
+  invalidate();
+}
+
+void Control::set_back_color(int colour) {
+  back_ = checked_colour(colour);
+  invalidate();
+}
+
+void Control::set_visible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  invalidate();
+  if (!visible) form_->control_became_unusable(*this);
+}
+
+void Control::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  invalidate();
+  if (!enabled) form_->control_became_unusable(*this);
+}
+
+void Control::set_tab_stop(bool tab_stop) {
+  tab_stop_ = tab_stop;
+}
+
+bool Control::effectively_visible() const {
+  for (const Control* c = this; c != nullptr; c = c->container_) {
+    if (!c->visible_) return false;
+  }
+  return true;
+}
+
+bool Control::effectively_enabled() const {
+  for (const Control* c = this; c != nullptr; c = c->container_) {
+    if (!c->enabled_) return false;
+  }
+  return true;
+}
+
+void Control::set_focus() {
+  // A request that cannot be met is ignored rather than raised: window code moves the focus
+  // freely (also while its form is still hidden) and must not fail for it.
+  if (!can_take_focus() || !effectively_visible() || !effectively_enabled()) return;
+  if (!form_->visible() || form_->building()) return;
+  form_->set_focus_to(this);
+}
+
+bool Control::has_focus() const {
+  return form_->active_control() == this;
+}
+
+char Control::access_key() const {
+  return access_key_of(caption_);
+}
+
+void Control::fire_click() {
+  if (form_->building() || !on_click) return;
+  Application::HandlerScope scope(app());
+  on_click();
+}
+
+void Control::fire_dbl_click() {
+  if (form_->building() || !on_dbl_click) return;
+  Application::HandlerScope scope(app());
+  on_dbl_click();
+}
+
+void Control::invalidate() const {
+  form_->app().invalidate();
+}
+
+Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {
+  if (!enabled()) {
+    const std::uint8_t disabled =
+        make_attr(elements.byte(ScreenElements::kDisabledText), back_color());
+    return {disabled, disabled};
+  }
+  return {make_attr(fore_color(), back_color()),
+          make_attr(elements.byte(ScreenElements::kAccessKey), back_color())};
+}
+
+}  // namespace tk

@@ -1,0 +1,157 @@
+#pragma once
+// The base of every control: identity, geometry, the common properties and the event hooks.
+// Each kind of control lives in toolkit/controls/ and overrides drawing and input handling.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/draw/painter.h"
+#include "toolkit/forms/form_def.h"
+#include "toolkit/terminal/event.h"
+
+namespace tk {
+
+class Form;
+class Application;
+class ScreenElements;
+
+// Shift state as key down reports it.
+inline constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
+
+enum class MouseKind { Down, Up, Drag, DoubleClick, WheelUp, WheelDown };
+
+// A mouse event in the control's own coordinates: (0, 0) is its top-left cell, border included.
+// After a Down the control receives every Drag and the Up, even outside itself.
+struct MouseInput {
+  MouseKind kind = MouseKind::Down;
+  int row = 0;
+  int col = 0;
+  int button = 0;
+};
+
+// What a control needs to draw itself.
+struct DrawContext {
+  const ScreenElements& elements;
+  bool focused = false;      // the control has the focus and its form is active
+  bool form_active = false;  // its form is the active window
+};
+
+class Control {
+ public:
+  Control(Form& form, const ControlDef& def);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // Identity.
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }  // -1 unless an element of a control array
+  ControlKind kind() const { return kind_; }
+  Form& form() const { return *form_; }
+  Application& app() const;
+  Control* container() const { return container_; }  // nullptr: the form itself
+  void set_container(Control* container) { container_ = container; }
+
+  // Geometry in the container's interior, border included.
+  int top() const { return top_; }
+  int left() const { return left_; }
+  int height() const { return height_; }
+  int width() const { return width_; }
+  void move(int top, int left, int height, int width);
+  // Where the control is on the screen, and the part of it that its containers let show.
+  Rect screen_rect() const;
+  Rect visible_screen_rect() const;
+  // The interior that children of a container are placed in, relative to the control.
+  virtual Rect interior() const { return Rect{0, 0, height_, width_}; }
+
+  // Common properties. Colours outside 0..15 raise error 380.
+  const std::string& caption() const { return caption_; }
+  virtual void set_caption(std::string_view caption);
+  // The text property: a text box's text, a list's or combo box's selected line; others give the
+  // caption.
+  virtual std::string text() const { return caption_; }
+  virtual void set_text(std::string_view text) { set_caption(text); }
+  int fore_color() const { return fore_; }
+  void set_fore_color(int colour);
+  int back_color() const { return back_; }
+  void set_back_color(int colour);
+  bool visible() const { return visible_; }
+  void set_visible(bool visible);
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  bool tab_stop() const { return tab_stop_; }
+  void set_tab_stop(bool tab_stop);
+  int tab_index() const { return tab_index_; }
+  void set_tab_index(int tab_index) { tab_index_ = tab_index; }
+  // Shown and enabled, and so are all its containers.
+  bool effectively_visible() const;
+  bool effectively_enabled() const;
+  // What the user can reach with the keyboard or the mouse right now.
+  bool usable() const { return effectively_visible() && effectively_enabled(); }
+
+  // Moves the focus here (got/lost focus events run); ignored when the control cannot take it.
+  void set_focus();
+  bool has_focus() const;
+
+  // Event hooks; unset hooks are simply not called.
+  std::function<void()> on_click;
+  std::function<void()> on_dbl_click;
+  std::function<void()> on_got_focus;
+  std::function<void()> on_lost_focus;
+  std::function<void(int& key_code, int shift)> on_key_down;
+  std::function<void(int& key_ascii)> on_key_press;
+
+  // --- Used by the toolkit itself ---
+  virtual void draw(Painter& painter, const DrawContext& context) const = 0;
+  // Labels and frames never take the focus.
+  virtual bool can_take_focus() const { return true; }
+  // The focused control sees the key after the key hooks; returns whether it used it.
+  // For a Char key, ch is the code as the key press hook left it (never 0); a key whose code the
+  // hook changed arrives as a Char key with the new code, whatever key it was.
+  virtual bool handle_key(const KeyEvent& key) {
+    (void)key;
+    return false;
+  }
+  virtual void handle_mouse(const MouseInput& mouse) { (void)mouse; }
+  // True when Enter belongs to the control, so the default button does not take it.
+  virtual bool uses_enter() const { return false; }
+  // Where the caret stands, in control coordinates, when the control shows one.
+  virtual std::optional<std::pair<int, int>> caret() const { return std::nullopt; }
+  // Runs the control's access key: a button clicks, an option button is chosen, a check box
+  // toggles; the default moves the focus here. Labels move it to the next control.
+  virtual void access_key_pressed() { set_focus(); }
+  // The access-key letter (lower case) of the caption, or 0.
+  virtual char access_key() const;
+  // Does nothing while the form is being built or torn down.
+  void fire_click();
+  void fire_dbl_click();
+
+ protected:
+  // Everything that changes what the screen shows calls this.
+  void invalidate() const;
+
+  // The colours of a caption written on the control's own back colour: the fore colour, or the
+  // disabled-text element while disabled; the access key is marked only while enabled.
+  struct CaptionAttrs {
+    std::uint8_t text;
+    std::uint8_t key;
+  };
+  CaptionAttrs caption_attrs(const ScreenElements& elements) const;
+
+ private:
+  Form* form_;
+  Control* container_ = nullptr;
+  std::string name_;
+  int index_;
+  ControlKind kind_;
+  int top_, left_, height_, width_;
+  std::string caption_;
+  int fore_, back_;
+  bool visible_, enabled_, tab_stop_;
+  int tab_index_;
+};
+
+}  // namespace tk

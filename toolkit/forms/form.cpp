@@ -1,0 +1,218 @@
+#include "toolkit/forms/form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "toolkit/application/application.h"
+#include "toolkit/controls/combo_box.h"
+#include "toolkit/controls/command_button.h"
+
+namespace tk {
+
+bool same_name(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+Form::Form(Application& app, const FormDef& def)
+    : app_(&app),
+      def_(&def),
+      name_(def.name),
+      caption_(def.caption),
+      top_(def.top),
+      left_(def.left),
+      height_(def.height),
+      width_(def.width),
+      fore_(def.fore & 15),
+      back_(def.back & 15),
+      normal_rect_{def.top, def.left, def.height, def.width} {}
+
+Form::~Form() {
+  building_ = true;
+  focus_ = nullptr;
+  // Latest first; no control's destructor looks at its container or runs an event.
+  while (!controls_.empty()) controls_.pop_back();
+}
+
+void Form::set_caption(std::string_view caption) {
+  caption_ = std::string(caption);
+  app_->invalidate();
+}
+
+void Form::set_top(int top) {
+  move(top, left_, height_, width_);
+}
+void Form::set_left(int left) {
+  move(top_, left, height_, width_);
+}
+
+void Form::move(int top, int left, int height, int width) {
+  top_ = top;
+  left_ = left;
+  height_ = std::max(height, 2);
+  width_ = std::max(width, 2);
+  if (state_ == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
+  app_->invalidate();
+}
+
+void Form::set_window_state(WindowState state) {
+  if (state == state_) return;
+  if (state_ == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
+  state_ = state;
+  const Rect r =
+      state == WindowState::Maximized ? Rect{0, 0, kScreenRows, kScreenCols} : normal_rect_;
+  top_ = r.top;
+  left_ = r.left;
+  height_ = r.height;
+  width_ = r.width;
+  app_->window_state_changed(*this);
+  app_->invalidate();
+}
+
+Rect Form::screen_rect() const {
+  return Rect{top_, left_, height_, width_};
+}
+
+Rect Form::client_screen_rect() const {
+  return Rect{top_ + 1, left_ + 1, std::max(height_ - 2, 0), std::max(width_ - 2, 0)};
+}
+
+void Form::show() {
+  app_->show(*this);
+}
+void Form::hide() {
+  app_->hide(*this);
+}
+// The form may be gone when this returns (unloaded outside any handler).
+void Form::unload() {
+  app_->unload(*this);
+}
+bool Form::is_active() const {
+  return app_->active_form() == this;
+}
+
+Control* Form::find_control(std::string_view name, int index) const {
+  for (const auto& c : controls_) {
+    if (c->index() == index && same_name(c->name(), name)) return c.get();
+  }
+  return nullptr;
+}
+
+Control& Form::control(std::string_view name, int index) const {
+  Control* c = find_control(name, index);
+  if (c == nullptr) raise(err::kControlNotFound);
+  return *c;
+}
+
+std::vector<Control*> Form::array(std::string_view name) const {
+  std::vector<Control*> elements;
+  for (const auto& c : controls_) {
+    if (c->index() >= 0 && same_name(c->name(), name)) elements.push_back(c.get());
+  }
+  std::stable_sort(elements.begin(), elements.end(),
+                   [](const Control* a, const Control* b) { return a->index() < b->index(); });
+  return elements;
+}
+
+void Form::add_control(std::unique_ptr<Control> control) {
+  controls_.push_back(std::move(control));
+}
+
+void Form::set_focus_to(Control* control) {
+  if (control == focus_) return;
+  Application::HandlerScope scope(*app_);
+  Control* old = focus_;
+  // A control that a lost-focus handler passes over never had the focus announced, so it does
+  // not lose it either.
+  const bool old_was_announced = old != arriving_;
+  focus_ = control;
+  arriving_ = control;
+  app_->invalidate();
+  // A drop-down list does not stay open behind a focus that has moved on.
+  if (auto* combo = dynamic_cast<ComboBox*>(old); combo != nullptr && combo->is_open()) {
+    combo->close_list();
+  }
+  if (building_) return;
+  if (old != nullptr && old_was_announced && old->on_lost_focus) old->on_lost_focus();
+  // A lost-focus handler that moved the focus elsewhere has the last word.
+  if (focus_ != control) return;
+  arriving_ = nullptr;
+  if (control != nullptr && control->on_got_focus) control->on_got_focus();
+}
+
+std::vector<Control*> Form::tab_order() const {
+  std::vector<Control*> order;
+  for (const auto& c : controls_) {
+    if (c->can_take_focus() && c->tab_stop() && c->usable()) {
+      order.push_back(c.get());
+    }
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+    return a->tab_index() < b->tab_index();
+  });
+  return order;
+}
+
+Control* Form::next_in_order(const std::vector<Control*>& order, int tab_index,
+                             bool backwards) const {
+  if (order.empty()) return nullptr;
+  if (!backwards) {
+    for (Control* c : order) {
+      if (c->tab_index() > tab_index) return c;
+    }
+    return order.front();
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if ((*it)->tab_index() < tab_index) return *it;
+  }
+  return order.back();
+}
+
+void Form::focus_next(bool backwards) {
+  const std::vector<Control*> order = tab_order();
+  if (order.empty()) return;
+  Control* next = nullptr;
+  const auto it = std::find(order.begin(), order.end(), focus_);
+  if (it != order.end()) {
+    const auto pos = it - order.begin();
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    next = order[static_cast<std::size_t>((pos + (backwards ? n - 1 : 1)) % n)];
+  } else if (focus_ != nullptr) {
+    next = next_in_order(order, focus_->tab_index(), backwards);
+  } else {
+    next = backwards ? order.back() : order.front();
+  }
+  next->set_focus();
+}
+
+void Form::focus_after_tab_index(int tab_index) {
+  if (Control* next = next_in_order(tab_order(), tab_index, false)) next->set_focus();
+}
+
+Control* Form::default_button() const {
+  for (const auto& c : controls_) {
+    auto* button = dynamic_cast<CommandButton*>(c.get());
+    if (button != nullptr && button->is_default()) return button;
+  }
+  return nullptr;
+}
+
+void Form::control_became_unusable(Control& control) {
+  if (building_ || focus_ == nullptr) return;
+  // Hiding or disabling a frame takes the focus from the controls inside it too.
+  bool holds_focus = false;
+  for (const Control* c = focus_; c != nullptr; c = c->container()) {
+    if (c == &control) holds_focus = true;
+  }
+  if (!holds_focus) return;
+  const std::vector<Control*> order = tab_order();
+  if (Control* next = next_in_order(order, focus_->tab_index(), false)) {
+    set_focus_to(next);
+  } else {
+    set_focus_to(nullptr);
+  }
+}
+
+}  // namespace tk

@@ -1,0 +1,128 @@
+#pragma once
+// A loaded window: its settings, its controls (built from the FormDef) and its focus. Forms are
+// created and destroyed only by the Application.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/errors.h"
+#include "toolkit/forms/control.h"
+#include "toolkit/forms/form_def.h"
+
+namespace tk {
+
+class Application;
+
+// Form and control names match without regard to letter case.
+bool same_name(std::string_view a, std::string_view b);
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+class Form {
+ public:
+  Form(Application& app, const FormDef& def);
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+  Application& app() const { return *app_; }
+  const FormDef& def() const { return *def_; }
+
+  // Settings.
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string_view caption);
+  int top() const { return top_; }
+  int left() const { return left_; }
+  int height() const { return height_; }
+  int width() const { return width_; }
+  void set_top(int top);
+  void set_left(int left);
+  void move(int top, int left, int height, int width);
+  int fore_color() const { return fore_; }
+  int back_color() const { return back_; }
+  FormBorder border() const { return def_->border; }
+  bool has_control_box() const { return def_->control_box; }
+  WindowState window_state() const { return state_; }
+  void set_window_state(WindowState state);
+  // Screen rectangle of the whole window and of its interior (the client area).
+  Rect screen_rect() const;
+  Rect client_screen_rect() const;
+
+  // Visibility and lifetime (the Application does the work).
+  bool visible() const { return visible_; }
+  void show();  // modeless; brings the window to the front and activates it
+  void hide();
+  // Runs the unload event; ignored while an unload of this form runs. Called outside any
+  // handler, the form is destroyed before this returns.
+  void unload();
+  bool is_active() const;
+  bool unloading() const { return unloading_; }
+
+  // Controls, by name without regard to letter case. Error 423 when there is none.
+  Control& control(std::string_view name, int index = -1) const;
+  Control* find_control(std::string_view name, int index = -1) const;
+  template <class T>
+  T& get(std::string_view name, int index = -1) const {
+    auto* typed = dynamic_cast<T*>(&control(name, index));
+    if (typed == nullptr) raise(err::kControlNotFound);
+    return *typed;
+  }
+  // The elements of a control array in index order.
+  std::vector<Control*> array(std::string_view name) const;
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+  // Focus.
+  Control* active_control() const { return focus_; }
+  void set_focus_to(Control* control);  // runs lost and got focus; nullptr clears
+  // Visible, enabled tab stops in tab-index order.
+  std::vector<Control*> tab_order() const;
+  void focus_next(bool backwards);
+  // The focus goes to the first tab stop whose tab index follows tab_index (wrapping round), as a
+  // label's access key wants it.
+  void focus_after_tab_index(int tab_index);
+  // The command button marked as default, if any.
+  Control* default_button() const;
+
+  // Events.
+  std::function<void()> on_load;
+  std::function<void(int& cancel)> on_unload;
+
+  // --- Used by the Application ---
+  void set_visible_flag(bool visible) { visible_ = visible; }
+  void set_unloading(bool unloading) { unloading_ = unloading; }
+  bool shown_before() const { return shown_before_; }
+  void set_shown_before() { shown_before_ = true; }
+  // True while controls are being created or destroyed: no events are fired.
+  bool building() const { return building_; }
+  void set_building(bool building) { building_ = building; }
+  // A control was hidden or disabled: a focus that it held moves on to the next tab stop.
+  void control_became_unusable(Control& control);
+  // Controls are added only while the form is being built.
+  void add_control(std::unique_ptr<Control> control);
+
+ private:
+  Application* app_;
+  const FormDef* def_;
+  std::string name_;
+  std::string caption_;
+  int top_, left_, height_, width_;
+  int fore_, back_;
+  WindowState state_ = WindowState::Normal;
+  Rect normal_rect_;  // the size to restore from minimised or maximised
+  bool visible_ = false;
+  bool unloading_ = false;
+  bool shown_before_ = false;
+  bool building_ = true;
+  std::vector<std::unique_ptr<Control>> controls_;
+  Control* focus_ = nullptr;
+  // The control that holds the focus but has not had its got-focus event yet.
+  Control* arriving_ = nullptr;
+
+  Control* next_in_order(const std::vector<Control*>& order, int tab_index, bool backwards) const;
+};
+
+}  // namespace tk

@@ -1,0 +1,227 @@
+#include "toolkit/overlays/message_box.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "toolkit/controls/command_button.h"
+#include "toolkit/controls/control_factory.h"
+#include "toolkit/draw/painter.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int kButtonWidth = 10;
+constexpr int kButtonHeight = 3;
+constexpr int kButtonGap = 2;
+constexpr int kMargin = 2;  // blank columns left and right of the text
+
+std::string escape_ampersands(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    out += c;
+    if (c == '&') out += '&';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> MessageBox::wrap(std::string_view text, int columns) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view paragraph = text.substr(start, end - start);
+    do {
+      if (static_cast<int>(paragraph.size()) <= columns) {
+        lines.emplace_back(paragraph);
+        break;
+      }
+      std::size_t cut = paragraph.rfind(' ', static_cast<std::size_t>(columns));
+      const bool at_blank = cut != std::string_view::npos && cut > 0;
+      if (!at_blank) cut = static_cast<std::size_t>(columns);
+      lines.emplace_back(paragraph.substr(0, cut));
+      paragraph.remove_prefix(at_blank ? cut + 1 : cut);
+    } while (!paragraph.empty());
+    if (end == text.size()) break;
+    // CR LF is one line break.
+    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  }
+  return lines;
+}
+
+MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std::string_view title)
+    : app_(app), title_(title) {
+  switch (buttons) {
+    case kMbYesNoCancel:
+      buttons_ = {{"&Yes", kIdYes}, {"&No", kIdNo}, {"Cancel", kIdCancel}};
+      escape_answer_ = kIdCancel;
+      break;
+    case kMbYesNo:
+      buttons_ = {{"&Yes", kIdYes}, {"&No", kIdNo}};
+      break;
+    default:
+      buttons_ = {{"OK", kIdOk}};
+      escape_answer_ = kIdOk;
+      break;
+  }
+  for (const std::string& line : wrap(text, kWrapColumns)) {
+    lines_.push_back(escape_ampersands(line));
+  }
+  // The buttons must stay on the screen: text beyond what fits is left out.
+  constexpr std::size_t kMaxTextRows = kScreenRows - 2 - 1 - 1 - kButtonHeight;
+  if (lines_.size() > kMaxTextRows) lines_.resize(kMaxTextRows);
+
+  int text_width = 0;
+  for (const std::string& line : lines_) {
+    text_width = std::max(text_width, static_cast<int>(caption_length(line)));
+  }
+  const int n = static_cast<int>(buttons_.size());
+  const int buttons_width = n * kButtonWidth + (n - 1) * kButtonGap;
+  const int client_width = std::max({text_width + 2 * kMargin, buttons_width + 2 * kMargin,
+                                     static_cast<int>(title_.size()) + 6, 24});
+  const int text_rows = static_cast<int>(lines_.size());
+  const int client_height = 1 + text_rows + 1 + kButtonHeight;
+  const int width = std::min(client_width + 2, kScreenCols);
+  const int height = std::min(client_height + 2, kScreenRows);
+
+  // The text stands as one block, left-aligned within itself and centred in the box.
+  const int text_left = std::max(kMargin, (width - 2 - text_width) / 2);
+  for (int i = 0; i < text_rows; ++i) {
+    ControlDef label;
+    label.name = "Text";
+    label.index = i;
+    label.kind = ControlKind::Label;
+    label.top = 1 + i;
+    label.left = text_left;
+    label.height = 1;
+    label.width = std::max(static_cast<int>(caption_length(lines_[i])), 1);
+    label.caption = lines_[i];
+    label.tab_index = n + i;
+    label.fore = 0;
+    label.back = 7;
+    control_defs_.push_back(label);
+  }
+  const int buttons_left = (width - 2 - buttons_width) / 2;
+  for (int i = 0; i < n; ++i) {
+    ControlDef button;
+    button.name = "Button";
+    button.index = i;
+    button.kind = ControlKind::CommandButton;
+    button.top = 1 + text_rows + 1;
+    button.left = buttons_left + i * (kButtonWidth + kButtonGap);
+    button.height = kButtonHeight;
+    button.width = kButtonWidth;
+    button.caption = buttons_[static_cast<std::size_t>(i)].caption;
+    button.tab_index = i;
+    button.fore = 0;
+    button.back = 7;
+    button.is_default = i == 0;
+    control_defs_.push_back(button);
+  }
+  def_.name = "MsgBox";
+  def_.caption = title_;
+  def_.top = (kScreenRows - height) / 2;
+  def_.left = (kScreenCols - width) / 2;
+  def_.height = height;
+  def_.width = width;
+  def_.border = FormBorder::SingleFixed;
+  def_.control_box = false;
+  def_.fore = 0;
+  def_.back = 7;
+  def_.controls = control_defs_;
+
+  form_ = std::make_unique<Form>(app_, def_);
+  form_->set_building(true);
+  for (const ControlDef& cd : control_defs_) form_->add_control(create_control(*form_, cd));
+  form_->set_building(false);
+  for (int i = 0; i < n; ++i) {
+    const int id = buttons_[static_cast<std::size_t>(i)].answer;
+    form_->control("Button", i).on_click = [this, id] { answer(id); };
+  }
+
+  Application::Impl& impl = *app_.impl_;
+  previous_active_ = impl.active;
+  // Whatever held the mouse or the keyboard lets go: the box takes both.
+  impl.capture = nullptr;
+  impl.menu.close();
+  impl.menu_form = nullptr;
+  if (impl.move_size.active()) impl.move_size.cancel();
+  modal_.form = form_.get();
+  modal_.on_key = [this](const KeyEvent& key) { return handle_key(key); };
+  impl.stack.push_back(form_.get());
+  impl.modal.push_back(&modal_);
+  app_.show(*form_);
+}
+
+MessageBox::~MessageBox() {
+  Application::Impl& impl = *app_.impl_;
+  form_->set_building(true);
+  impl.modal.erase(std::remove(impl.modal.begin(), impl.modal.end(), &modal_), impl.modal.end());
+  // The window that was active before the box gets the keyboard back directly, without passing
+  // through another window.
+  if (impl.active == form_.get()) impl.active = nullptr;
+  impl.forget(*form_);
+  impl.capture = nullptr;
+  Form* back = previous_active_;
+  const bool still_there =
+      std::find(impl.stack.begin(), impl.stack.end(), back) != impl.stack.end();
+  impl.activate(still_there && back->visible() ? back : impl.next_visible(nullptr));
+  app_.invalidate();
+}
+
+void MessageBox::answer(int id) {
+  result_ = id;
+  done_ = true;
+}
+
+bool MessageBox::handle_key(const KeyEvent& key) {
+  if (key.key == Key::Escape) {
+    if (escape_answer_ != 0) answer(escape_answer_);
+    return true;
+  }
+  const bool plain = !key.mods.alt && !key.mods.ctrl;
+  if (plain && (key.key == Key::Left || key.key == Key::Up || key.key == Key::Right ||
+                key.key == Key::Down)) {
+    form_->focus_next(key.key == Key::Left || key.key == Key::Up);
+    return true;
+  }
+  // The letters of the buttons answer without Alt too.
+  if (plain && key.key == Key::Char) {
+    const char letter = static_cast<char>(std::tolower(key.ch));
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+      if (letter != 0 && access_key_of(buttons_[i].caption) == letter) {
+        answer(buttons_[i].answer);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+int MessageBox::run() {
+  Terminal& terminal = app_.terminal();
+  while (!done_) {
+    if (app_.dirty_) terminal.present(app_.compose());
+    std::optional<Event> event;
+    if (!terminal.exhausted()) event = terminal.next_event(-1);
+    if (!event) {
+      if (!terminal.exhausted()) continue;
+      // The frame keeps showing the box, so that a test can read what it asked.
+      app_.compose();
+      throw ScriptExhausted{};
+    }
+    app_.dispatch(*event);
+  }
+  return result_;
+}
+
+int Application::msg_box(std::string_view text, int buttons, std::string_view title) {
+  HandlerScope scope(*this);
+  MessageBox box(*this, text, buttons, title);
+  return box.run();
+}
+
+}  // namespace tk

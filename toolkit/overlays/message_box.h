@@ -1,0 +1,55 @@
+#pragma once
+// The modal message box: a transient window of labels and command buttons, built from form data
+// made at run time, drawn by the normal composition on top of every other window, and run in a
+// nested event loop until a button answers.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/application/application_impl.h"
+#include "toolkit/forms/form_def.h"
+
+namespace tk {
+
+class MessageBox {
+ public:
+  // Text lines longer than this are wrapped at a blank where there is one.
+  static constexpr int kWrapColumns = 60;
+
+  MessageBox(Application& app, std::string_view text, int buttons, std::string_view title);
+  ~MessageBox();
+  MessageBox(const MessageBox&) = delete;
+  MessageBox& operator=(const MessageBox&) = delete;
+
+  // Runs the nested loop; returns the answer (kIdOk, kIdYes, ...). Throws ScriptExhausted when
+  // no input can arrive any more.
+  int run();
+
+  // The lines of text as shown: split at line breaks and wrapped.
+  static std::vector<std::string> wrap(std::string_view text, int columns);
+
+ private:
+  struct Button {
+    std::string caption;
+    int answer;
+  };
+  bool handle_key(const KeyEvent& key);
+  void answer(int id);
+
+  Application& app_;
+  std::vector<Button> buttons_;
+  int escape_answer_ = 0;  // 0: Esc does nothing
+  std::string title_;
+  std::vector<std::string> lines_;  // as label captions ("&" doubled)
+  std::vector<ControlDef> control_defs_;
+  FormDef def_;
+  std::unique_ptr<Form> form_;
+  ModalBox modal_;
+  Form* previous_active_ = nullptr;
+  int result_ = 0;
+  bool done_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,96 @@
+#include "toolkit/windows/window_chrome.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/windows/window_frame.h"
+
+namespace tk {
+
+namespace {
+
+inline constexpr int kIconRows = 3, kIconCols = 12, kIconGap = 1;
+inline constexpr int kIconsPerRow = (kScreenCols - kIconGap) / (kIconCols + kIconGap);
+
+// The caption cut to what fits inside the icon's frame, without trailing blanks.
+std::string_view icon_label(std::string_view caption) {
+  caption = caption.substr(0, kIconCols - 2);
+  while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+  return caption;
+}
+
+}  // namespace
+
+void draw_desktop(CellGrid& grid, const ScreenElements& elements, const CellGrid* desktop_copy) {
+  const std::uint8_t pattern = elements.byte(ScreenElements::kDesktopPattern);
+  if (pattern == 0 && desktop_copy != nullptr) {
+    grid = *desktop_copy;
+    return;
+  }
+  const std::uint8_t attr =
+      elements.attr(ScreenElements::kDesktopFore, ScreenElements::kDesktopBack);
+  grid.fill(Cell{pattern == 0 ? static_cast<std::uint8_t>(' ') : pattern, attr});
+}
+
+Rect window_rect(const Form& form) {
+  if (form.window_state() == WindowState::Maximized) return Rect{0, 0, kScreenRows, kScreenCols};
+  return Rect{form.top(), form.left(), form.height(), form.width()};
+}
+
+void draw_window(CellGrid& grid, const Form& form, const ScreenElements& elements, bool active) {
+  draw_frame(grid, frame_of(form), elements, active);
+}
+
+ChromeHit hit_test_window(const Form& form, int row, int col) {
+  return hit_test_frame(frame_of(form), row, col);
+}
+
+Rect icon_rect(int slot) {
+  slot = std::max(slot, 0);
+  const int rows_up = slot / kIconsPerRow;
+  const int top = std::max(0, kScreenRows - kIconRows * (rows_up + 1));
+  const int left = kIconGap + (slot % kIconsPerRow) * (kIconCols + kIconGap);
+  return Rect{top, left, kIconRows, kIconCols};
+}
+
+void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements& elements,
+               bool active) {
+  const Rect r = icon_rect(slot);
+  const std::uint8_t own = make_attr(form.fore_color(), form.back_color());
+  const std::uint8_t frame_attr =
+      active ? elements.attr(ScreenElements::kActiveBorderFore, ScreenElements::kActiveBorderBack)
+             : own;
+  const std::uint8_t label_attr =
+      active ? elements.attr(ScreenElements::kTitleBarText, ScreenElements::kTitleBarBack) : own;
+  for (int col = r.left + 1; col < r.right() - 1; ++col) {
+    grid.put(r.top, col, cp437::kHorizontal, frame_attr);
+    grid.put(r.top + 1, col, ' ', label_attr);
+    grid.put(r.bottom() - 1, col, cp437::kHorizontal, frame_attr);
+  }
+  grid.put(r.top, r.left, cp437::kTopLeft, frame_attr);
+  grid.put(r.top, r.right() - 1, cp437::kTopRight, frame_attr);
+  grid.put(r.top + 1, r.left, cp437::kVertical, frame_attr);
+  grid.put(r.top + 1, r.right() - 1, cp437::kVertical, frame_attr);
+  grid.put(r.bottom() - 1, r.left, cp437::kBottomLeft, frame_attr);
+  grid.put(r.bottom() - 1, r.right() - 1, cp437::kBottomRight, frame_attr);
+  // The control box stays reachable on the icon's top edge.
+  if (form.has_control_box()) grid.put(r.top, r.left + 1, kControlBoxGlyph, frame_attr);
+  const std::string_view label = icon_label(form.caption());
+  const int start = r.left + 1 + (kIconCols - 2 - static_cast<int>(label.size())) / 2;
+  for (std::size_t i = 0; i < label.size(); ++i)
+    grid.put(r.top + 1, start + static_cast<int>(i), static_cast<std::uint8_t>(label[i]),
+             label_attr);
+}
+
+std::uint8_t light_shade_attr(int back) {
+  return make_attr(15, back);
+}
+
+// Black does not show on black, so a black control gets a grey dark edge.
+std::uint8_t dark_shade_attr(int back) {
+  return make_attr((back & 15) == 0 ? 8 : 0, back);
+}
+
+}  // namespace tk

@@ -1,0 +1,145 @@
+#include "toolkit/windows/window_frame.h"
+
+#include <algorithm>
+
+#include "toolkit/draw/screen_elements.h"
+
+namespace tk {
+
+WindowFrame frame_of(const Form& form) {
+  WindowFrame frame;
+  frame.rect = window_rect(form);
+  frame.border = form.border();
+  frame.caption = form.caption();
+  frame.control_box = form.has_control_box();
+  frame.min_button = form.def().min_button;
+  frame.max_button = form.def().max_button;
+  frame.state = form.window_state();
+  frame.fore = form.fore_color();
+  frame.back = form.back_color();
+  return frame;
+}
+
+TitleLayout title_layout(const WindowFrame& frame) {
+  const Rect& r = frame.rect;
+  TitleLayout layout;
+  // The title bar runs between the two top corners; a part that no longer fits is left out, so
+  // that a narrow window keeps its border.
+  layout.caption_left = r.left + 1;
+  layout.caption_right = r.right() - 1;
+  const auto room = [&layout] { return layout.caption_right - layout.caption_left; };
+  if (frame.control_box && room() >= kControlBoxWidth) {
+    layout.control_box_left = layout.caption_left;
+    layout.caption_left += kControlBoxWidth;
+  }
+  if (frame.max_button && room() >= 1) layout.max_col = --layout.caption_right;
+  if (frame.min_button && room() >= 1) layout.min_col = --layout.caption_right;
+  return layout;
+}
+
+namespace {
+
+// Both clip r to the screen once and then work a row span at a time.
+void fill(CellGrid& grid, const Rect& r, std::uint8_t ch, std::uint8_t attr) {
+  const Rect on_screen = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
+  if (on_screen.empty()) return;
+  for (int row = on_screen.top; row < on_screen.bottom(); ++row)
+    grid.fill_span(row, on_screen.left, on_screen.width, Cell{ch, attr});
+}
+
+void darken(CellGrid& grid, const Rect& r) {
+  const Rect on_screen = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
+  if (on_screen.empty()) return;
+  for (int row = on_screen.top; row < on_screen.bottom(); ++row) {
+    Cell* cells = grid.row_cells(row) + on_screen.left;
+    for (int i = 0; i < on_screen.width; ++i) cells[i].attr = kShadowAttr;
+  }
+}
+
+void draw_border(CellGrid& grid, const WindowFrame& frame, std::uint8_t attr) {
+  const Rect& r = frame.rect;
+  if (frame.border == FormBorder::Solid) {
+    fill(grid, Rect{r.top, r.left, 1, r.width}, ' ', attr);
+    fill(grid, Rect{r.bottom() - 1, r.left, 1, r.width}, ' ', attr);
+    fill(grid, Rect{r.top, r.left, r.height, 1}, ' ', attr);
+    fill(grid, Rect{r.top, r.right() - 1, r.height, 1}, ' ', attr);
+    return;
+  }
+  fill(grid, Rect{r.top, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
+  fill(grid, Rect{r.bottom() - 1, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
+  fill(grid, Rect{r.top + 1, r.left, r.height - 2, 1}, cp437::kVertical, attr);
+  fill(grid, Rect{r.top + 1, r.right() - 1, r.height - 2, 1}, cp437::kVertical, attr);
+  grid.put(r.top, r.left, cp437::kTopLeft, attr);
+  grid.put(r.top, r.right() - 1, cp437::kTopRight, attr);
+  grid.put(r.bottom() - 1, r.left, cp437::kBottomLeft, attr);
+  const bool grip = frame.border == FormBorder::SingleSizable && frame.state == WindowState::Normal;
+  grid.put(r.bottom() - 1, r.right() - 1, grip ? kSizeGripGlyph : cp437::kBottomRight, attr);
+}
+
+void draw_title(CellGrid& grid, const WindowFrame& frame, std::uint8_t attr) {
+  const Rect& r = frame.rect;
+  const TitleLayout layout = title_layout(frame);
+  fill(grid, Rect{r.top, r.left + 1, 1, r.width - 2}, ' ', attr);
+  if (layout.control_box_left >= 0) {
+    grid.put(r.top, layout.control_box_left, '[', attr);
+    grid.put(r.top, layout.control_box_left + 1, kControlBoxGlyph, attr);
+    grid.put(r.top, layout.control_box_left + 2, ']', attr);
+  }
+  if (layout.min_col >= 0) grid.put(r.top, layout.min_col, kMinimizeGlyph, attr);
+  if (layout.max_col >= 0) {
+    const bool maximised = frame.state == WindowState::Maximized;
+    grid.put(r.top, layout.max_col, maximised ? kRestoreGlyph : kMaximizeGlyph, attr);
+  }
+  // Centred on the whole bar, then pushed clear of the buttons; cut when it does not fit.
+  const int room = std::max(0, layout.caption_right - layout.caption_left);
+  const int length = std::min(static_cast<int>(frame.caption.size()), room);
+  const int centred = r.left + 1 + (r.width - 2 - length) / 2;
+  const int start = std::clamp(centred, layout.caption_left, layout.caption_right - length);
+  for (int i = 0; i < length; ++i)
+    grid.put(r.top, start + i, static_cast<std::uint8_t>(frame.caption[i]), attr);
+}
+
+}  // namespace
+
+void draw_frame(CellGrid& grid, const WindowFrame& frame, const ScreenElements& elements,
+                bool active) {
+  const Rect& r = frame.rect;
+  if (frame.state == WindowState::Minimized || r.height < 2 || r.width < 2) return;
+  if (active && elements.shadow()) {
+    // The window covers the rest of its offset copy: only the strips right of it and below it.
+    darken(grid, Rect{r.top + kShadowRows, r.right(), r.height, kShadowCols});
+    darken(grid, Rect{r.bottom(), r.left + kShadowCols, kShadowRows, r.width - kShadowCols});
+  }
+  const std::uint8_t own = make_attr(frame.fore, frame.back);
+  draw_border(
+      grid, frame,
+      active ? elements.attr(ScreenElements::kActiveBorderFore, ScreenElements::kActiveBorderBack)
+             : own);
+  draw_title(
+      grid, frame,
+      active ? elements.attr(ScreenElements::kTitleBarText, ScreenElements::kTitleBarBack) : own);
+  fill(grid, Rect{r.top + 1, r.left + 1, r.height - 2, r.width - 2}, ' ', own);
+}
+
+ChromeHit hit_test_frame(const WindowFrame& frame, int row, int col) {
+  const Rect& r = frame.rect;
+  if (frame.state == WindowState::Minimized || !r.contains(row, col)) return ChromeHit::None;
+  const bool left_edge = col == r.left, right_edge = col == r.right() - 1;
+  if (row == r.top) {
+    if (left_edge || right_edge) return ChromeHit::Border;
+    const TitleLayout layout = title_layout(frame);
+    if (layout.control_box_left >= 0 && col >= layout.control_box_left &&
+        col < layout.control_box_left + kControlBoxWidth)
+      return ChromeHit::ControlBox;
+    if (col == layout.min_col) return ChromeHit::MinButton;
+    if (col == layout.max_col) return ChromeHit::MaxButton;
+    return ChromeHit::TitleBar;
+  }
+  if (row == r.bottom() - 1 && right_edge && frame.border == FormBorder::SingleSizable &&
+      frame.state == WindowState::Normal)
+    return ChromeHit::SizeCorner;
+  if (row == r.bottom() - 1 || left_edge || right_edge) return ChromeHit::Border;
+  return ChromeHit::Client;
+}
+
+}  // namespace tk
