@@ -2,6 +2,7 @@
 
 #include "tests/toolkit/chrome_grid_checks.h"
 #include "toolkit/draw/screen_elements.h"
+#include "toolkit/draw/shades.h"
 #include "toolkit/windows/window_chrome.h"
 
 namespace tk {

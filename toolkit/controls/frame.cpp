@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/draw/screen_elements.h"
+#include "toolkit/draw/shades.h"
 #include "toolkit/forms/form.h"
-#include "toolkit/windows/window_chrome.h"
 
 namespace tk {
 

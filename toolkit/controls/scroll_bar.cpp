@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/draw/screen_elements.h"
-#include "toolkit/windows/window_chrome.h"
+#include "toolkit/draw/shades.h"
 
 namespace tk {
 

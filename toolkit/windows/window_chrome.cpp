@@ -84,13 +84,4 @@ void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements&
              label_attr);
 }
 
-std::uint8_t light_shade_attr(int back) {
-  return make_attr(15, back);
-}
-
-// Black does not show on black, so a black control gets a grey dark edge.
-std::uint8_t dark_shade_attr(int back) {
-  return make_attr((back & 15) == 0 ? 8 : 0, back);
-}
-
 }  // namespace tk

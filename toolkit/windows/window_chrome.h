@@ -41,8 +41,4 @@ Rect icon_rect(int slot);
 void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements& elements,
                bool active);
 
-// Colours for the three-dimensional look of a control with back colour back.
-std::uint8_t light_shade_attr(int back);
-std::uint8_t dark_shade_attr(int back);
-
 }  // namespace tk
