@@ -213,8 +213,8 @@ Violation Invariants::chrome(const tk::Frame& frame) const {
 }
 
 Violation Invariants::presented_is_current(const tk::Frame& presented) const {
-  const tk::Frame shown = presented;  // compose() below may overwrite what presented refers to
-  const tk::Frame& fresh = app_.compose();
+  const tk::Frame fresh = app_.compose_from_scratch();
+  const tk::Frame& shown = presented;
   if (shown == fresh) return std::nullopt;
   std::string s = "the presented frame differs from a fresh composition of the program's state";
   if (shown.cursor_visible != fresh.cursor_visible || shown.cursor_row != fresh.cursor_row ||

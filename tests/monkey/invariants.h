@@ -41,8 +41,9 @@ class Invariants {
   // caption, state and activation.
   Violation chrome(const tk::Frame& frame) const;
 
-  // The frame the terminal last received equals a fresh composition of the program's state:
-  // nothing changed on the screen without the change being presented.
+  // The frame the terminal last received equals a composition of the program's state from
+  // nothing, cell by cell, text and attributes, and caret: nothing changed on the screen without
+  // the change being presented, and drawing only what changed left no stale cell behind.
   Violation presented_is_current(const tk::Frame& presented) const;
 
  private:

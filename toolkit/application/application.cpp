@@ -22,7 +22,7 @@ Application::Application(Terminal& terminal)
   // the wallpaper that the screen shows.
   elements_.on_take_desktop_copy = [this] {
     CellGrid screen = impl_->shown_desktop;
-    impl_->draw_windows(screen);
+    impl_->draw_windows(screen, kWholeScreen);
     impl_->desktop_copy = screen;
     invalidate();
   };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/compose/damage_region.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/files/files.h"
 #include "toolkit/forms/form.h"
@@ -19,6 +20,8 @@ namespace tk {
 // Message box button sets and answers.
 inline constexpr int kMbOk = 0, kMbYesNoCancel = 3, kMbYesNo = 4;
 inline constexpr int kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7;
+
+inline constexpr Rect kWholeScreen{0, 0, kScreenRows, kScreenCols};
 
 // Thrown by end() and caught by run(): the program ends at once.
 struct EndProgram {};
@@ -78,10 +81,17 @@ class Application {
   Form* active_form() const;
   // Visible forms, bottom to top.
   std::vector<Form*> z_order() const;
-  // Something on the screen changed.
-  void invalidate() { dirty_ = true; }
-  // Draws everything into the frame now (tests read it).
+  // The whole screen is drawn again and compared with what the terminal shows: after a change
+  // of the element table, a resize, a resume, or when the user asks for it (Ctrl+L).
+  void invalidate() { damage_.add_everything(); }
+  // Only the screen cells of r changed; whatever lies above them is drawn again over them.
+  void invalidate(const Rect& r) { damage_.add(r); }
+  // Draws what changed into the frame now (tests read it); the frame's touched rows gain the
+  // rows drawn.
   const Frame& compose();
+  // A frame drawn from nothing, with the frame that compose() keeps left as it is: what every
+  // composition must equal.
+  Frame compose_from_scratch() const;
   const Frame& frame() const { return frame_; }
   Terminal& terminal() { return terminal_; }
 
@@ -105,7 +115,15 @@ class Application {
 
  private:
   friend class MessageBox;
+  static DamageRegion everything_damaged() {
+    DamageRegion all;
+    all.add_everything();
+    return all;
+  }
   bool scope_free() const;
+  bool needs_frame() const { return !damage_.empty(); }
+  // Composes and hands the frame to the terminal.
+  void present();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
@@ -113,7 +131,7 @@ class Application {
   ScreenElements elements_;
   FileTable files_;
   Frame frame_;
-  bool dirty_ = true;
+  DamageRegion damage_ = everything_damaged();
   bool ended_ = false;
 };
 

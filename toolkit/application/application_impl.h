@@ -93,10 +93,13 @@ struct Application::Impl {
   // The controls in the order they are drawn: control-list order, each container followed by
   // what it holds. The topmost control at a cell is the last one in this order.
   static std::vector<Control*> paint_order(const Form& form);
-  void draw_form(CellGrid& grid, const Form& form) const;
+  // Each draws only the cells inside area.
+  void draw_form(CellGrid& grid, const Form& form, const Rect& area) const;
   // Everything above the desktop: the visible windows bottom to top, open drop-down lists and
   // the control-box menu.
-  void draw_windows(CellGrid& grid) const;
+  void draw_windows(CellGrid& grid, const Rect& area) const;
+  // The desktop as last drawn and everything above it, inside area.
+  void repaint(CellGrid& grid, const Rect& area) const;
   void place_caret(Frame& frame) const;
 
   void destroy_doomed();

@@ -22,7 +22,7 @@ void Application::dispatch(const Event& event) {
       invalidate();
     }
   }
-  if (dirty_) terminal_.present(compose());
+  if (needs_frame()) present();
 }
 
 void Application::run_until_idle() {
@@ -34,7 +34,7 @@ void Application::run_until_idle() {
     }
   } catch (const EndProgram&) {
   }
-  terminal_.present(compose());
+  present();
 }
 
 int Application::run(std::string_view startup_form) {
@@ -42,7 +42,7 @@ int Application::run(std::string_view startup_form) {
     start(startup_form);
     while (!ended_) {
       if (scope_free()) impl_->destroy_doomed();
-      if (dirty_) terminal_.present(compose());
+      if (needs_frame()) present();
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
       std::optional<Event> event = terminal_.next_event(-1);

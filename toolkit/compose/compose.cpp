@@ -1,11 +1,13 @@
-// Drawing the whole screen into the frame: desktop, windows bottom to top with their controls,
-// open drop-down lists, the control-box menu and the caret.
+// Drawing the screen into the frame: desktop, windows bottom to top with their controls, open
+// drop-down lists, the control-box menu and the caret. Only the damaged parts of the screen are
+// drawn again, each through the whole z-order, so that what lies above a change is drawn over it.
 
 #include <algorithm>
 
 #include "toolkit/application/application_impl.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_frame.h"
 
 namespace tk {
 
@@ -39,17 +41,23 @@ std::vector<Control*> Application::Impl::paint_order(const Form& form) {
   return order;
 }
 
-void Application::Impl::draw_form(CellGrid& grid, const Form& form) const {
+void Application::Impl::draw_form(CellGrid& grid, const Form& form, const Rect& area) const {
   const ScreenElements& elements = app.elements_;
   const bool is_active = active == &form;
   if (form.window_state() == WindowState::Minimized) {
-    draw_icon(grid, form, icon_slot(form), elements, is_active);
+    const int slot = icon_slot(form);
+    if (!icon_rect(slot).intersect(area).empty())
+      draw_icon(grid, form, slot, elements, is_active, area);
     return;
   }
-  draw_window(grid, form, elements, is_active);
+  const Rect window = window_rect(form);
+  const Rect with_shadow{window.top, window.left, window.height + kShadowRows,
+                         window.width + kShadowCols};
+  if (with_shadow.intersect(area).empty()) return;
+  draw_window(grid, form, elements, is_active, area);
   for (Control* c : paint_order(form)) {
     if (!c->effectively_visible()) continue;
-    const Rect clip = c->visible_screen_rect();
+    const Rect clip = c->visible_screen_rect().intersect(area);
     if (clip.empty()) continue;
     const Rect r = c->screen_rect();
     Painter painter(grid, r.top, r.left, clip);
@@ -59,7 +67,10 @@ void Application::Impl::draw_form(CellGrid& grid, const Form& form) const {
 }
 
 void Application::Impl::place_caret(Frame& frame) const {
+  // A hidden caret has no place: frames that show the same compare equal.
   frame.cursor_visible = false;
+  frame.cursor_row = 0;
+  frame.cursor_col = 0;
   if (menu.is_open() || move_size.active()) return;
   const Form* form = active;
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
@@ -77,9 +88,9 @@ void Application::Impl::place_caret(Frame& frame) const {
   frame.cursor_col = col;
 }
 
-void Application::Impl::draw_windows(CellGrid& grid) const {
+void Application::Impl::draw_windows(CellGrid& grid, const Rect& area) const {
   const std::vector<Form*> forms = app.z_order();
-  for (const Form* f : forms) draw_form(grid, *f);
+  for (const Form* f : forms) draw_form(grid, *f, area);
   // Open drop-down lists lie above every window.
   for (const Form* f : forms) {
     if (f->window_state() == WindowState::Minimized) continue;
@@ -87,24 +98,56 @@ void Application::Impl::draw_windows(CellGrid& grid) const {
       if (c->kind() != ControlKind::ComboBox) continue;
       const auto* combo = dynamic_cast<const ComboBox*>(c.get());
       if (combo == nullptr || !combo->is_open() || !combo->effectively_visible()) continue;
-      Painter screen(grid, 0, 0, Rect{0, 0, kScreenRows, kScreenCols});
+      Painter screen(grid, 0, 0, area);
       const bool is_active = active == f;
       const DrawContext context{app.elements_, is_active && f->active_control() == combo,
                                 is_active};
       combo->draw_drop_down(screen, context);
     }
   }
-  if (menu.is_open()) menu.draw(grid, app.elements_);
+  if (menu.is_open()) menu.draw(grid, app.elements_, area);
+}
+
+void Application::Impl::repaint(CellGrid& grid, const Rect& area) const {
+  // The desktop changes only with the element table or its screen copy, and either repaints
+  // everything: the one drawn last is still the desktop.
+  for (int row = area.top; row < area.bottom(); ++row) {
+    std::copy_n(shown_desktop.row_cells(row) + area.left, area.width,
+                grid.row_cells(row) + area.left);
+  }
+  draw_windows(grid, area);
 }
 
 const Frame& Application::compose() {
   CellGrid& grid = frame_.grid;
-  draw_desktop(grid, elements_, impl_->desktop_copy ? &*impl_->desktop_copy : nullptr);
-  impl_->shown_desktop = grid;
-  impl_->draw_windows(grid);
+  if (damage_.everything()) {
+    draw_desktop(grid, elements_, impl_->desktop_copy ? &*impl_->desktop_copy : nullptr);
+    impl_->shown_desktop = grid;
+    impl_->draw_windows(grid, kWholeScreen);
+    frame_.touched = RowSet::first(kScreenRows);
+  } else {
+    for (const Rect& area : damage_) {
+      impl_->repaint(grid, area);
+      frame_.touched.add_rows(area.top, area.bottom());
+    }
+  }
+  damage_.clear();
   impl_->place_caret(frame_);
-  dirty_ = false;
   return frame_;
+}
+
+Frame Application::compose_from_scratch() const {
+  Frame frame;
+  draw_desktop(frame.grid, elements_, impl_->desktop_copy ? &*impl_->desktop_copy : nullptr);
+  impl_->draw_windows(frame.grid, kWholeScreen);
+  impl_->place_caret(frame);
+  return frame;
+}
+
+void Application::present() {
+  terminal_.present(compose());
+  // The terminal has been told of every row changed so far.
+  frame_.touched.clear();
 }
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/application/application.h"
 #include "toolkit/controls/list_items.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
@@ -77,7 +78,8 @@ void ComboBox::close_list() {
   highlighted_ = selected_;
   if (!open_) return;
   open_ = false;
-  invalidate();
+  // The list that closes covered cells outside the box.
+  app().invalidate();
 }
 
 Rect ComboBox::drop_down_screen_rect() const {

@@ -36,6 +36,8 @@ class ComboBox : public Control {
   // A mouse event inside the open drop-down list, in its own coordinates.
   void handle_drop_down_mouse(const MouseInput& mouse);
   bool uses_enter() const override { return open_; }
+  // The open list lies outside the box, and its place and size follow the box and the lines.
+  bool draws_outside_itself() const override { return open_; }
 
   static constexpr int kMaxDropDownLines = 8;
   void open_list();

@@ -44,7 +44,9 @@ void Control::move(int top, int left, int height, int width) {
   left_ = left;
   height_ = height;
   width_ = width;
-  invalidate();
+  // What the control covered and what it holds, an open drop-down list among them, moved with
+  // it: rare enough to draw the whole screen again.
+  app().invalidate();
 }
 
 Rect Control::screen_rect() const {
@@ -145,7 +147,11 @@ void Control::fire_dbl_click() {
 }
 
 void Control::invalidate() const {
-  form_->app().invalidate();
+  if (draws_outside_itself()) {
+    app().invalidate();
+  } else {
+    app().invalidate(visible_screen_rect());
+  }
 }
 
 Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {

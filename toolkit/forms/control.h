@@ -130,8 +130,12 @@ class Control {
   void fire_dbl_click();
 
  protected:
-  // Everything that changes what the screen shows calls this.
+  // Everything that changes what the screen shows calls this: the control's own cells are drawn
+  // again.
   void invalidate() const;
+  // While true, a change of the control may show outside its rectangle (an open drop-down list),
+  // and the whole screen is drawn again.
+  virtual bool draws_outside_itself() const { return false; }
 
   // The colours of a caption written on the control's own back colour: the fore colour, or the
   // disabled-text element while disabled; the access key is marked only while enabled.

@@ -153,10 +153,10 @@ MenuCommand ControlMenu::handle_mouse(const MouseEvent& mouse) {
   }
 }
 
-void ControlMenu::draw(CellGrid& grid, const ScreenElements& elements) const {
+void ControlMenu::draw(CellGrid& grid, const ScreenElements& elements, const Rect& clip) const {
   if (!open_) return;
   using E = ScreenElements;
-  Painter painter(grid, top_, left_, Rect{0, 0, kScreenRows, kScreenCols});
+  Painter painter(grid, top_, left_, clip);
   const std::uint8_t text = elements.attr(E::kMenuText, E::kMenuBack);
   painter.fill(Rect{0, 0, kHeight, kWidth}, ' ', text);
   painter.box(Rect{0, 0, kHeight, kWidth}, text);

@@ -45,7 +45,9 @@ class ControlMenu {
   // chooses it; a press outside the menu closes it. A release chooses only after a press or a
   // drag inside the menu, so the release of the click that opened the menu never does.
   MenuCommand handle_mouse(const MouseEvent& mouse);
-  void draw(CellGrid& grid, const ScreenElements& elements) const;
+  // Only the cells inside clip are drawn.
+  void draw(CellGrid& grid, const ScreenElements& elements,
+            const Rect& clip = Rect{0, 0, kScreenRows, kScreenCols}) const;
   Rect screen_rect() const;
 
   // For drawing and tests: whether the item with that command is enabled, and the command of

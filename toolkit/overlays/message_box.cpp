@@ -204,7 +204,7 @@ bool MessageBox::handle_key(const KeyEvent& key) {
 int MessageBox::run() {
   Terminal& terminal = app_.terminal();
   while (!done_) {
-    if (app_.dirty_) terminal.present(app_.compose());
+    if (app_.needs_frame()) app_.present();
     std::optional<Event> event;
     if (!terminal.exhausted()) event = terminal.next_event(-1);
     if (!event) {

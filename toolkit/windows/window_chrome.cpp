@@ -39,8 +39,9 @@ Rect window_rect(const Form& form) {
   return Rect{form.top(), form.left(), form.height(), form.width()};
 }
 
-void draw_window(CellGrid& grid, const Form& form, const ScreenElements& elements, bool active) {
-  draw_frame(grid, frame_of(form), elements, active);
+void draw_window(CellGrid& grid, const Form& form, const ScreenElements& elements, bool active,
+                 const Rect& clip) {
+  draw_frame(grid, frame_of(form), elements, active, clip);
 }
 
 ChromeHit hit_test_window(const Form& form, int row, int col) {
@@ -56,8 +57,9 @@ Rect icon_rect(int slot) {
 }
 
 void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements& elements,
-               bool active) {
+               bool active, const Rect& clip) {
   const Rect r = icon_rect(slot);
+  Painter screen(grid, 0, 0, clip);
   const std::uint8_t own = make_attr(form.fore_color(), form.back_color());
   const std::uint8_t frame_attr =
       active ? elements.attr(ScreenElements::kActiveBorderFore, ScreenElements::kActiveBorderBack)
@@ -65,23 +67,23 @@ void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements&
   const std::uint8_t label_attr =
       active ? elements.attr(ScreenElements::kTitleBarText, ScreenElements::kTitleBarBack) : own;
   for (int col = r.left + 1; col < r.right() - 1; ++col) {
-    grid.put(r.top, col, cp437::kHorizontal, frame_attr);
-    grid.put(r.top + 1, col, ' ', label_attr);
-    grid.put(r.bottom() - 1, col, cp437::kHorizontal, frame_attr);
+    screen.put(r.top, col, cp437::kHorizontal, frame_attr);
+    screen.put(r.top + 1, col, ' ', label_attr);
+    screen.put(r.bottom() - 1, col, cp437::kHorizontal, frame_attr);
   }
-  grid.put(r.top, r.left, cp437::kTopLeft, frame_attr);
-  grid.put(r.top, r.right() - 1, cp437::kTopRight, frame_attr);
-  grid.put(r.top + 1, r.left, cp437::kVertical, frame_attr);
-  grid.put(r.top + 1, r.right() - 1, cp437::kVertical, frame_attr);
-  grid.put(r.bottom() - 1, r.left, cp437::kBottomLeft, frame_attr);
-  grid.put(r.bottom() - 1, r.right() - 1, cp437::kBottomRight, frame_attr);
+  screen.put(r.top, r.left, cp437::kTopLeft, frame_attr);
+  screen.put(r.top, r.right() - 1, cp437::kTopRight, frame_attr);
+  screen.put(r.top + 1, r.left, cp437::kVertical, frame_attr);
+  screen.put(r.top + 1, r.right() - 1, cp437::kVertical, frame_attr);
+  screen.put(r.bottom() - 1, r.left, cp437::kBottomLeft, frame_attr);
+  screen.put(r.bottom() - 1, r.right() - 1, cp437::kBottomRight, frame_attr);
   // The control box stays reachable on the icon's top edge.
-  if (form.has_control_box()) grid.put(r.top, r.left + 1, kControlBoxGlyph, frame_attr);
+  if (form.has_control_box()) screen.put(r.top, r.left + 1, kControlBoxGlyph, frame_attr);
   const std::string_view label = icon_label(form.caption());
   const int start = r.left + 1 + (kIconCols - 2 - static_cast<int>(label.size())) / 2;
   for (std::size_t i = 0; i < label.size(); ++i)
-    grid.put(r.top + 1, start + static_cast<int>(i), static_cast<std::uint8_t>(label[i]),
-             label_attr);
+    screen.put(r.top + 1, start + static_cast<int>(i), static_cast<std::uint8_t>(label[i]),
+               label_attr);
 }
 
 }  // namespace tk

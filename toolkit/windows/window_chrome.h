@@ -21,7 +21,9 @@ Rect window_rect(const Form& form);
 // Border, title bar (with control box and minimise/maximise buttons where the form has them),
 // the client area filled with the form's back colour, and the shadow when active and element 3 is
 // on. Controls are drawn afterwards by the caller. A minimised form draws nothing here.
-void draw_window(CellGrid& grid, const Form& form, const ScreenElements& elements, bool active);
+// Only the cells inside clip are drawn.
+void draw_window(CellGrid& grid, const Form& form, const ScreenElements& elements, bool active,
+                 const Rect& clip = Rect{0, 0, kScreenRows, kScreenCols});
 
 enum class ChromeHit {
   None,
@@ -39,6 +41,6 @@ ChromeHit hit_test_window(const Form& form, int row, int col);
 // Minimised windows show as small labelled icons along the bottom of the desktop, one per slot.
 Rect icon_rect(int slot);
 void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements& elements,
-               bool active);
+               bool active, const Rect& clip = Rect{0, 0, kScreenRows, kScreenCols});
 
 }  // namespace tk

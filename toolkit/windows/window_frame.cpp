@@ -39,16 +39,17 @@ TitleLayout title_layout(const WindowFrame& frame) {
 
 namespace {
 
-// Both clip r to the screen once and then work a row span at a time.
-void fill(CellGrid& grid, const Rect& r, std::uint8_t ch, std::uint8_t attr) {
-  const Rect on_screen = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
+// Every write is clipped to clip (which lies within the screen): fill and darken once, and
+// then work a row span at a time.
+void fill(CellGrid& grid, const Rect& clip, const Rect& r, std::uint8_t ch, std::uint8_t attr) {
+  const Rect on_screen = r.intersect(clip);
   if (on_screen.empty()) return;
   for (int row = on_screen.top; row < on_screen.bottom(); ++row)
     grid.fill_span(row, on_screen.left, on_screen.width, Cell{ch, attr});
 }
 
-void darken(CellGrid& grid, const Rect& r) {
-  const Rect on_screen = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
+void darken(CellGrid& grid, const Rect& clip, const Rect& r) {
+  const Rect on_screen = r.intersect(clip);
   if (on_screen.empty()) return;
   for (int row = on_screen.top; row < on_screen.bottom(); ++row) {
     Cell* cells = grid.row_cells(row) + on_screen.left;
@@ -56,39 +57,43 @@ void darken(CellGrid& grid, const Rect& r) {
   }
 }
 
-void draw_border(CellGrid& grid, const WindowFrame& frame, std::uint8_t attr) {
-  const Rect& r = frame.rect;
-  if (frame.border == FormBorder::Solid) {
-    fill(grid, Rect{r.top, r.left, 1, r.width}, ' ', attr);
-    fill(grid, Rect{r.bottom() - 1, r.left, 1, r.width}, ' ', attr);
-    fill(grid, Rect{r.top, r.left, r.height, 1}, ' ', attr);
-    fill(grid, Rect{r.top, r.right() - 1, r.height, 1}, ' ', attr);
-    return;
-  }
-  fill(grid, Rect{r.top, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
-  fill(grid, Rect{r.bottom() - 1, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
-  fill(grid, Rect{r.top + 1, r.left, r.height - 2, 1}, cp437::kVertical, attr);
-  fill(grid, Rect{r.top + 1, r.right() - 1, r.height - 2, 1}, cp437::kVertical, attr);
-  grid.put(r.top, r.left, cp437::kTopLeft, attr);
-  grid.put(r.top, r.right() - 1, cp437::kTopRight, attr);
-  grid.put(r.bottom() - 1, r.left, cp437::kBottomLeft, attr);
-  const bool grip = frame.border == FormBorder::SingleSizable && frame.state == WindowState::Normal;
-  grid.put(r.bottom() - 1, r.right() - 1, grip ? kSizeGripGlyph : cp437::kBottomRight, attr);
+void put(CellGrid& grid, const Rect& clip, int row, int col, std::uint8_t ch, std::uint8_t attr) {
+  if (clip.contains(row, col)) grid.at(row, col) = Cell{ch, attr};
 }
 
-void draw_title(CellGrid& grid, const WindowFrame& frame, std::uint8_t attr) {
+void draw_border(CellGrid& grid, const Rect& clip, const WindowFrame& frame, std::uint8_t attr) {
+  const Rect& r = frame.rect;
+  if (frame.border == FormBorder::Solid) {
+    fill(grid, clip, Rect{r.top, r.left, 1, r.width}, ' ', attr);
+    fill(grid, clip, Rect{r.bottom() - 1, r.left, 1, r.width}, ' ', attr);
+    fill(grid, clip, Rect{r.top, r.left, r.height, 1}, ' ', attr);
+    fill(grid, clip, Rect{r.top, r.right() - 1, r.height, 1}, ' ', attr);
+    return;
+  }
+  fill(grid, clip, Rect{r.top, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
+  fill(grid, clip, Rect{r.bottom() - 1, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
+  fill(grid, clip, Rect{r.top + 1, r.left, r.height - 2, 1}, cp437::kVertical, attr);
+  fill(grid, clip, Rect{r.top + 1, r.right() - 1, r.height - 2, 1}, cp437::kVertical, attr);
+  put(grid, clip, r.top, r.left, cp437::kTopLeft, attr);
+  put(grid, clip, r.top, r.right() - 1, cp437::kTopRight, attr);
+  put(grid, clip, r.bottom() - 1, r.left, cp437::kBottomLeft, attr);
+  const bool grip = frame.border == FormBorder::SingleSizable && frame.state == WindowState::Normal;
+  put(grid, clip, r.bottom() - 1, r.right() - 1, grip ? kSizeGripGlyph : cp437::kBottomRight, attr);
+}
+
+void draw_title(CellGrid& grid, const Rect& clip, const WindowFrame& frame, std::uint8_t attr) {
   const Rect& r = frame.rect;
   const TitleLayout layout = title_layout(frame);
-  fill(grid, Rect{r.top, r.left + 1, 1, r.width - 2}, ' ', attr);
+  fill(grid, clip, Rect{r.top, r.left + 1, 1, r.width - 2}, ' ', attr);
   if (layout.control_box_left >= 0) {
-    grid.put(r.top, layout.control_box_left, '[', attr);
-    grid.put(r.top, layout.control_box_left + 1, kControlBoxGlyph, attr);
-    grid.put(r.top, layout.control_box_left + 2, ']', attr);
+    put(grid, clip, r.top, layout.control_box_left, '[', attr);
+    put(grid, clip, r.top, layout.control_box_left + 1, kControlBoxGlyph, attr);
+    put(grid, clip, r.top, layout.control_box_left + 2, ']', attr);
   }
-  if (layout.min_col >= 0) grid.put(r.top, layout.min_col, kMinimizeGlyph, attr);
+  if (layout.min_col >= 0) put(grid, clip, r.top, layout.min_col, kMinimizeGlyph, attr);
   if (layout.max_col >= 0) {
     const bool maximised = frame.state == WindowState::Maximized;
-    grid.put(r.top, layout.max_col, maximised ? kRestoreGlyph : kMaximizeGlyph, attr);
+    put(grid, clip, r.top, layout.max_col, maximised ? kRestoreGlyph : kMaximizeGlyph, attr);
   }
   // Centred on the whole bar, then pushed clear of the buttons; cut when it does not fit.
   const int room = std::max(0, layout.caption_right - layout.caption_left);
@@ -96,29 +101,30 @@ void draw_title(CellGrid& grid, const WindowFrame& frame, std::uint8_t attr) {
   const int centred = r.left + 1 + (r.width - 2 - length) / 2;
   const int start = std::clamp(centred, layout.caption_left, layout.caption_right - length);
   for (int i = 0; i < length; ++i)
-    grid.put(r.top, start + i, static_cast<std::uint8_t>(frame.caption[i]), attr);
+    put(grid, clip, r.top, start + i, static_cast<std::uint8_t>(frame.caption[i]), attr);
 }
 
 }  // namespace
 
 void draw_frame(CellGrid& grid, const WindowFrame& frame, const ScreenElements& elements,
-                bool active) {
+                bool active, const Rect& clip_rect) {
+  const Rect clip = clip_rect.intersect(Rect{0, 0, kScreenRows, kScreenCols});
   const Rect& r = frame.rect;
   if (frame.state == WindowState::Minimized || r.height < 2 || r.width < 2) return;
   if (active && elements.shadow()) {
     // The window covers the rest of its offset copy: only the strips right of it and below it.
-    darken(grid, Rect{r.top + kShadowRows, r.right(), r.height, kShadowCols});
-    darken(grid, Rect{r.bottom(), r.left + kShadowCols, kShadowRows, r.width - kShadowCols});
+    darken(grid, clip, Rect{r.top + kShadowRows, r.right(), r.height, kShadowCols});
+    darken(grid, clip, Rect{r.bottom(), r.left + kShadowCols, kShadowRows, r.width - kShadowCols});
   }
   const std::uint8_t own = make_attr(frame.fore, frame.back);
   draw_border(
-      grid, frame,
+      grid, clip, frame,
       active ? elements.attr(ScreenElements::kActiveBorderFore, ScreenElements::kActiveBorderBack)
              : own);
   draw_title(
-      grid, frame,
+      grid, clip, frame,
       active ? elements.attr(ScreenElements::kTitleBarText, ScreenElements::kTitleBarBack) : own);
-  fill(grid, Rect{r.top + 1, r.left + 1, r.height - 2, r.width - 2}, ' ', own);
+  fill(grid, clip, Rect{r.top + 1, r.left + 1, r.height - 2, r.width - 2}, ' ', own);
 }
 
 ChromeHit hit_test_frame(const WindowFrame& frame, int row, int col) {

@@ -51,8 +51,9 @@ inline constexpr std::uint8_t kSizeGripGlyph = 254;
 inline constexpr int kShadowRows = 1, kShadowCols = 2;
 inline constexpr std::uint8_t kShadowAttr = 0x08;
 
+// Draws only the cells inside clip.
 void draw_frame(CellGrid& grid, const WindowFrame& frame, const ScreenElements& elements,
-                bool active);
+                bool active, const Rect& clip = Rect{0, 0, kScreenRows, kScreenCols});
 
 ChromeHit hit_test_frame(const WindowFrame& frame, int row, int col);
 

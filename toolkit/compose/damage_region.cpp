@@ -1,0 +1,41 @@
+#include "toolkit/compose/damage_region.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+Rect covering(const Rect& a, const Rect& b) {
+  const int top = std::min(a.top, b.top);
+  const int left = std::min(a.left, b.left);
+  return Rect{top, left, std::max(a.bottom(), b.bottom()) - top,
+              std::max(a.right(), b.right()) - left};
+}
+
+}  // namespace
+
+void DamageRegion::add(Rect r) {
+  if (everything_) return;
+  r = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
+  if (r.empty()) return;
+  // Merging may make r overlap a rectangle it missed before, so look again after each merge.
+  for (std::size_t i = 0; i < count_;) {
+    const Rect& held = rects_[i];
+    if (r.intersect(held).empty()) {
+      ++i;
+      continue;
+    }
+    if (held.intersect(r) == r) return;  // already covered
+    r = covering(r, held);
+    rects_[i] = rects_[--count_];
+    i = 0;
+  }
+  if (count_ == kMaxRects) {
+    for (std::size_t i = 0; i < count_; ++i) r = covering(r, rects_[i]);
+    count_ = 0;
+  }
+  rects_[count_++] = r;
+}
+
+}  // namespace tk
