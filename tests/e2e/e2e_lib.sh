@@ -30,10 +30,11 @@ fail() {
   exit 1
 }
 
-# Ends the test as skipped (ctest counts it as passed) with the reason on the output.
+# Ends the test as skipped with the reason on the output: 77 is the tests' SKIP_RETURN_CODE, so
+# that CTest shows it as skipped rather than passed.
 skip() {
   echo "SKIPPED: $*"
-  exit 0
+  exit 77
 }
 
 # The pane's command: line settings before and after, the program's pid (sh execs the binary,

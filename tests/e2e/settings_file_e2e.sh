@@ -14,9 +14,7 @@ wait_for "$title"
 # column 48. Alt+S is the main window's Screen button; inside the panel it is the shadow's
 # check box.
 raw $'\es'
-if ! eventually on_row 4 "Control Panel"; then
-  skip "Alt+S shows no \"Control Panel\": the control panel is not in the program yet"
-fi
+wait_for_row 4 "Control Panel"
 wait_for_text_at 19 12 "[X] Window Shadow"
 wait_for_text_at 18 12 "[X] Three Dimensional"
 wait_for_text_at 18 37 "Wallpaper: Default"

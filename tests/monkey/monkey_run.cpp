@@ -103,7 +103,6 @@ class Stream {
     }
     if (!failure_) {
       invariants_.emplace(app_, *main_window_);
-      coverage_.control_panel_registered = app_.find_form("frmControlPanel") != nullptr;
       observe();
       terminal_.source = [this] { return produce(Level::Nested); };
       terminal_.on_present = [this](const tk::Frame& frame) { check_present(frame); };
@@ -332,7 +331,6 @@ std::string Coverage::summary() const {
     s += " " + std::string(name) + " " + std::to_string(count(shown, name)) + "/" +
          std::to_string(count(closed, name));
   }
-  if (!control_panel_registered) s += " (the control panel is not registered yet)";
   s += "; message boxes:";
   for (const auto& [title, n] : boxes) s += " [" + title + "] " + std::to_string(n);
   s += "; events in states:";

@@ -24,7 +24,6 @@ struct Coverage {
   std::map<std::string, long> milestones;  // a state the program was in: events seen in it
   std::map<std::string, long> events_to;   // active window: events sent while it was active
   long nested_events = 0;                  // events read by a message box's own loop
-  bool control_panel_registered = false;
   std::string summary() const;
 };
 

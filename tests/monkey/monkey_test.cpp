@@ -48,7 +48,6 @@ StreamResult run_in_scratch_directory(const StreamOptions& options,
 
 void expect_every_window_opened_and_closed(const Coverage& coverage) {
   for (const char* name : {"frmCalc", "Help", "About", "License", "frmControlPanel"}) {
-    if (std::string(name) == "frmControlPanel" && !coverage.control_panel_registered) continue;
     SCOPED_TRACE(name);
     EXPECT_GT(coverage.shown.count(name) ? coverage.shown.at(name) : 0, 0);
     EXPECT_GT(coverage.closed.count(name) ? coverage.closed.at(name) : 0, 0);

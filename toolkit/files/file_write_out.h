@@ -17,14 +17,24 @@ int write_error_code(int errno_value);
 // Creates or truncates path for writing. Raises 75 (61 when the disk is full) on failure.
 std::FILE* create_output(const std::string& path);
 
-// Creates the temporary file next to path (following a symbolic link to its target) that
-// replaces it on commit. Raises 75 (61 when the disk is full) on failure.
-std::FILE* create_replacement(const std::string& path, std::string& temp_path,
-                              std::string& target_path);
+// A save under way: the temporary file beside the file it replaces.
+struct Replacement {
+  int dir_fd = -1;         // the directory of both files
+  std::string name;        // the file replaced
+  std::string temp_name;   // the temporary file
+  int removal_entry = -1;  // the temporary file among those a fatal signal removes
+};
 
-// Finishes the temporary file and renames it over target_path. On failure the temporary file is
-// removed, target_path is untouched, and the errno is returned. Closes f in every case.
-int commit_replacement(std::FILE* f, const std::string& temp_path, const std::string& target_path);
+// Creates the temporary file beside the file that path comes to (see replacement_target.h for
+// which paths are followed and which refused), new and never through a link, with the owner,
+// group and permissions of the file it replaces. Raises 75 (61 when the disk is full) on
+// failure, leaving nothing behind.
+std::FILE* create_replacement(const std::string& path, Replacement& replacement);
+
+// Finishes the temporary file and renames it over the file it replaces. On failure the
+// temporary file is removed, the old file is untouched, and the errno is returned. Closes f and
+// the directory in every case.
+int commit_replacement(std::FILE* f, Replacement& replacement);
 
 // Test hook: the next finish_write fails with this errno after closing the stream (0: none).
 void fail_next_write_out_for_testing(int errno_value);

@@ -44,9 +44,9 @@ struct FileTable::OpenFile {
   bool output = false;
   // Set once a write error was raised, so that close does not raise it a second time.
   bool error_reported = false;
-  // Non-empty for open_output_replacing: the temporary file and the file it replaces.
-  std::string temp_path;
-  std::string target_path;
+  // For open_output_replacing: the temporary file and the file it replaces.
+  bool replacing = false;
+  detail::Replacement replacement;
 
   // Writes out and closes the stream; returns the error code to raise (0: none). Never throws.
   int finish() noexcept {
@@ -56,8 +56,8 @@ struct FileTable::OpenFile {
       std::fclose(f);
       return 0;
     }
-    const int error = temp_path.empty() ? detail::finish_write(f, false)
-                                        : detail::commit_replacement(f, temp_path, target_path);
+    const int error =
+        replacing ? detail::commit_replacement(f, replacement) : detail::finish_write(f, false);
     if (error == 0 || error_reported) return 0;
     return detail::write_error_code(error);
   }
@@ -122,8 +122,9 @@ void FileTable::open_output_replacing(int number, const std::string& path) {
   check_number(number);
   if (files_[number]) raise(err::kFileAlreadyOpen);
   auto file = std::make_unique<OpenFile>();
-  file->stream = detail::create_replacement(path, file->temp_path, file->target_path);
+  file->stream = detail::create_replacement(path, file->replacement);
   file->output = true;
+  file->replacing = true;
   files_[number] = std::move(file);
 }
 

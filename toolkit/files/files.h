@@ -24,8 +24,11 @@ class FileTable {
   // Creates or truncates the file. Error 75 when it cannot be created or written (61: disk full).
   void open_output(int number, const std::string& path);
   // Like open_output, but writes a temporary file in the same directory and renames it over
-  // path only when close succeeds; on any failure path is left as it was. An existing path that
-  // may not be written is refused with error 75, as open_output would.
+  // path only when close succeeds; on any failure path is left as it was. Only a regular file is
+  // ever replaced, keeping its owner, group and permissions, and a symbolic link is followed only
+  // when it, every link after it and the file it ends at belong to the effective user (see
+  // replacement_target.h); anything else, and an existing file that may not be written, is
+  // refused with error 75.
   void open_output_replacing(int number, const std::string& path);
 
   // Writes the number as a number line: sign position (space or "-"), the plain number text,

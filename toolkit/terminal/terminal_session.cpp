@@ -6,12 +6,13 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+
+#include "toolkit/terminal/removal_at_fatal_signal.h"
 
 namespace tk {
 namespace term {
@@ -23,8 +24,30 @@ namespace {
 
 enum State : int { kNone, kActive, kSuspended };
 
-constexpr std::array<int, 9> kFatalSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                              SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
+// Every signal whose default action ends the process, but for SIGPIPE and SIGXFSZ (ignored, so
+// that the write that meets them fails with an error the caller handles) and the real-time
+// signals, which are added at run time; SIGKILL and SIGSTOP cannot be caught.
+constexpr int kNamedFatalSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1,
+    SIGSEGV,   SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#elif defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+};
+constexpr int kIgnoredSignals[] = {SIGPIPE, SIGXFSZ};
+// Above every signal number the system has (64 on Linux).
+constexpr int kSignalSlots = 129;
 
 // Everything the signal handlers touch is set up before the handlers are installed.
 std::atomic<int> g_state{kNone};
@@ -37,7 +60,11 @@ std::atomic<int> g_wake_read{-1};
 std::atomic<int> g_wake_write{-1};
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_resumed = 0;
-struct sigaction g_old_fatal[kFatalSignals.size()];
+// The fatal signals handled in this session, and the dispositions they had before it.
+int g_fatal[kSignalSlots];
+int g_fatal_count = 0;
+sigset_t g_hold_set;
+struct sigaction g_old_action[kSignalSlots];
 struct sigaction g_old_tstp, g_old_cont, g_old_winch;
 std::terminate_handler g_old_terminate = nullptr;
 bool g_atexit_registered = false;
@@ -53,13 +80,21 @@ void wake() {
   }
 }
 
+void list_fatal_signals() {
+  g_fatal_count = 0;
+  for (const int sig : kNamedFatalSignals) g_fatal[g_fatal_count++] = sig;
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < kSignalSlots; ++sig)
+    g_fatal[g_fatal_count++] = sig;
+#endif
+  sigemptyset(&g_hold_set);
+  for (int i = 0; i < g_fatal_count; ++i) sigaddset(&g_hold_set, g_fatal[i]);
+  sigaddset(&g_hold_set, SIGTSTP);
+  sigaddset(&g_hold_set, SIGCONT);
+}
+
 sigset_t signals_to_hold() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int sig : kFatalSignals) sigaddset(&set, sig);
-  sigaddset(&set, SIGTSTP);
-  sigaddset(&set, SIGCONT);
-  return set;
+  return g_hold_set;
 }
 
 // Leaves the screen modes and restores the line settings; next_state tells whether the session
@@ -92,10 +127,15 @@ void reenter() {
   wake();
 }
 
-void set_handler(int sig, void (*handler)(int), struct sigaction* old, int flags = 0) {
+void set_handler(int sig, void (*handler)(int), struct sigaction* old, int flags = 0,
+                 const sigset_t* mask = nullptr) {
   struct sigaction sa {};
   sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
+  if (mask != nullptr) {
+    sa.sa_mask = *mask;
+  } else {
+    sigemptyset(&sa.sa_mask);
+  }
   sa.sa_flags = SA_RESTART | flags;
   sigaction(sig, &sa, old);
 }
@@ -120,13 +160,19 @@ void remove_signal_stack() {
 
 void on_fatal_signal(int sig) {
   const int saved_errno = errno;
+  remove_registered_files();
   leave(kNone);
-  // Die of the same signal, so that the parent sees the right exit status.
+  // Die of the same signal, so that the parent sees the right exit status: with the default
+  // action back, the signal is raised and let through at once (the handler's mask holds it).
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   sigaction(sig, &dfl, nullptr);
   ::raise(sig);
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, sig);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
   errno = saved_errno;
 }
 
@@ -161,6 +207,7 @@ void on_resize(int) {
 }
 
 [[noreturn]] void on_terminate() {
+  remove_registered_files();
   restore_terminal();
   if (g_old_terminate != nullptr) g_old_terminate();
   std::abort();
@@ -238,8 +285,16 @@ bool enter_session(int in_fd, int out_fd) {
   g_has_session.store(true);
 
   install_signal_stack();
-  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-    set_handler(kFatalSignals[i], on_fatal_signal, &g_old_fatal[i], SA_ONSTACK);
+  list_fatal_signals();
+  for (int i = 0; i < g_fatal_count; ++i) {
+    const int sig = g_fatal[i];
+    set_handler(sig, on_fatal_signal, &g_old_action[sig], SA_ONSTACK, &g_hold_set);
+  }
+  for (const int sig : kIgnoredSignals) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(sig, &ignore, &g_old_action[sig]);
   }
   set_handler(SIGTSTP, on_stop, &g_old_tstp);
   set_handler(SIGCONT, on_continue, &g_old_cont);
@@ -259,9 +314,8 @@ bool enter_session(int in_fd, int out_fd) {
 void end_session() {
   if (!g_has_session.load()) return;
   restore_terminal();
-  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-    sigaction(kFatalSignals[i], &g_old_fatal[i], nullptr);
-  }
+  for (int i = 0; i < g_fatal_count; ++i) sigaction(g_fatal[i], &g_old_action[g_fatal[i]], nullptr);
+  for (const int sig : kIgnoredSignals) sigaction(sig, &g_old_action[sig], nullptr);
   sigaction(SIGTSTP, &g_old_tstp, nullptr);
   sigaction(SIGCONT, &g_old_cont, nullptr);
   sigaction(SIGWINCH, &g_old_winch, nullptr);

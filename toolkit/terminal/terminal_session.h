@@ -1,8 +1,11 @@
 #pragma once
 // The terminal's lifetime: raw mode, the alternate screen, mouse reporting and the hidden cursor
 // are switched on together and off together. The one restore function runs on normal exit, on
-// the program's End, on an uncaught error (std::terminate) and from the handlers of the fatal
-// signals; SIGTSTP/SIGCONT leave and re-enter the screen; SIGWINCH is reported.
+// the program's End, on an uncaught error (std::terminate) and from the handler of every signal
+// whose default action ends the process (the real-time ones included), which then removes the
+// files registered in removal_at_fatal_signal.h and ends the process of that same signal.
+// SIGPIPE and SIGXFSZ are ignored for the session, so that a write meeting them fails with an
+// error the caller handles; SIGTSTP/SIGCONT leave and re-enter the screen; SIGWINCH is reported.
 
 namespace tk {
 
