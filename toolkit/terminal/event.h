@@ -2,6 +2,7 @@
 // Input events as the decoder produces them and the toolkit consumes them.
 
 #include <cstdint>
+#include <string>
 #include <variant>
 
 namespace tk {
@@ -69,6 +70,13 @@ struct RedrawEvent {
   bool operator==(const RedrawEvent&) const = default;
 };
 
-using Event = std::variant<KeyEvent, MouseEvent, RedrawEvent>;
+// Text the user pasted, as the terminal marks it (bracketed paste): code-page-437 bytes, with
+// whatever control characters it held left for the receiver to drop.
+struct PasteEvent {
+  std::string text;
+  bool operator==(const PasteEvent&) const = default;
+};
+
+using Event = std::variant<KeyEvent, MouseEvent, RedrawEvent, PasteEvent>;
 
 }  // namespace tk

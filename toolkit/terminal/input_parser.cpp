@@ -182,6 +182,11 @@ ParseStep parse_csi(std::string_view bytes, bool at_end) {
     if (c < 0x30 || c > 0x3B) return done(consumed);  // intermediates: not a key
   }
   const Params p = read_params(param_text);
+  if (final_byte == '~' && p.count == 1 && p.values[0] == 200) {
+    ParseStep begin = done(consumed);
+    begin.paste_begins = true;
+    return begin;
+  }
   const auto k = csi_key(p.span(), final_byte);
   if (!k) return done(consumed);
   return done(consumed, *k);
@@ -217,6 +222,8 @@ ParseStep parse_escape(std::string_view bytes, bool at_end) {
   // ESC ESC is Escape followed by whatever the second ESC starts; a high byte after ESC is
   // not an Alt key either.
   if (second == kEsc || byte_at(bytes, 1) >= 0x80) return done(1, key(Key::Escape));
+  // The linux console sends Shift+Tab as ESC TAB; Alt+Tab has no other use here.
+  if (second == '\t') return done(2, key(Key::Tab, Modifiers{true, false, false}));
   // Alt as an ESC prefix on a one-byte key.
   ParseStep inner = parse_plain(bytes.substr(1), at_end);
   if (inner.incomplete) return inner;
@@ -229,6 +236,24 @@ ParseStep parse_escape(std::string_view bytes, bool at_end) {
 }
 
 }  // namespace
+
+std::string pasted_text(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::uint8_t b = byte_at(bytes, pos);
+    if (b < 0x80) {
+      text.push_back(static_cast<char>(b));
+      ++pos;
+      continue;
+    }
+    const ParseStep step = parse_text_char(bytes.substr(pos), true);
+    if (step.event) text.push_back(static_cast<char>(std::get<KeyEvent>(*step.event).ch));
+    pos += step.consumed;
+  }
+  return text;
+}
 
 ParseStep parse_input(std::string_view bytes, bool at_end) {
   if (bytes[0] == kEsc) return parse_escape(bytes, at_end);

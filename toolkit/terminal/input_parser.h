@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/terminal/event.h"
@@ -19,12 +20,20 @@ struct ParseStep {
   std::optional<Event> event;  // nothing when the bytes were dropped
   bool incomplete = false;     // the bytes are the start of a longer sequence: wait for more
   bool overlong = false;       // a sequence ran past the limit: drop the rest of its body
+  bool paste_begins = false;   // "ESC [ 200 ~": the bytes up to "ESC [ 201 ~" are pasted text
 };
+
+// The marker that ends a bracketed paste.
+inline constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // Pre: bytes is not empty. With at_end, no more bytes will join these: a prefix that could
 // still grow is resolved at once (a lone ESC is the Escape key, "ESC [" is Alt+[), never
 // reported incomplete. Mouse events carry terminal cells, 0-based, and no time.
 // A mouse release whose button the report does not tell (the X10 form) has button -1.
 ParseStep parse_input(std::string_view bytes, bool at_end);
+
+// The characters of pasted bytes as code-page-437 bytes: UTF-8 (or Latin-1) decoded as typed
+// text is, characters the code page lacks left out, control bytes kept as they are.
+std::string pasted_text(std::string_view bytes);
 
 }  // namespace tk::term
