@@ -2,6 +2,7 @@
 // and the toolkit's event loop.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "toolkit/application/application.h"
 #include "toolkit/application/run_program.h"
 #include "toolkit/terminal/posix_terminal.h"
+#include "toolkit/terminal/terminal_capabilities.h"
 #include "toolkit/terminal/terminal_session.h"
 
 namespace {
@@ -45,6 +47,12 @@ int main(int argc, char** argv) {
       return 2;
     case app::CommandLine::Action::Run:
       break;
+  }
+  // Before anything is sent to the terminal: a terminal that cannot place the cursor would show
+  // the screen as a stream of escape sequences.
+  if (const auto reason = tk::term::why_no_screen(std::getenv("TERM"))) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), reason->c_str());
+    return 1;
   }
   if (!tk::PosixTerminal::standard_streams_are_terminals()) {
     std::fprintf(stderr, "%s: needs a terminal on standard input and output\n", program.c_str());

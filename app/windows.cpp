@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include "forms/names.h"
+
 namespace app {
 
 Windows::Windows(tk::Application& application, core::Separators separators,
@@ -16,6 +18,8 @@ Windows::Windows(tk::Application& application, core::Separators separators,
   application.add_module(help_);
   application.add_module(about_);
   application.add_module(license_);
+  // F1 does what the main window's Help button does, from whichever window.
+  application.on_help_key = [&application] { application.form(forms::kHelp).show(); };
 }
 
 }  // namespace app

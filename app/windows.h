@@ -1,5 +1,6 @@
 #pragma once
-// Every window module of the program, registered with the toolkit under its form's name.
+// Every window module of the program, registered with the toolkit under its form's name, and
+// the keys that reach a window from any other (F1 for help).
 
 #include <filesystem>
 #include <string_view>

@@ -7,6 +7,17 @@
 #include "toolkit/forms/form.h"
 
 namespace calc {
+namespace {
+
+// The readout as it shows, without the blanks that align it.
+std::string copied_readout(const tk::Form& form) {
+  const std::string caption = form.control("lblReadout").caption();
+  const auto first = caption.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
 
 const tk::FormDef& CalcModule::form_def() const {
   return frm_calc_def();
@@ -34,9 +45,11 @@ void CalcModule::bind(tk::Form& form) {
   };
   form.control("cmdPercent").on_click = [this, &form] { apply_percent(form); };
   // The key is left as it is: the picture box shows nothing of it.
-  form.control("pctKeyTrap").on_key_press = [this, &form](int& key_ascii) {
-    key_press(form, key_ascii);
-  };
+  tk::Control& key_trap = form.control("pctKeyTrap");
+  key_trap.on_key_press = [this, &form](int& key_ascii) { key_press(form, key_ascii); };
+  // Pasted digits and operators work the calculator as typed ones do.
+  key_trap.set_takes_paste(true);
+  form.on_copy = [&form] { return copied_readout(form); };
   // Cleared here so that the next showing starts from "0"; hidden, not unloaded, so the window
   // keeps its place. The key trap takes the focus back first, so that the keyboard works the
   // calculator again as soon as it is shown.

@@ -28,6 +28,7 @@ void Form1Module::bind(tk::Form& form) {
   form.control("Command3").on_click = [this] { open_control_panel(); };
   form.control("Command4").on_click = [this] { toggle_calculator(); };
   form.control("Command5").on_click = [this] { open_about(); };
+  form.on_copy = [this] { return copied_result(); };
 }
 
 void Form1Module::load() {

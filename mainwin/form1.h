@@ -3,6 +3,7 @@
 // orientation buttons and the buttons that open the other windows.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/separators.h"
@@ -39,6 +40,9 @@ class Form1Module : public tk::WindowModule {
   void open_control_panel();
   void toggle_calculator();
   void open_about();
+  // Ctrl+Insert: the result as the command line prints it, "3.107 miles"; empty when the
+  // result shows no number.
+  std::string copied_result() const;
 
   void refill_units(core::Orientation orientation);
   core::Orientation orientation() const;

@@ -55,6 +55,13 @@ void Form1Module::key_filter(int& key_ascii) {
   }
 }
 
+std::string Form1Module::copied_result() const {
+  // "Inp. too small" and "Input too Big" hold no digit.
+  const std::string shown = result().caption();
+  if (shown.find_first_of("0123456789") == std::string::npos) return "";
+  return shown + " " + form_->control("Label4").caption();
+}
+
 void Form1Module::convert() {
   const core::ConvertOutcome outcome =
       core::convert(input().text(), units().text(), orientation(), result().caption(), separators_);

@@ -33,6 +33,21 @@ std::string describe(const Event& ev) {
            std::to_string(m->button) + " r" + std::to_string(m->row) + " c" +
            std::to_string(m->col) + " t" + std::to_string(m->time_ms) + ")";
   }
+  if (const auto* p = std::get_if<PasteEvent>(&ev)) {
+    std::string s = "Paste(\"";
+    for (const char c : p->text) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b >= 0x20 && b < 0x7F) {
+        s += c;
+      } else {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        s += "\\x";
+        s += kHex[b >> 4];
+        s += kHex[b & 15];
+      }
+    }
+    return s + "\")";
+  }
   return "Redraw";
 }
 

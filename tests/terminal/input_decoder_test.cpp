@@ -22,6 +22,9 @@ Event key(Key k, Modifiers m = {}) {
 Event ch(std::uint8_t c, Modifiers m = {}) {
   return KeyEvent{Key::Char, c, m};
 }
+Event paste(std::string text) {
+  return PasteEvent{std::move(text)};
+}
 Event mouse(MouseAction a, int button, int row, int col, Modifiers m = {}) {
   return MouseEvent{a, button, row, col, m, 0};
 }
@@ -109,16 +112,27 @@ TEST(InputDecoder, CursorAndEditingKeysInEveryDialect) {
 
 TEST(InputDecoder, FunctionKeys) {
   check_table({
-      {"SS3 F1", "\x1bOP", {key(Key::F1)}},     {"SS3 F2", "\x1bOQ", {key(Key::F2)}},
-      {"SS3 F3", "\x1bOR", {key(Key::F3)}},     {"SS3 F4", "\x1bOS", {key(Key::F4)}},
-      {"VT220 F1", "\x1b[11~", {key(Key::F1)}}, {"F4", "\x1b[14~", {key(Key::F4)}},
-      {"F5", "\x1b[15~", {key(Key::F5)}},       {"F6", "\x1b[17~", {key(Key::F6)}},
-      {"F7", "\x1b[18~", {key(Key::F7)}},       {"F8", "\x1b[19~", {key(Key::F8)}},
-      {"F9", "\x1b[20~", {key(Key::F9)}},       {"F10", "\x1b[21~", {key(Key::F10)}},
-      {"F11", "\x1b[23~", {key(Key::F11)}},     {"F12", "\x1b[24~", {key(Key::F12)}},
-      {"linux F1", "\x1b[[A", {key(Key::F1)}},  {"linux F2", "\x1b[[B", {key(Key::F2)}},
-      {"linux F3", "\x1b[[C", {key(Key::F3)}},  {"linux F4", "\x1b[[D", {key(Key::F4)}},
+      {"SS3 F1", "\x1bOP", {key(Key::F1)}},
+      {"SS3 F2", "\x1bOQ", {key(Key::F2)}},
+      {"SS3 F3", "\x1bOR", {key(Key::F3)}},
+      {"SS3 F4", "\x1bOS", {key(Key::F4)}},
+      {"VT220 F1", "\x1b[11~", {key(Key::F1)}},
+      {"F4", "\x1b[14~", {key(Key::F4)}},
+      {"F5", "\x1b[15~", {key(Key::F5)}},
+      {"F6", "\x1b[17~", {key(Key::F6)}},
+      {"F7", "\x1b[18~", {key(Key::F7)}},
+      {"F8", "\x1b[19~", {key(Key::F8)}},
+      {"F9", "\x1b[20~", {key(Key::F9)}},
+      {"F10", "\x1b[21~", {key(Key::F10)}},
+      {"F11", "\x1b[23~", {key(Key::F11)}},
+      {"F12", "\x1b[24~", {key(Key::F12)}},
+      {"linux F1", "\x1b[[A", {key(Key::F1)}},
+      {"linux F2", "\x1b[[B", {key(Key::F2)}},
+      {"linux F3", "\x1b[[C", {key(Key::F3)}},
+      {"linux F4", "\x1b[[D", {key(Key::F4)}},
       {"linux F5", "\x1b[[E", {key(Key::F5)}},
+      {"rxvt and linux Shift+F3 (F13)", "\x1b[25~", {key(Key::F3, kShift)}},
+      {"rxvt and linux Shift+F10 (F20)", "\x1b[34~", {key(Key::F10, kShift)}},
   });
 }
 
@@ -159,6 +173,7 @@ TEST(InputDecoder, AltAsEscPrefix) {
       {"Alt+O after the timeout", "\x1bO", {ch('o', kAlt)}},
       {"Esc Esc", "\x1b\x1b", {key(Key::Escape), key(Key::Escape)}},
       {"Esc before a sequence", "\x1b\x1b[A", {key(Key::Escape), key(Key::Up)}},
+      {"ESC TAB is the linux console's Shift+Tab", "\x1b\t", {key(Key::Tab, kShift)}},
   });
 }
 
@@ -197,6 +212,68 @@ TEST(InputDecoder, GarbageIsDroppedAndDecodingGoesOn) {
   });
 }
 
+TEST(InputDecoder, BracketedPasteIsOneEvent) {
+  check_table({
+      {"plain text", "\x1b[200~12.5 km\x1b[201~", {paste("12.5 km")}},
+      {"keys around it", "x\x1b[200~y\x1b[201~z", {ch('x'), paste("y"), ch('z')}},
+      {"line ends, tabs and Backspace are kept for the receiver",
+       "\x1b[200~1\r\n2\t\x7f\x08\x1b[201~",
+       {paste("1\r\n2\t\x7f\x08")}},
+      {"escape sequences inside are text, not keys",
+       "\x1b[200~a\x1b[Ab\x1b\x1b[201~",
+       {paste("a\x1b[Ab\x1b")}},
+      {"a nested begin marker is text", "\x1b[200~\x1b[200~\x1b[201~", {paste("\x1b[200~")}},
+      {"an almost end marker is text", "\x1b[200~\x1b[201$\x1b[201~", {paste("\x1b[201$")}},
+      {"UTF-8 becomes the code page; what it lacks is left out",
+       "\x1b[200~\xc3\xa9\xe2\x82\xac\xc2\xb0\x1b[201~",
+       {paste("\x82\xf8")}},
+      {"empty", "\x1b[200~\x1b[201~", {paste("")}},
+      {"a stray end marker is dropped", "\x1b[201~q", {ch('q')}},
+  });
+}
+
+TEST(InputDecoder, PasteWithoutEndMarkerEndsAfterOneSecond) {
+  ASSERT_EQ(InputDecoder::kPasteTimeoutMs, 1000);
+  InputDecoder d;
+  d.feed("\x1b[200~ab", 100);
+  d.feed("c\x1b[20", 600);  // the start of an end marker is held back
+  EXPECT_EQ(d.next(600), std::nullopt);
+  EXPECT_EQ(d.timeout_ms(600), 500);
+  EXPECT_EQ(d.next(1099), std::nullopt);
+  // The marker never came: the held-back bytes were pasted text too.
+  EXPECT_EQ(d.next(1100), std::optional<Event>(paste("abc\x1b[20")));
+  EXPECT_EQ(d.timeout_ms(1100), -1);
+  d.feed("d", 1200);
+  EXPECT_EQ(drain(d, 1200), std::vector<Event>{ch('d')});
+}
+
+TEST(InputDecoder, BytesArrivingAfterTheSecondAreKeysAgain) {
+  InputDecoder d;
+  d.feed("\x1b[200~ab", 0);
+  d.feed("c\x1b[201~", 1000);
+  const auto got = drain(d, 1000);
+  // The late end marker is an unknown key and dropped.
+  EXPECT_EQ(got, (std::vector<Event>{paste("ab"), ch('c')})) << describe(got);
+}
+
+TEST(InputDecoder, PasteEndsAtOneMegabyteAndItsRestIsDropped) {
+  ASSERT_EQ(InputDecoder::kMaxPasteBytes, std::size_t{1} << 20);
+  const std::string body(InputDecoder::kMaxPasteBytes + 10000, 'x');
+  const std::string bytes = "\x1b[200~" + body + "\x1b[201~z";
+  InputDecoder d;
+  std::vector<Event> got;
+  // In reads of the size the terminal reads, as it arrives.
+  for (std::size_t pos = 0; pos < bytes.size(); pos += 4096) {
+    d.feed(std::string_view(bytes).substr(pos, 4096), 0);
+    for (const Event& ev : drain(d, 0)) got.push_back(ev);
+  }
+  ASSERT_EQ(got.size(), 2u) << describe(got).substr(0, 200);
+  const auto* p = std::get_if<PasteEvent>(&got[0]);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->text, std::string(InputDecoder::kMaxPasteBytes, 'x'));
+  EXPECT_EQ(got[1], ch('z'));
+}
+
 TEST(InputDecoder, SgrMouse) {
   check_table({
       {"left press", "\x1b[<0;10;5M", {mouse(MouseAction::Press, 0, 4, 9)}},
@@ -232,8 +309,19 @@ TEST(InputDecoder, X10MouseFallback) {
 
 TEST(InputDecoder, SequencesSplitAnywhereGiveTheSameEvents) {
   const std::vector<std::string> inputs = {
-      "\x1b[1;5S",   "\x1bO5S", "\x1b[15;5~", "\x1b[<64;3;4M", "\x1b[<0;10;5mq",
-      x10(0, 10, 5), "\x1b[[C", "\x1bx",      "\xc3\xa9",      "a\x1b[Ab",
+      "\x1b[1;5S",
+      "\x1bO5S",
+      "\x1b[15;5~",
+      "\x1b[<64;3;4M",
+      "\x1b[<0;10;5mq",
+      x10(0, 10, 5),
+      "\x1b[[C",
+      "\x1bx",
+      "\xc3\xa9",
+      "a\x1b[Ab",
+      "\x1b\t",
+      // Both markers split anywhere, and escape bytes in the paste that look like an end marker.
+      "a\x1b[200~1\x1b[A\x1b[20\x1b[201\x1b\xc3\xa9\x1b[201~b",
   };
   for (const std::string& input : inputs) {
     const auto whole = decode(input);

@@ -289,6 +289,24 @@ TEST(Renderer, InvalidateDrawsEverythingAgain) {
   EXPECT_EQ(vt.compare(frame, 0, 0), "");
 }
 
+TEST(Renderer, ForgottenTerminalIsRestoredFromAnyStateStrayOutputLeft) {
+  Renderer r;
+  Frame frame = testing_support::desktop_with_window();
+  frame.cursor_visible = true;
+  frame.cursor_row = 12;
+  frame.cursor_col = 40;
+  VtScreen vt(25, 80);
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
+  ASSERT_TRUE(vt.cursor_visible());
+  // Another process wrote over the screen, hid the cursor and left its colours set.
+  ASSERT_TRUE(vt.apply("\x1b[?25l\x1b[3;5H\x1b[31;42mstray output\x1b[20;1Hmore")) << vt.error();
+  r.forget_terminal();
+  const std::string bytes = r.render(frame);
+  ASSERT_TRUE(vt.apply(bytes)) << vt.error();
+  // Cells, colours, caret position and the shown caret.
+  EXPECT_EQ(vt.compare(frame, 0, 0), "");
+}
+
 // Random sequences of small and large changes, checked against the model terminal after each
 // frame, in terminals exactly 80 wide (autowrap at the right edge) and wider. A third of the
 // changes are blanks in a few colours, over blanks already there too, so that erased runs meet

@@ -101,5 +101,23 @@ TEST(TerminalCapabilities, BlankRunsAreErasedExceptUnderGnuScreen) {
   EXPECT_FALSE(render_options_for(traits("UTF-8", "screen.xterm-256color")).erase);
 }
 
+TEST(TerminalCapabilities, OnlyTheLinuxConsoleHasNoClipboard) {
+  EXPECT_FALSE(has_clipboard("linux"));
+  EXPECT_FALSE(has_clipboard("linux-16color"));
+  EXPECT_TRUE(has_clipboard("xterm-256color"));
+  EXPECT_TRUE(has_clipboard("tmux-256color"));
+  EXPECT_TRUE(has_clipboard("linuxish"));
+}
+
+TEST(TerminalCapabilities, TerminalsThatCannotShowTheScreenAreNamed) {
+  EXPECT_EQ(why_no_screen("dumb"), "the terminal (TERM=dumb) cannot show the screen");
+  EXPECT_EQ(why_no_screen(nullptr), "the terminal (TERM unset) cannot show the screen");
+  EXPECT_EQ(why_no_screen(""), "the terminal (TERM unset) cannot show the screen");
+  for (const char* term : {"xterm", "linux", "screen", "dumber", "vt100"}) {
+    SCOPED_TRACE(term);
+    EXPECT_EQ(why_no_screen(term), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace tk::term

@@ -3,6 +3,7 @@
 // the single event loop, message boxes, the screen element table, the file table and the bell.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,7 +68,11 @@ class Application {
   // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...). While it is open no
   // other window gets input. Throws ScriptExhausted when no input can arrive any more.
   int msg_box(std::string_view text, int buttons, std::string_view title);
+  // While a paste is delivered, the bells of its refused characters are one bell at its end.
   void beep();
+  // F1, unless a message box, a menu or a drop-down list holds the keyboard. Unset: F1 goes
+  // to the active window as any other key.
+  std::function<void()> on_help_key;
   // Ends the program at once: files closed, no unload events. Throws EndProgram.
   [[noreturn]] void end();
   bool ended() const { return ended_; }

@@ -16,6 +16,8 @@
 
 namespace tk {
 
+class ComboBox;
+
 // An open message box: its window and the keys it handles before the window's own dispatch.
 struct ModalBox {
   Form* form = nullptr;
@@ -56,6 +58,9 @@ struct Application::Impl {
   CellGrid shown_desktop;
   // Open message boxes, innermost last; while one is open it alone takes input.
   std::vector<ModalBox*> modal;
+  // A paste is being delivered: its bells are held back, and whether one rang is kept.
+  bool pasting = false;
+  bool paste_refused = false;
 
   // --- focus.cpp ---
   void activate(Form* form);
@@ -73,12 +78,21 @@ struct Application::Impl {
   // --- dispatch_keys.cpp / dispatch_mouse.cpp ---
   void dispatch_key(const KeyEvent& key);
   void dispatch_form_key(Form& form, const KeyEvent& key);
+  // The key down, key press and control stages, for a key the focused control receives.
+  void deliver_key(Form& form, Control& focused, const KeyEvent& key);
+  // Ctrl+Insert in a window that copies.
+  void copy_from(Form& form);
+  // Into the focused control, when it takes a paste, as typed characters; control
+  // characters (line ends, tabs, Backspace, Esc...) are dropped.
+  void dispatch_paste(std::string_view text);
   // The first usable control in paint order whose access key is letter runs it.
   void dispatch_access_key(Form& form, char letter);
   void dispatch_mouse(const MouseEvent& mouse);
   // Inside the client area of a normal or maximised form.
   void dispatch_client_mouse(Form& form, const MouseEvent& mouse, bool double_click);
   bool dispatch_drop_down_mouse(const MouseEvent& mouse);
+  // The open drop-down list's combo box, or nullptr.
+  ComboBox* open_drop_down() const;
   void dispatch_icon_mouse(Form& form, const MouseEvent& mouse, bool double_click);
   // The topmost visible, enabled control under the cell.
   static Control* control_at(const Form& form, int row, int col);

@@ -16,6 +16,8 @@ void Application::dispatch(const Event& event) {
       impl_->dispatch_key(*key);
     } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
       impl_->dispatch_mouse(*mouse);
+    } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
+      impl_->dispatch_paste(paste->text);
     } else {
       // The terminal resends everything itself after a resize or resume; the toolkit only makes
       // sure that a frame follows.
@@ -59,6 +61,10 @@ bool Application::scope_free() const {
 }
 
 void Application::beep() {
+  if (impl_->pasting) {
+    impl_->paste_refused = true;
+    return;
+  }
   terminal_.bell();
 }
 

@@ -19,6 +19,7 @@ TextBox::TextBox(Form& form, const ControlDef& def)
     : Control(form, def), text_(def.caption), border_(def.border) {
   caret_ = static_cast<int>(text_.size());
   scroll_to_caret();
+  set_takes_paste(true);
 }
 
 Rect TextBox::text_area() const {

@@ -104,6 +104,11 @@ class Control {
   std::function<void(int& key_code, int shift)> on_key_down;
   std::function<void(int& key_ascii)> on_key_press;
 
+  // Whether text pasted while the control has the focus reaches it, as typed characters through
+  // its key hooks. Text boxes take it; other controls ignore a paste unless they are set to.
+  bool takes_paste() const { return takes_paste_; }
+  void set_takes_paste(bool takes) { takes_paste_ = takes; }
+
   // --- Used by the toolkit itself ---
   virtual void draw(Painter& painter, const DrawContext& context) const = 0;
   // Labels and frames never take the focus.
@@ -156,6 +161,7 @@ class Control {
   int fore_, back_;
   bool visible_, enabled_, tab_stop_;
   int tab_index_;
+  bool takes_paste_ = false;
 };
 
 }  // namespace tk

@@ -90,6 +90,9 @@ class Form {
   // Events.
   std::function<void()> on_load;
   std::function<void(int& cancel)> on_unload;
+  // Ctrl+Insert: the text the window puts on the clipboard, empty when it shows nothing that
+  // can be copied (the bell sounds then). Unset: the key goes to the focused control.
+  std::function<std::string()> on_copy;
 
   // --- Used by the Application ---
   void set_visible_flag(bool visible) { visible_ = visible; }

@@ -1,6 +1,8 @@
 // Keys go to whatever holds the keyboard (a message box, the control-box menu, the move/size
 // mode), else to the active window: its control-box keys, access keys, Tab, the default button,
-// and at last the focused control through its key down and key press hooks.
+// and at last the focused control through its key down and key press hooks. Ctrl+L (redraw)
+// works everywhere, F1 (help) wherever nothing holds the keyboard. A paste goes to the focused
+// control as typed characters.
 
 #include <cctype>
 
@@ -20,6 +22,18 @@ bool is_ctrl_f4(const KeyEvent& key) {
   return key.key == Key::F4 && key.mods.ctrl;
 }
 
+bool is_ctrl_l(const KeyEvent& key) {
+  return key.key == Key::Char && key.ch == 'l' && key.mods.ctrl && !key.mods.alt;
+}
+
+bool is_plain_f1(const KeyEvent& key) {
+  return key.key == Key::F1 && key.mods == Modifiers{};
+}
+
+bool is_ctrl_insert(const KeyEvent& key) {
+  return key.key == Key::Insert && key.mods == Modifiers{false, false, true};
+}
+
 bool usable(const Control* c) {
   return c != nullptr && c->usable();
 }
@@ -27,6 +41,10 @@ bool usable(const Control* c) {
 }  // namespace
 
 void Application::Impl::dispatch_key(const KeyEvent& key) {
+  if (is_ctrl_l(key)) {
+    app.terminal().refresh();
+    return;
+  }
   if (!modal.empty()) {
     ModalBox& box = *modal.back();
     if (box.on_key && box.on_key(key)) return;
@@ -47,6 +65,10 @@ void Application::Impl::dispatch_key(const KeyEvent& key) {
     if (command != MenuCommand::None && form != nullptr) run_menu_command(*form, command);
     return;
   }
+  if (is_plain_f1(key) && app.on_help_key) {
+    if (open_drop_down() == nullptr) app.on_help_key();
+    return;
+  }
   if (active == nullptr) return;
   dispatch_form_key(*active, key);
 }
@@ -62,6 +84,10 @@ void Application::Impl::dispatch_form_key(Form& form, const KeyEvent& key) {
   }
   // A minimised window answers only to its control-box keys.
   if (form.window_state() == WindowState::Minimized) return;
+  if (is_ctrl_insert(key) && form.on_copy) {
+    copy_from(form);
+    return;
+  }
   if (key.key == Key::Char && key.mods.alt) {
     dispatch_access_key(form, static_cast<char>(std::tolower(key.ch)));
     return;
@@ -81,19 +107,22 @@ void Application::Impl::dispatch_form_key(Form& form, const KeyEvent& key) {
     }
   }
   if (focused == nullptr) return;
+  deliver_key(form, *focused, key);
+}
 
+void Application::Impl::deliver_key(Form& form, Control& focused, const KeyEvent& key) {
   // The three stages go to the control that had the focus when the key arrived, even when a
   // hook moves the focus on: the key belongs to it.
   int code = key_code_of(key);
-  if (focused->on_key_down && code != 0) {
-    focused->on_key_down(code, shift_state_of(key.mods));
+  if (focused.on_key_down && code != 0) {
+    focused.on_key_down(code, shift_state_of(key.mods));
     if (code == 0 || form.building()) return;
   }
   KeyEvent delivered = key;
   if (const std::optional<int> char_code = char_code_of(key)) {
     int ascii = *char_code;
-    if (focused->on_key_press) {
-      focused->on_key_press(ascii);
+    if (focused.on_key_press) {
+      focused.on_key_press(ascii);
       if (ascii == 0 || form.building()) return;
     }
     // A changed code is the character it names, whichever key brought it: a hook may turn
@@ -101,7 +130,51 @@ void Application::Impl::dispatch_form_key(Form& form, const KeyEvent& key) {
     if (ascii != *char_code) delivered = KeyEvent{Key::Char, static_cast<std::uint8_t>(ascii), {}};
   }
   // A key that nothing uses is dropped without a sound.
-  focused->handle_key(delivered);
+  focused.handle_key(delivered);
+}
+
+void Application::Impl::copy_from(Form& form) {
+  // The linux console has no clipboard to reach (and sends Ctrl+Insert as Insert anyway).
+  if (!app.terminal().can_copy()) return;
+  const std::string text = form.on_copy();
+  if (text.empty()) {
+    app.beep();
+    return;
+  }
+  app.terminal().copy_to_clipboard(text);
+}
+
+void Application::Impl::dispatch_paste(std::string_view text) {
+  if (!modal.empty() || move_size.active() || menu.is_open() || active == nullptr) return;
+  Form& form = *active;
+  if (form.window_state() == WindowState::Minimized) return;
+  Control* target = form.active_control();
+  if (!usable(target) || !target->takes_paste()) return;
+  struct Gathering {
+    Impl& impl;
+    explicit Gathering(Impl& i) : impl(i) {
+      impl.pasting = true;
+      impl.paste_refused = false;
+    }
+    ~Gathering() { impl.pasting = false; }
+  };
+  bool refused = false;
+  {
+    const Gathering gathering(*this);
+    for (const char c : text) {
+      const auto ch = static_cast<std::uint8_t>(c);
+      // A pasted line end must not press the default button, nor a pasted Backspace delete.
+      if (ch < 0x20 || ch == 0x7F) continue;
+      // A hook that moved the keyboard elsewhere (a window closed, the focus moved on) ends
+      // the paste.
+      if (app.ended() || active != &form || form.active_control() != target || !usable(target)) {
+        break;
+      }
+      deliver_key(form, *target, KeyEvent{Key::Char, ch, {}});
+    }
+    refused = paste_refused;
+  }
+  if (refused) app.terminal().bell();
 }
 
 void Application::Impl::dispatch_access_key(Form& form, char letter) {

@@ -32,6 +32,10 @@ ComboBox* open_combo(const Application& app) {
 
 }  // namespace
 
+ComboBox* Application::Impl::open_drop_down() const {
+  return open_combo(app);
+}
+
 Control* Application::Impl::control_at(const Form& form, int row, int col) {
   const std::vector<Control*> order = paint_order(form);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {

@@ -220,6 +220,14 @@ int MessageBox::run() {
 
 int Application::msg_box(std::string_view text, int buttons, std::string_view title) {
   HandlerScope scope(*this);
+  // A box that a pasted character opened rings as a box does; the paste's own bells go on
+  // being gathered after it.
+  struct PasteBellsHeld {
+    bool& pasting;
+    bool was = pasting;
+    ~PasteBellsHeld() { pasting = was; }
+  } held{impl_->pasting};
+  impl_->pasting = false;
   MessageBox box(*this, text, buttons, title);
   return box.run();
 }

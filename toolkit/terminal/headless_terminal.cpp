@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/terminal/clipboard.h"
+
 namespace tk {
 
 void HeadlessTerminal::push(Event ev) {
@@ -95,6 +97,10 @@ std::size_t HeadlessTerminal::pending_events() const {
 void HeadlessTerminal::present(const Frame& frame) {
   frame_ = frame;
   ++present_count_;
+}
+
+void HeadlessTerminal::copy_to_clipboard(std::string_view text) {
+  clipboard_bytes_ += term::clipboard_bytes(text, true);
 }
 
 std::optional<Event> HeadlessTerminal::next_event(int /*timeout_ms*/) {

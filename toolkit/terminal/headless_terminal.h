@@ -45,6 +45,11 @@ class HeadlessTerminal : public Terminal {
   const CellGrid& grid() const { return frame_.grid; }
   int present_count() const { return present_count_; }
   int bell_count() const { return bell_count_; }
+  int refresh_count() const { return refresh_count_; }
+  // The clipboard bytes sent so far, as the real terminal would send them (UTF-8 glyphs).
+  const std::string& clipboard_bytes() const { return clipboard_bytes_; }
+  // A terminal without a clipboard, as the linux console.
+  void set_can_copy(bool can) { can_copy_ = can; }
   // Characters of a row of the last frame, as code-page-437 bytes; col and width are clipped.
   std::string text(int row, int col = 0, int width = kScreenCols) const;
   // Attributes of a row as hexadecimal pairs ("1F1F70..."), for comparing colours as text.
@@ -57,6 +62,9 @@ class HeadlessTerminal : public Terminal {
   void present(const Frame& frame) override;
   std::optional<Event> next_event(int timeout_ms) override;
   void bell() override { ++bell_count_; }
+  void refresh() override { ++refresh_count_; }
+  bool can_copy() const override { return can_copy_; }
+  void copy_to_clipboard(std::string_view text) override;
   std::uint64_t now_ms() override { return now_; }
   bool exhausted() const override;
 
@@ -69,6 +77,9 @@ class HeadlessTerminal : public Terminal {
   std::uint64_t now_ = 1000;
   int present_count_ = 0;
   int bell_count_ = 0;
+  int refresh_count_ = 0;
+  std::string clipboard_bytes_;
+  bool can_copy_ = true;
 };
 
 }  // namespace tk

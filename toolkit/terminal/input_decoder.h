@@ -5,8 +5,8 @@
 // A bracketed paste ("ESC [ 200 ~" ... "ESC [ 201 ~") is one PasteEvent; a paste whose end
 // marker has not come kPasteTimeoutMs after its start, or before kMaxPasteBytes, ends there.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>

@@ -53,6 +53,40 @@ std::optional<Key> tilde_key(int n) {
   }
 }
 
+// rxvt and the linux console send Shift+F3..Shift+F10 as their own keys F13..F20
+// ("ESC [ 25 ~".."ESC [ 34 ~"; Shift+F1 and Shift+F2 are F11 and F12 there).
+std::optional<Key> shifted_tilde_key(int n) {
+  switch (n) {
+    case 25:
+      return Key::F3;
+    case 26:
+      return Key::F4;
+    case 28:
+      return Key::F5;
+    case 29:
+      return Key::F6;
+    case 31:
+      return Key::F7;
+    case 32:
+      return Key::F8;
+    case 33:
+      return Key::F9;
+    case 34:
+      return Key::F10;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<KeyEvent> tilde_key_event(int n, Modifiers mods) {
+  if (const auto k = tilde_key(n)) return key(*k, mods);
+  if (const auto k = shifted_tilde_key(n)) {
+    mods.shift = true;
+    return key(*k, mods);
+  }
+  return std::nullopt;
+}
+
 // Keys reported by their character code (xterm's modifyOtherKeys "ESC [ 27 ; m ; c ~" and the
 // "ESC [ c ; m u" form).
 std::optional<KeyEvent> coded_key(int code, Modifiers mods) {
@@ -123,18 +157,13 @@ std::optional<KeyEvent> csi_key(std::span<const int> params, char final_byte) {
     case '~': {
       if (first == 27 && params.size() >= 3)
         return coded_key(params[2], modifiers_from_parameter(second));
-      const auto k = tilde_key(first);
-      if (!k) return std::nullopt;
-      return key(*k, modifiers_from_parameter(second));
+      return tilde_key_event(first, modifiers_from_parameter(second));
     }
     // rxvt marks modified "~" keys by the final byte instead of a parameter.
     case '$':
     case '^':
-    case '@': {
-      const auto k = tilde_key(first);
-      if (!k) return std::nullopt;
-      return key(*k, Modifiers{final_byte != '^', false, final_byte != '$'});
-    }
+    case '@':
+      return tilde_key_event(first, Modifiers{final_byte != '^', false, final_byte != '$'});
     case 'u':
       return coded_key(first, modifiers_from_parameter(second));
     case 'Z':

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "toolkit/terminal/clipboard.h"
 #include "toolkit/terminal/terminal_capabilities.h"
 #include "toolkit/terminal/terminal_session.h"
 
@@ -22,7 +23,10 @@ bool PosixTerminal::standard_streams_are_terminals() {
 PosixTerminal::PosixTerminal() : PosixTerminal(term::detect_render_options()) {}
 
 PosixTerminal::PosixTerminal(RenderOptions options)
-    : in_fd_(STDIN_FILENO), out_fd_(STDOUT_FILENO), renderer_(options) {
+    : in_fd_(STDIN_FILENO),
+      out_fd_(STDOUT_FILENO),
+      renderer_(options),
+      can_copy_(term::detect_clipboard()) {
   if (!term::enter_session(in_fd_, out_fd_)) {
     throw std::runtime_error(std::string("cannot use the terminal: ") + std::strerror(errno));
   }
@@ -49,6 +53,15 @@ void PosixTerminal::present(const Frame& frame) {
 
 void PosixTerminal::bell() {
   out_ += '\a';
+}
+
+void PosixTerminal::refresh() {
+  renderer_.forget_terminal();
+  redraw();
+}
+
+void PosixTerminal::copy_to_clipboard(std::string_view text) {
+  if (can_copy_) out_ += term::clipboard_bytes(text, renderer_.options().utf8);
 }
 
 std::uint64_t PosixTerminal::now_ms() {

@@ -33,6 +33,11 @@ class PosixTerminal : public Terminal {
   std::optional<Event> next_event(int timeout_ms) override;
   // BEL, sent with the next frame or before the next wait for input.
   void bell() override;
+  // Forgets what the terminal shows and sends the last frame whole.
+  void refresh() override;
+  bool can_copy() const override { return can_copy_; }
+  // OSC 52, sent with the next frame or before the next wait for input.
+  void copy_to_clipboard(std::string_view text) override;
   std::uint64_t now_ms() override;
   bool exhausted() const override { return exhausted_; }
 
@@ -53,6 +58,7 @@ class PosixTerminal : public Terminal {
   std::optional<Frame> last_frame_;
   std::string out_;
   bool exhausted_ = false;
+  bool can_copy_ = false;
 };
 
 }  // namespace tk

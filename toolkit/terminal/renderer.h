@@ -44,6 +44,12 @@ class Renderer {
   // The terminal's contents, cursor and colours are unknown (after a resize or a resume):
   // the next frame clears the terminal and is drawn in full.
   void invalidate();
+  // As invalidate, and whether the cursor shows is unknown too: what another process wrote to
+  // the terminal may have changed anything.
+  void forget_terminal() {
+    invalidate();
+    cursor_shown_ = true;
+  }
   // The terminal's cursor is hidden and the colours reset, as after entering the screen.
   void assume_cursor_hidden() { cursor_shown_ = false; }
 

@@ -72,6 +72,21 @@ RenderOptions render_options_for(const TerminalTraits& traits) {
   return o;
 }
 
+bool has_clipboard(std::string_view term) {
+  return term != "linux" && !term.starts_with("linux-");
+}
+
+bool detect_clipboard() {
+  return has_clipboard(env("TERM"));
+}
+
+std::optional<std::string> why_no_screen(const char* term) {
+  const std::string_view name = term == nullptr ? std::string_view() : std::string_view(term);
+  if (name.empty()) return "the terminal (TERM unset) cannot show the screen";
+  if (name == "dumb") return "the terminal (TERM=dumb) cannot show the screen";
+  return std::nullopt;
+}
+
 RenderOptions detect_render_options() {
   const std::string codeset = user_codeset();
   TerminalTraits t;

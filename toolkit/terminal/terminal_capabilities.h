@@ -1,6 +1,8 @@
 #pragma once
 // What the terminal can show, from the locale and the environment.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/terminal/renderer.h"
@@ -29,5 +31,14 @@ RenderOptions render_options_for(const TerminalTraits& traits);
 
 // The same for this process, read without changing the program's own locale.
 RenderOptions detect_render_options();
+
+// Whether the terminal takes text for the clipboard (OSC 52); the linux console does not.
+bool has_clipboard(std::string_view term);
+// The same for this process's $TERM.
+bool detect_clipboard();
+
+// Why a terminal of this $TERM (nullptr: unset) cannot show the full screen, as the message
+// the program prints; nothing when it can.
+std::optional<std::string> why_no_screen(const char* term);
 
 }  // namespace tk::term

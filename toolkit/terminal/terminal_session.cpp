@@ -17,8 +17,10 @@
 namespace tk {
 namespace term {
 
-const char kEnterScreenModes[] = "\x1b[?1049h\x1b[?25l\x1b[0m\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-const char kLeaveScreenModes[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l";
+const char kEnterScreenModes[] =
+    "\x1b[?1049h\x1b[?25l\x1b[0m\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+const char kLeaveScreenModes[] =
+    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l";
 
 namespace {
 

@@ -1,0 +1,109 @@
+// Keys that work from any window: Ctrl+L redraws the screen, F1 opens the help window.
+
+#include "tests/mainwin/main_window_fixture.h"
+#include "toolkit/controls/combo_box.h"
+
+namespace mainwin::testing {
+namespace {
+
+constexpr tk::Modifiers kCtrl{false, false, true};
+
+class WindowKeysTest : public MainWindowTest {
+ protected:
+  void ctrl_l() {
+    term_.push_char('l', kCtrl);
+    app_.run_until_idle();
+  }
+  tk::Form* top_window() { return app_.z_order().back(); }
+  bool menu_shown() {
+    return term_.region(0, 0, tk::kScreenRows, tk::kScreenCols).find("Move") != std::string::npos;
+  }
+};
+
+TEST_F(WindowKeysTest, CtrlLRedrawsInEveryWindowAndChangesNothingElse) {
+  double_click_line("kilometres - miles");
+  type("5");
+  const auto check_redraw = [&](const char* where) {
+    SCOPED_TRACE(where);
+    const int refreshes_before = term_.refresh_count();
+    const tk::Frame frame_before = term_.frame();
+    tk::Form* active_before = app_.active_form();
+    ctrl_l();
+    EXPECT_EQ(term_.refresh_count() - refreshes_before, 1);
+    EXPECT_EQ(term_.frame(), frame_before);
+    EXPECT_EQ(app_.active_form(), active_before);
+  };
+  check_redraw("the main window's input box");
+  EXPECT_EQ(input().text(), "5") << "the key was not typed into the box";
+  alt('c');
+  check_redraw("the calculator");
+  press(tk::Key::F1);
+  check_redraw("the help window");
+  term_.push_alt('-');
+  app_.run_until_idle();
+  ASSERT_TRUE(menu_shown());
+  check_redraw("the control-box menu");
+}
+
+TEST_F(WindowKeysTest, CtrlLRedrawsUnderAnOpenMessageBox) {
+  term_.push_alt('x');
+  term_.push_char('l', kCtrl);
+  EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted);
+  EXPECT_EQ(term_.refresh_count(), 1);
+  EXPECT_FALSE(app_.ended());
+}
+
+TEST_F(WindowKeysTest, F1OpensTheHelpWindowFromAnyWindow) {
+  press(tk::Key::F1);
+  ASSERT_TRUE(shown("Help"));
+  EXPECT_EQ(app_.active_form(), window("Help"));
+  // The main window in front again, then the calculator: F1 brings the open help window back
+  // to the front, as the Help button does.
+  activate_main_window();
+  ASSERT_EQ(app_.active_form(), window("Form1"));
+  alt('c');
+  ASSERT_EQ(app_.active_form(), window("frmCalc"));
+  press(tk::Key::F1);
+  EXPECT_EQ(app_.active_form(), window("Help"));
+  EXPECT_EQ(top_window(), window("Help"));
+}
+
+TEST_F(WindowKeysTest, F1DoesNothingWhileAMenuOrADropDownListIsOpen) {
+  {
+    SCOPED_TRACE("the calculator's control-box menu");
+    alt('c');
+    term_.push_alt('-');
+    app_.run_until_idle();
+    ASSERT_TRUE(menu_shown());
+    press(tk::Key::F1);
+    EXPECT_FALSE(shown("Help"));
+    EXPECT_TRUE(menu_shown());
+    press(tk::Key::Escape);
+    ASSERT_FALSE(menu_shown());
+  }
+  {
+    SCOPED_TRACE("the control panel's wallpaper list");
+    activate_main_window();
+    alt('s');
+    tk::Form* panel = window("frmControlPanel");
+    ASSERT_EQ(app_.active_form(), panel);
+    auto& wallpaper = panel->get<tk::ComboBox>("cboWallpaper");
+    wallpaper.set_focus();
+    wallpaper.open_list();
+    app_.run_until_idle();
+    ASSERT_TRUE(wallpaper.is_open());
+    press(tk::Key::F1);
+    EXPECT_FALSE(shown("Help"));
+    EXPECT_EQ(app_.active_form(), panel);
+  }
+}
+
+TEST_F(WindowKeysTest, F1DoesNothingWhileAMessageBoxIsOpen) {
+  term_.push_alt('x');
+  term_.push_key(tk::Key::F1);
+  EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted);
+  EXPECT_FALSE(shown("Help"));
+}
+
+}  // namespace
+}  // namespace mainwin::testing
