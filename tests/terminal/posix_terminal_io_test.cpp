@@ -77,5 +77,47 @@ TEST(PosixTerminalIo, ResizeRedrawsAtTheNewPlaceAndInputIsMappedIntoTheScreen) {
   EXPECT_EQ(out.substr(caret_shown + 6), "\a" + leave);
 }
 
+// A paste arrives as one event; then Ctrl+L's refresh and a copy, each answered on the output.
+void paste_refresh_and_copy_job() {
+  int step = 0;
+  {
+    setenv("TERM", "xterm-256color", 1);
+    PosixTerminal t(RenderOptions{true, false, Repeat::Any});
+    t.present(testing_support::desktop_with_window());
+    const auto ev = t.next_event(5000);
+    const auto* paste = ev ? std::get_if<PasteEvent>(&*ev) : nullptr;
+    if (++step, paste == nullptr || paste->text != "1\r\x1b[A2") _exit(step);
+    t.refresh();
+    t.copy_to_clipboard("3.107 miles");
+    t.present(testing_support::desktop_with_window());
+    if (++step, t.next_event(5000) != std::optional<Event>(KeyEvent{Key::Char, 'q', {}})) {
+      _exit(step);
+    }
+  }
+  _exit(0);
+}
+
+TEST(PosixTerminalIo, PasteRefreshAndCopyGoThroughTheRealTerminal) {
+  std::size_t pasted_at = 0;
+  const auto run = run_in_pty(25, 80, paste_refresh_and_copy_job, [&](PtyDriver& d) {
+    ASSERT_TRUE(d.wait_for("\x1b[?2004h")) << "bracketed paste asked for";
+    ASSERT_TRUE(d.wait_for("\x1b[?25h")) << "first frame";
+    pasted_at = d.output().size();
+    // Split inside both markers, as a slow terminal could.
+    d.send("\x1b[20");
+    d.send("0~1\r\x1b[A2\x1b[2");
+    d.send("01~");
+    ASSERT_TRUE(d.wait_for("\x1b]52;c;", pasted_at));
+    d.send("q");
+  });
+  EXPECT_EQ(run.status, 0) << "job step that failed";
+  const std::string after = run.output.substr(pasted_at);
+  // The whole screen again, from a cleared terminal, then the clipboard bytes.
+  const auto cleared = after.find("\x1b[2J");
+  ASSERT_NE(cleared, std::string::npos);
+  EXPECT_NE(after.find("\x1b]52;c;My4xMDcgbWlsZXM=\a", cleared), std::string::npos);
+  EXPECT_NE(after.find(term::kLeaveScreenModes), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tk

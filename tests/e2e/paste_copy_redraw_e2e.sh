@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The terminal habits in a real terminal: a bracketed paste into the input box (its line end
+# does not press Convert), Ctrl+Insert copying the result to the clipboard (tmux takes OSC 52
+# into a paste buffer), and Ctrl+L wiping what another process wrote over the screen.
+command -v tmux >/dev/null || { echo "SKIPPED: tmux is missing"; exit 77; }
+source "$(dirname "$0")/e2e_lib.sh"
+start_program "$1"
+tmx set-option -s set-clipboard on
+
+wait_for "CONVERSIONS BY KESTRANE  v. 1.11"
+keys Home
+for _ in $(seq 1 29); do keys Down; done
+keys Space
+wait_for_field 18 49 22 "miles"
+
+# tmux sends the paste markers only when the program asked for bracketed paste; unmarked,
+# the CR would be Enter and convert.
+tmx set-buffer -b typed -- $'12.5 km\r'
+tmx paste-buffer -p -b typed -t e2e
+wait_for_field 16 15 14 "12.5"
+sleep 0.3
+field_is 16 52 14 "" || fail "the pasted line end converted: $(field_text 16 52 14)"
+keys Enter
+wait_for_field 16 52 14 "7.767"
+
+keys C-IC
+copied=""
+for _ in $(seq 1 100); do
+  copied=$(tmx show-buffer 2>/dev/null || true)
+  [ "$copied" = "7.767 miles" ] && break
+  sleep 0.1
+done
+[ "$copied" = "7.767 miles" ] || fail "the clipboard holds '$copied', not '7.767 miles'"
+
+# Stray output over the screen stays until Ctrl+L redraws everything.
+before=$(screen_text)
+printf '\e[5;20H\e[7mSTRAY OUTPUT\e[0m\n' >"$(pane_flag pane_tty)"
+wait_for "STRAY OUTPUT"
+keys C-l
+wait_gone "STRAY OUTPUT"
+[ "$(screen_text)" = "$before" ] || fail "the screen after Ctrl+L differs from the one before"
+
+exit_with_yes
+echo "paste_copy_redraw: ok"
