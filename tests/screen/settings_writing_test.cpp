@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/screen/control_panel_session.h"
+#include "tests/support/unprivileged_user.h"
 #include "toolkit/files/file_write_out.h"
 #include "toolkit/testing/screen_text.h"
 
@@ -129,23 +130,24 @@ TEST_F(ScreenSettingsWritingTest, TheWriteErrorMessageAndTheCloseQuestionReadExa
 }
 
 TEST_F(ScreenSettingsWritingTest, AReadOnlySettingsFileIsRefusedAndKept) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   const std::string old =
       number_lines({14, 1, 15, 0, 3, 1, 9, 177, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14, 1});
   write_settings(old);
   ::chmod(settings_file().c_str(), 0444);
-  open_panel();
-  session_.click(session_.fore_box(9));
-  session_.term.push_alt('o');
-  session_.term.push_key(tk::Key::Enter);  // the message's OK
-  session_.term.push_char('n');            // the changes are still pending: the question
-  session_.app.run_until_idle();
-  EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
-  EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
-  EXPECT_EQ(session_.panel(), nullptr);
+  test_support::as_unprivileged_user(dir_.path(), [&] {
+    open_panel();
+    session_.click(session_.fore_box(9));
+    session_.term.push_alt('o');
+    session_.term.push_key(tk::Key::Enter);  // the message's OK
+    session_.term.push_char('n');            // the changes are still pending: the question
+    session_.app.run_until_idle();
+    EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
+    EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
+    EXPECT_EQ(session_.panel(), nullptr);
+    EXPECT_EQ(session_.app.files().free_file(), 1);
+  });
   EXPECT_EQ(saved_settings(), old);
   EXPECT_EQ(dir_.entries(), std::vector<std::string>{"kestconv.ini"});
-  EXPECT_EQ(session_.app.files().free_file(), 1);
 }
 
 TEST_F(ScreenSettingsWritingTest, AMissingSettingsDirectoryShowsTheMessage) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/unprivileged_user.h"
 #include "tests/toolkit/files_temp_dir.h"
 #include "toolkit/errors.h"
 #include "toolkit/files/files.h"
@@ -69,13 +70,17 @@ TEST_F(FilesOpenCloseTest, OpenErrors) {
 }
 
 TEST_F(FilesOpenCloseTest, PermissionErrorsAreAccessErrors) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not apply to root";
   const std::string locked = path("locked");
   write_bytes(locked, "1\r\n");
   ::chmod(locked.c_str(), 0);
-  EXPECT_EQ(error_of([&] { files.open_input(1, locked); }), tk::err::kPathFileAccess);
-  EXPECT_EQ(error_of([&] { files.open_output(1, locked); }), tk::err::kPathFileAccess);
-  EXPECT_EQ(error_of([&] { files.open_output_replacing(1, locked); }), tk::err::kPathFileAccess);
+  test_support::as_unprivileged_user(dir_, [&] {
+    EXPECT_EQ(error_of([&] { files.open_input(1, locked); }), tk::err::kPathFileAccess);
+    EXPECT_EQ(error_of([&] { files.open_output(1, locked); }), tk::err::kPathFileAccess);
+    EXPECT_EQ(error_of([&] { files.open_output_replacing(1, locked); }), tk::err::kPathFileAccess);
+    EXPECT_EQ(files.free_file(), 1);
+  });
+  EXPECT_EQ(entries(), std::vector<std::string>{"locked"});
+  EXPECT_EQ(read_bytes(locked), "1\r\n");
 }
 
 TEST_F(FilesOpenCloseTest, FreeFileIsTheLowestUnusedNumber) {

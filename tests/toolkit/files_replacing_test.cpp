@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/unprivileged_user.h"
 #include "tests/toolkit/files_temp_dir.h"
 #include "toolkit/errors.h"
 #include "toolkit/files/file_write_out.h"
@@ -75,13 +76,15 @@ TEST_F(FilesReplacingTest, PathsThatCannotBeWrittenAreRefusedAtOpen) {
 }
 
 TEST_F(FilesReplacingTest, AReadOnlyFileIsRefusedAndKeptAsItIs) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   const std::string file = path("kestconv.ini");
   write_bytes(file, "old settings\r\n");
   ::chmod(file.c_str(), 0444);
   // The directory is writable, so only the file's own permission can refuse the write.
-  EXPECT_EQ(error_of([&] { files.open_output_replacing(1, file); }), tk::err::kPathFileAccess);
-  EXPECT_EQ(files.free_file(), 1);
+  test_support::as_unprivileged_user(dir_, [&] {
+    ASSERT_EQ(::access(dir_.c_str(), W_OK), 0);
+    EXPECT_EQ(error_of([&] { files.open_output_replacing(1, file); }), tk::err::kPathFileAccess);
+    EXPECT_EQ(files.free_file(), 1);
+  });
   EXPECT_EQ(read_bytes(file), "old settings\r\n");
   EXPECT_EQ(mode_of(file), 0444u);
   EXPECT_EQ(entries(), std::vector<std::string>{"kestconv.ini"});
