@@ -1,6 +1,8 @@
 #pragma once
+// forms/: the names the window modules share, for forms, controls and screen elements.
+// Uses only the toolkit; every window module may include it, and it includes no window module.
+
 // The names by which the window modules reach each other's forms through the toolkit's registry.
-// Uses nothing else of the program: every window module may include it, none includes another.
 
 #include <array>
 #include <string_view>

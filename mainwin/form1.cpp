@@ -2,6 +2,7 @@
 
 #include "mainwin/form1.h"
 
+#include "forms/elements.h"
 #include "forms/names.h"
 #include "toolkit/controls/command_button.h"
 
@@ -41,13 +42,13 @@ void Form1Module::load() {
   input().set_text("");
 
   const tk::ScreenElements& elements = app_.elements();
-  units().set_fore_color(elements.get(10));
-  units().set_back_color(elements.get(9));
+  units().set_fore_color(elements.get(forms::elements::kUnitsListText));
+  units().set_back_color(elements.get(forms::elements::kUnitsListBack));
   for (std::string_view name : {"UnitLab", "Option1", "Option2", "InputLab", "OutputLab", "Label1",
                                 "Label3", "Label4", "Label5", "Text1"}) {
     tk::Control& control = form_->control(name);
-    control.set_fore_color(elements.get(14));
-    control.set_back_color(elements.get(13));
+    control.set_fore_color(elements.get(forms::elements::kLabelsText));
+    control.set_back_color(elements.get(forms::elements::kLabelsBack));
   }
   first_click_ = -1;
 }

@@ -1,5 +1,6 @@
 #include "screen/scheme.h"
 
+#include "forms/elements.h"
 #include "forms/names.h"
 
 namespace screen {
@@ -25,9 +26,10 @@ void colour_from(tk::Application& app, tk::Form& main_window, std::string_view n
 
 void recolour_main_window(tk::Application& app) {
   namespace form1 = forms::form1;
+  namespace elements = forms::elements;
   tk::Form& main_window = app.form(forms::kForm1);
-  colour_from(app, main_window, form1::kList1, tk::ScreenElements::kMenuText,
-              tk::ScreenElements::kMenuBack, Order::ForeFirst);
+  colour_from(app, main_window, form1::kList1, elements::kUnitsListText, elements::kUnitsListBack,
+              Order::ForeFirst);
   // Label1 alone takes its back colour first; the order is kept as the program always had it.
   struct Assignment {
     std::string_view name;
@@ -41,8 +43,7 @@ void recolour_main_window(tk::Application& app) {
       {form1::kLabel5, Order::ForeFirst},    {form1::kText1, Order::ForeFirst},
   };
   for (const Assignment& a : kScrollBarColoured) {
-    colour_from(app, main_window, a.name, tk::ScreenElements::kScrollBarFore,
-                tk::ScreenElements::kScrollBarBack, a.order);
+    colour_from(app, main_window, a.name, elements::kLabelsText, elements::kLabelsBack, a.order);
   }
 }
 

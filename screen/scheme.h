@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "forms/elements.h"
 #include "toolkit/application/application.h"
 
 namespace screen {
@@ -19,8 +20,12 @@ inline constexpr std::array<std::string_view, kGroupCount> kGroupTexts = {
 
 // The element map: the fore element of each list entry. A group's back element, where it has one,
 // is the element just below its fore element.
-inline constexpr std::array<std::int16_t, kGroupCount> kElementMap = {0,  2,  4,  6, 8,
-                                                                      10, 12, 14, 17};
+inline constexpr std::array<std::int16_t, kGroupCount> kElementMap = {
+    tk::ScreenElements::kAccessKey,    tk::ScreenElements::kActiveBorderFore,
+    tk::ScreenElements::kButtonText,   tk::ScreenElements::kDesktopFore,
+    tk::ScreenElements::kDisabledText, forms::elements::kUnitsListText,
+    forms::elements::kHelpAboutText,   forms::elements::kLabelsText,
+    tk::ScreenElements::kTitleBarText};
 
 // "AccessKey", "Command Button" and "Disabled Items" colour text on whatever lies behind it.
 constexpr bool has_back_element(int entry) {
@@ -29,7 +34,7 @@ constexpr bool has_back_element(int entry) {
 
 struct Wallpaper {
   std::string_view text;
-  std::int16_t character;  // the code-page-437 character that element 7 takes
+  std::int16_t character;  // the code-page-437 character that the desktop pattern element takes
 };
 
 // In list order; the list index is what the settings file keeps.
@@ -44,9 +49,9 @@ inline constexpr std::array<Wallpaper, 8> kWallpapers = {{
     {"Hearts", 3},
 }};
 
-// Copies elements 9, 10, 13 and 14 into the main window's list, labels, option buttons and input
-// box, addressing each control by its name; each element is read afresh for each assignment.
-// Error 423 when the main window lacks one of the names.
+// Copies the units list and labels elements into the main window's list, labels, option buttons
+// and input box, addressing each control by its name; each element is read afresh for each
+// assignment. Error 423 when the main window lacks one of the names.
 void recolour_main_window(tk::Application& app);
 
 }  // namespace screen

@@ -70,7 +70,7 @@ const std::vector<Layer>& program_layers() {
       {"toolkit/terminal", {}},
       {"toolkit", {"toolkit/terminal", "core"}},
       {"toolkit/testing", {"toolkit", "toolkit/terminal", "core"}},
-      {"forms", {}},
+      {"forms", {"toolkit"}},
       // The window modules meet only through the form registry and the names in forms/, and
       // never touch the terminal.
       {"mainwin", {"forms", "toolkit", "core"}},

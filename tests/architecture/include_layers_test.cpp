@@ -53,6 +53,8 @@ TEST(IncludeLayersChecker, ReportsExactlyThePlantedForbiddenEdge) {
       {"toolkit/terminal/a.cpp", "#include \"../form.h\"", "toolkit/form.h"},
       {"toolkit/terminal/a.cpp", "#include <toolkit/form.h>", "toolkit/form.h"},
       {"toolkit/terminal/a.cpp", "#include \"core/units.h\"", "core/units.h"},
+      {"forms/a.h", "#include \"toolkit/form.h\"", std::nullopt},
+      {"forms/a.h", "#include \"mainwin/form1.h\"", "mainwin/form1.h"},
       {"mainwin/a.cpp", "#include \"forms/names.h\"", std::nullopt},
       {"mainwin/a.cpp", "#include \"toolkit/form.h\"", std::nullopt},
       {"mainwin/a.cpp", "#include \"calc/calc_form.h\"", "calc/calc_form.h"},

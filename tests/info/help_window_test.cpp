@@ -1,3 +1,4 @@
+#include "forms/elements.h"
 #include "info/help_pages.h"
 #include "tests/info/info_fixture.h"
 
@@ -93,8 +94,8 @@ TEST_F(HelpWindowTest, TextColoursComeFromTheSchemeAtLoad) {
   EXPECT_EQ(help()->control("Picture1").fore_color(), 7);
   EXPECT_EQ(help()->control("Picture1").back_color(), 0);
   alt('o');
-  app_.elements().set(12, 14);
-  app_.elements().set(11, 1);
+  app_.elements().set(forms::elements::kHelpAboutText, 14);
+  app_.elements().set(forms::elements::kHelpAboutBack, 1);
   alt('h');
   EXPECT_EQ(help()->control("Picture1").fore_color(), 14);
   EXPECT_EQ(help()->control("Picture1").back_color(), 1);

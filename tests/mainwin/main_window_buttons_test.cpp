@@ -62,10 +62,10 @@ TEST_F(MainWindowTest, ScreenShowsTheOneLoadedPanelAndAfterOkLoadsItAfresh) {
   write_settings(
       " 15 \r\n 7 \r\n 0 \r\n-1 \r\n 0 \r\n 1 \r\n 7 \r\n 176 \r\n 8 \r\n 7 \r\n"
       " 0 \r\n 0 \r\n 7 \r\n 7 \r\n 0 \r\n-1 \r\n 0 \r\n 15 \r\n 0 \r\n");
-  ASSERT_EQ(app_.elements().get(5), 0);
+  ASSERT_EQ(app_.elements().get(tk::ScreenElements::kDesktopBack), 0);
   alt('s');
   EXPECT_TRUE(shown("frmControlPanel"));
-  EXPECT_EQ(app_.elements().get(5), 1);
+  EXPECT_EQ(app_.elements().get(tk::ScreenElements::kDesktopBack), 1);
 }
 
 TEST_F(MainWindowTest, HelpAndAboutButtonsOpenTheirWindows) {

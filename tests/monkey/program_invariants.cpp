@@ -76,7 +76,8 @@ Violation help_window(const tk::Form& form) {
 Violation panel_switches(const tk::Application& app, const tk::Form& form) {
   const auto& three_d = form.get<tk::CheckBox>("chkThreeD");
   const auto& shadow = form.get<tk::CheckBox>("chkShadow");
-  const int three_d_element = app.elements().get(15), shadow_element = app.elements().get(3);
+  const int three_d_element = app.elements().get(tk::ScreenElements::kThreeD),
+            shadow_element = app.elements().get(tk::ScreenElements::kShadow);
   if (three_d.value() != -three_d_element || shadow.value() != -shadow_element)
     return "frmControlPanel: chkThreeD " + std::to_string(three_d.value()) + " with element 15 " +
            std::to_string(three_d_element) + ", chkShadow " + std::to_string(shadow.value()) +
