@@ -16,32 +16,61 @@ namespace {
 using tk::ControlDef;
 using tk::ControlKind;
 
-constexpr ControlDef text_box(int width, int height, int tab_index) {
-  ControlDef d;
-  d.name = "Picture1";
-  d.kind = ControlKind::PictureBox;
-  d.height = height;
-  d.width = width;
-  d.tab_index = tab_index;
-  d.border = true;
-  return d;
-}
+using tk::command_button;
 
 constexpr ControlDef kAboutControls[] = {
-    text_box(43, 17, 0),
-    tk::command_button("Command1", 17, 5, 10, "&OK", 1, true, true),
-    tk::command_button("Command3", 17, 25, 13, "&Disclaimer", 2),
+    {.name = "Picture1",
+     .kind = ControlKind::PictureBox,
+     .top = 0,
+     .left = 0,
+     .height = 17,
+     .width = 43,
+     .tab_index = 0,
+     .border = true},
+    command_button({.name = "Command1",
+                    .top = 17,
+                    .left = 5,
+                    .width = 10,
+                    .caption = "&OK",
+                    .tab_index = 1,
+                    .tab_stop = true,
+                    .is_default = true}),
+    command_button({.name = "Command3",
+                    .top = 17,
+                    .left = 25,
+                    .width = 13,
+                    .caption = "&Disclaimer",
+                    .tab_index = 2}),
 };
 
-constexpr tk::FormDef kAbout = info_window(forms::kAbout, "About", 2, 27, 22, 45, kAboutControls);
+constexpr tk::FormDef kAbout = info_window({.name = forms::kAbout,
+                                            .caption = "About",
+                                            .top = 2,
+                                            .left = 27,
+                                            .height = 22,
+                                            .width = 45,
+                                            .controls = kAboutControls});
 
 constexpr ControlDef kLicenseControls[] = {
-    text_box(45, 20, 1),
-    tk::command_button("Command1", 20, 17, 10, "&OK", 0),
+    {.name = "Picture1",
+     .kind = ControlKind::PictureBox,
+     .top = 0,
+     .left = 0,
+     .height = 20,
+     .width = 45,
+     .tab_index = 1,
+     .border = true},
+    command_button(
+        {.name = "Command1", .top = 20, .left = 17, .width = 10, .caption = "&OK", .tab_index = 0}),
 };
 
-constexpr tk::FormDef kLicense =
-    info_window(forms::kLicense, "Disclaimer", 0, 12, 25, 47, kLicenseControls);
+constexpr tk::FormDef kLicense = info_window({.name = forms::kLicense,
+                                              .caption = "Disclaimer",
+                                              .top = 0,
+                                              .left = 12,
+                                              .height = 25,
+                                              .width = 47,
+                                              .controls = kLicenseControls});
 
 // Prints the lines into the text box from its top-left corner.
 void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {

@@ -11,31 +11,63 @@ namespace {
 using tk::ControlDef;
 using tk::ControlKind;
 
-constexpr ControlDef page_box(std::string_view name, int tab_index, bool visible, bool tab_stop) {
-  ControlDef d;
-  d.name = name;
-  d.kind = ControlKind::PictureBox;
-  d.top = 0;
-  d.left = 2;
-  d.height = 16;
-  d.width = 42;
-  d.tab_index = tab_index;
-  d.tab_stop = tab_stop;
-  d.visible = visible;
-  d.border = true;
-  return d;
-}
+using tk::command_button;
 
+// The three page boxes lie on one another; one at a time is visible.
 constexpr ControlDef kControls[] = {
-    page_box("Picture1", 3, true, true),
-    page_box("Picture2", 4, false, true),
-    page_box("Picture3", 5, false, false),
-    tk::command_button("Command1", 17, 3, 12, "&OK", 0),
-    tk::command_button("morecom", 17, 17, 12, "&More", 1),
-    tk::command_button("Command3", 17, 32, 11, "&Back", 2),
+    {.name = "Picture1",
+     .kind = ControlKind::PictureBox,
+     .top = 0,
+     .left = 2,
+     .height = 16,
+     .width = 42,
+     .tab_index = 3,
+     .tab_stop = true,
+     .visible = true,
+     .border = true},
+    {.name = "Picture2",
+     .kind = ControlKind::PictureBox,
+     .top = 0,
+     .left = 2,
+     .height = 16,
+     .width = 42,
+     .tab_index = 4,
+     .tab_stop = true,
+     .visible = false,
+     .border = true},
+    {.name = "Picture3",
+     .kind = ControlKind::PictureBox,
+     .top = 0,
+     .left = 2,
+     .height = 16,
+     .width = 42,
+     .tab_index = 5,
+     .tab_stop = false,
+     .visible = false,
+     .border = true},
+    command_button(
+        {.name = "Command1", .top = 17, .left = 3, .width = 12, .caption = "&OK", .tab_index = 0}),
+    command_button({.name = "morecom",
+                    .top = 17,
+                    .left = 17,
+                    .width = 12,
+                    .caption = "&More",
+                    .tab_index = 1}),
+    command_button({.name = "Command3",
+                    .top = 17,
+                    .left = 32,
+                    .width = 11,
+                    .caption = "&Back",
+                    .tab_index = 2}),
 };
 
-constexpr tk::FormDef kHelp = info_window(forms::kHelp, "Help", 2, 25, 22, 48, kControls);
+constexpr tk::FormDef kHelp = info_window({.name = forms::kHelp,
+                                           .caption = "Help",
+                                           .top = 2,
+                                           .left = 25,
+                                           .height = 22,
+                                           .width = 48,
+                                           .controls = kControls});
 
 constexpr std::string_view kPageBoxes[] = {"Picture1", "Picture2", "Picture3"};
 

@@ -1,5 +1,6 @@
 // The main window's design-time form: its settings and its 17 controls in form-list order.
 
+#include "forms/names.h"
 #include "mainwin/form1.h"
 #include "toolkit/forms/control_defs.h"
 
@@ -10,89 +11,160 @@ using tk::Alignment;
 using tk::ControlDef;
 using tk::ControlKind;
 
-constexpr ControlDef label(std::string_view name, int top, int left, int height, int width,
-                           std::string_view caption, int tab_index, Alignment alignment,
-                           bool border = false) {
-  ControlDef d;
-  d.name = name;
+// Labels never take the focus.
+constexpr ControlDef label(ControlDef d) {
   d.kind = ControlKind::Label;
-  d.top = top;
-  d.left = left;
-  d.height = height;
-  d.width = width;
-  d.caption = caption;
-  d.tab_index = tab_index;
   d.tab_stop = false;
-  d.alignment = alignment;
-  d.border = border;
   return d;
 }
 
-constexpr ControlDef option(std::string_view name, int top, std::string_view caption, int tab_index,
-                            bool tab_stop, int value) {
-  ControlDef d;
-  d.name = name;
+constexpr ControlDef option_button(ControlDef d) {
   d.kind = ControlKind::OptionButton;
-  d.top = top;
-  d.left = 36;
-  d.height = 1;
-  d.width = 24;
-  d.caption = caption;
-  d.tab_index = tab_index;
-  d.tab_stop = tab_stop;
-  d.value = value;
   return d;
 }
 
-constexpr ControlDef units_list() {
-  ControlDef d;
-  d.name = "List1";
-  d.kind = ControlKind::ListBox;
-  d.top = 1;
-  d.left = 1;
-  d.height = 7;
-  d.width = 34;
-  d.tab_index = 0;
-  d.sorted = true;
-  return d;
-}
-
-constexpr ControlDef input_box() {
-  ControlDef d;
-  d.name = "Text1";
-  d.kind = ControlKind::TextBox;
-  d.top = 11;
-  d.left = 4;
-  d.height = 3;
-  d.width = 16;
-  d.caption = "Text1";
-  d.tab_index = 1;
-  d.border = true;
-  return d;
-}
+using tk::command_button;
 
 constexpr ControlDef kControls[] = {
-    label("InputLab", 10, 8, 1, 8, "Input", 5, Alignment::Center),
-    units_list(),
-    input_box(),
-    label("Label5", 11, 41, 3, 16, "", 9, Alignment::Left, true),
-    tk::command_button("Command1", 12, 25, 12, "E&xit", 11, false),
-    label("OutputLab", 10, 45, 1, 6, "Output", 6, Alignment::Left),
-    tk::command_button("Command2", 6, 36, 10, "&Help", 12, false),
-    option("Option2", 2, "&Imperial to Metric", 4, false, 0),
-    option("Option1", 1, "&Metric to Imperial", 3, true, -1),
-    label("Label3", 14, 1, 1, 22, "", 7, Alignment::Center),
-    label("Label4", 14, 39, 1, 22, "", 8, Alignment::Center),
-    tk::command_button("CalculCom", 9, 25, 12, "Con&vert", 2, true, true),
-    label("UnitLab", 0, 15, 1, 6, "Units", 10, Alignment::Left),
-    tk::command_button("Command3", 3, 36, 10, "&Screen", 13, false),
-    tk::command_button("Command4", 3, 48, 12, "&Calculator", 14, false),
-    label("Label1", 8, 6, 1, 22, "Spacebar to select", 15, Alignment::Center),
-    tk::command_button("Command5", 6, 48, 12, "&About", 16, false),
+    label({.name = "InputLab",
+           .top = 10,
+           .left = 8,
+           .height = 1,
+           .width = 8,
+           .caption = "Input",
+           .tab_index = 5,
+           .alignment = Alignment::Center}),
+    {.name = "List1",
+     .kind = ControlKind::ListBox,
+     .top = 1,
+     .left = 1,
+     .height = 7,
+     .width = 34,
+     .tab_index = 0,
+     .sorted = true},
+    {.name = "Text1",
+     .kind = ControlKind::TextBox,
+     .top = 11,
+     .left = 4,
+     .height = 3,
+     .width = 16,
+     .caption = "Text1",
+     .tab_index = 1,
+     .border = true},
+    label({.name = "Label5",
+           .top = 11,
+           .left = 41,
+           .height = 3,
+           .width = 16,
+           .caption = "",
+           .tab_index = 9,
+           .border = true,
+           .alignment = Alignment::Left}),
+    command_button({.name = "Command1",
+                    .top = 12,
+                    .left = 25,
+                    .width = 12,
+                    .caption = "E&xit",
+                    .tab_index = 11,
+                    .tab_stop = false}),
+    label({.name = "OutputLab",
+           .top = 10,
+           .left = 45,
+           .height = 1,
+           .width = 6,
+           .caption = "Output",
+           .tab_index = 6,
+           .alignment = Alignment::Left}),
+    command_button({.name = "Command2",
+                    .top = 6,
+                    .left = 36,
+                    .width = 10,
+                    .caption = "&Help",
+                    .tab_index = 12,
+                    .tab_stop = false}),
+    option_button({.name = "Option2",
+                   .top = 2,
+                   .left = 36,
+                   .height = 1,
+                   .width = 24,
+                   .caption = "&Imperial to Metric",
+                   .tab_index = 4,
+                   .tab_stop = false,
+                   .value = 0}),
+    option_button({.name = "Option1",
+                   .top = 1,
+                   .left = 36,
+                   .height = 1,
+                   .width = 24,
+                   .caption = "&Metric to Imperial",
+                   .tab_index = 3,
+                   .tab_stop = true,
+                   .value = -1}),
+    label({.name = "Label3",
+           .top = 14,
+           .left = 1,
+           .height = 1,
+           .width = 22,
+           .caption = "",
+           .tab_index = 7,
+           .alignment = Alignment::Center}),
+    label({.name = "Label4",
+           .top = 14,
+           .left = 39,
+           .height = 1,
+           .width = 22,
+           .caption = "",
+           .tab_index = 8,
+           .alignment = Alignment::Center}),
+    command_button({.name = "CalculCom",
+                    .top = 9,
+                    .left = 25,
+                    .width = 12,
+                    .caption = "Con&vert",
+                    .tab_index = 2,
+                    .tab_stop = true,
+                    .is_default = true}),
+    label({.name = "UnitLab",
+           .top = 0,
+           .left = 15,
+           .height = 1,
+           .width = 6,
+           .caption = "Units",
+           .tab_index = 10,
+           .alignment = Alignment::Left}),
+    command_button({.name = "Command3",
+                    .top = 3,
+                    .left = 36,
+                    .width = 10,
+                    .caption = "&Screen",
+                    .tab_index = 13,
+                    .tab_stop = false}),
+    command_button({.name = "Command4",
+                    .top = 3,
+                    .left = 48,
+                    .width = 12,
+                    .caption = "&Calculator",
+                    .tab_index = 14,
+                    .tab_stop = false}),
+    label({.name = "Label1",
+           .top = 8,
+           .left = 6,
+           .height = 1,
+           .width = 22,
+           .caption = "Spacebar to select",
+           .tab_index = 15,
+           .alignment = Alignment::Center}),
+    command_button({.name = "Command5",
+                    .top = 6,
+                    .left = 48,
+                    .width = 12,
+                    .caption = "&About",
+                    .tab_index = 16,
+                    .tab_stop = false}),
 };
 
 constexpr tk::FormDef kForm1{
-    .name = "Form1",
+    .name = forms::kForm1,
     .caption = "CONVERSIONS BY KESTRANE  v. 1.11",
     .top = 3,
     .left = 9,
