@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -165,10 +166,17 @@ void EventGenerator::plan_key() {
   } else if (r < 96) {
     push_char(static_cast<std::uint8_t>('a' + below(26)), tk::Modifiers{false, false, true});
   } else if (r < 97) {
-    if (chance(50)) {
+    const int what = below(3);
+    if (what == 0) {
       push_key(Key::Insert);
-    } else {
+    } else if (what == 1) {
       gesture_.push_back(tk::Event{tk::RedrawEvent{}});
+    } else {
+      // A paste: digits, operators and now and then a letter, blank or control character.
+      static constexpr char kPasted[] = "0123456789.-+*/=%,k m\r\n\t\x1b\x08\x7f";
+      std::string text;
+      for (int i = below(12); i >= 0; --i) text += kPasted[below(sizeof kPasted - 1)];
+      gesture_.push_back(tk::Event{tk::PasteEvent{text}});
     }
   } else if (r < 98) {
     push_key(static_cast<Key>(static_cast<int>(Key::F1) + below(12)));

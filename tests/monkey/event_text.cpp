@@ -71,6 +71,11 @@ std::string event_text(const tk::Event& event) {
     }
     return s;
   }
+  if (const auto* paste = std::get_if<tk::PasteEvent>(&event)) {
+    std::string s = "paste";
+    for (const char c : paste->text) s += " " + char_name(static_cast<std::uint8_t>(c));
+    return s;
+  }
   return "redraw";
 }
 
