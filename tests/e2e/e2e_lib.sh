@@ -11,6 +11,8 @@ E2E_SOCKET="kestconv-e2e-$$"
 E2E_DIR=$(mktemp -d)
 E2E_BINARY=""
 E2E_ENV=""
+# Shell commands run just before the program starts, ending in "&&", e.g. "ulimit -f 0 &&".
+E2E_LIMITS=""
 trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; rm -rf "$E2E_DIR"' EXIT
 
 tmx() { tmux -L "$E2E_SOCKET" "$@"; }
@@ -45,7 +47,7 @@ skip() {
 # back to its default in the program).
 program_command() {
   printf '%s' "trap : INT; cd '$E2E_DIR' && rm -f status pid stderr stty.after && stty -a > stty.before && " \
-    "env TERM=tmux-256color LANG=C.UTF-8 $E2E_ENV sh -c 'echo \$\$ > pid && exec \"\$0\" 2> stderr' " \
+    "env TERM=tmux-256color LANG=C.UTF-8 $E2E_ENV sh -c 'echo \$\$ > pid && $E2E_LIMITS exec \"\$0\" 2> stderr' " \
     "'$E2E_BINARY'; echo \$? > status; stty -a > stty.after; sleep 600"
 }
 

@@ -2,7 +2,7 @@
 # The control panel keeps the scheme in kestconv.ini in the program's current directory: OK with
 # the initial scheme writes the 99-byte file; a changed shadow and wallpaper are written at OK and
 # in force at the next start; closing with changes asks whether to save them; Cancel writes
-# nothing; a file that cannot be written is reported.
+# nothing; a file that cannot be written, or only beyond the file size limit, is reported.
 source "$(dirname "$0")/e2e_lib.sh"
 title="CONVERSIONS BY KESTRANE  v. 1.11"
 ini="$E2E_DIR/kestconv.ini"
@@ -120,5 +120,26 @@ wait_for "Save current settings in kestconv.ini file?"
 literal n
 panel_closed
 [ -d "$ini" ] || fail "kestconv.ini is no longer the directory"
+exit_with_yes
+
+# With the file size limit at 0 the save's write-out fails: SIGXFSZ is ignored, so the message
+# comes and the program goes on, the old file stays as it was and no temporary file is left.
+rmdir "$ini"
+settings_bytes 0 177 1 > "$ini"
+cp "$ini" "$E2E_DIR/limited.before"
+E2E_LIMITS="ulimit -f 0 &&"
+restart_program
+E2E_LIMITS=""
+wait_for "$title"
+raw $'\es'
+wait_for_row 4 "Control Panel"
+keys Enter
+wait_for "Error writing to kestconv.ini file. Cannot save current"
+keys Enter
+wait_gone "Error writing to kestconv.ini file."
+panel_closed
+program_alive || fail "the program ended at the save beyond the file size limit"
+cmp -s "$ini" "$E2E_DIR/limited.before" || fail "kestconv.ini changed at the failed save"
+if ls "$E2E_DIR" | grep -q '^kestconv\.ini\.tmp-'; then fail "a temporary file was left"; fi
 exit_with_yes
 echo "settings_file: ok"

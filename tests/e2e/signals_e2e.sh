@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Signals while the program runs: SIGTERM, a Ctrl+C typed at the terminal and SIGHUP end it with
-# the terminal restored and the death by that signal reported (128 + its number); a stop
-# (SIGTSTP) gives the terminal back while stopped and SIGCONT brings the screen back.
+# Signals while the program runs: SIGTERM, a Ctrl+C typed at the terminal, SIGHUP and every
+# other signal that would end a process end it with the terminal restored and the death by that
+# signal reported (128 + its number); SIGPIPE and SIGXFSZ are ignored; a stop (SIGTSTP) gives
+# the terminal back while stopped and SIGCONT brings the screen back.
 source "$(dirname "$0")/e2e_lib.sh"
 title="CONVERSIONS BY KESTRANE  v. 1.11"
 start_program "$1"
@@ -45,4 +46,38 @@ raw $'\ex'
 wait_for "Are you sure?"
 kill -HUP "$(program_pid)"
 expect_clean_exit 129
+
+# Every other signal whose default action ends a process, the real-time ones included, takes
+# the same way out: the terminal restored, then the death by that signal (no core files here).
+real_time=()
+for ((n = $(kill -l RTMIN); n <= $(kill -l RTMAX); n++)); do real_time+=("$n"); done
+E2E_LIMITS="ulimit -c 0 &&"
+for sig in QUIT ILL TRAP ABRT BUS FPE USR1 SEGV USR2 ALRM STKFLT XCPU VTALRM PROF IO PWR SYS \
+  "${real_time[@]}"; do
+  number=$sig
+  [[ $sig =~ ^[0-9]+$ ]] || number=$(kill -l "$sig")
+  restart_program
+  wait_for "$title"
+  kill -s "$sig" "$(program_pid)" 2>/dev/null || kill -"$number" "$(program_pid)"
+  E2E_FAIL_NOTE="at signal $sig ($number)"
+  expect_clean_exit $((128 + number))
+done
+E2E_LIMITS=""
+E2E_FAIL_NOTE=""
+
+# SIGPIPE and SIGXFSZ are ignored: the program goes on with its screen as it was.
+restart_program
+wait_for "$title"
+raw $'\ec'
+wait_for_row 2 "Calculator"
+before=$(screen_text)
+kill -PIPE "$(program_pid)"
+kill -XFSZ "$(program_pid)"
+sleep 0.3
+program_alive || fail "the program ended at SIGPIPE or SIGXFSZ"
+[ "$(screen_text)" = "$before" ] || fail "the screen changed at SIGPIPE or SIGXFSZ"
+[ "$(pane_flag alternate_on)" = 1 ] || fail "the alternate screen was left at SIGPIPE or SIGXFSZ"
+raw $'\ex'
+wait_gone_from_row 2 "Calculator"
+exit_with_yes
 echo "signals: ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Terminal sizes: below 80 x 25 the program shows only a request for a larger window; back at
 # 80 x 25 the screen returns as it was; a larger terminal shows the 80 x 25 screen centred, and
-# mouse reports are taken relative to it.
+# mouse reports are taken relative to it; a storm of resizes while typing loses no key and
+# leaves the screen as it was.
 source "$(dirname "$0")/e2e_lib.sh"
 start_program "$1"
 
@@ -56,5 +57,35 @@ wait_for_field 20 59 22 "B.T.U.'s"
 resize_terminal 80 25
 wait_for_text_at 3 24 "$title"
 wait_for_field 18 11 22 "calories"
+
+# A storm of resizes while typing into the input box (row 16): every key arrives, and once the
+# typing is undone the screen is the one before the storm. Only sizes that show the screen are
+# used while keys are sent, as keys typed at a too-small size are not taken.
+click_at 16 14
+sleep 0.3
+before=$(screen_text)
+sizes=("81 25" "100 30" "80 26" "120 40" "90 27" "80 25")
+storm() {
+  local key=$1 times=$2 i
+  for ((i = 0; i < times; i++)); do
+    # shellcheck disable=SC2086
+    resize_terminal ${sizes[i % ${#sizes[@]}]}
+    keys "$key"
+    # shellcheck disable=SC2086
+    resize_terminal ${sizes[(i + 3) % ${#sizes[@]}]}
+  done
+}
+storm 7 40
+resize_terminal 70 20
+eventually only_notice || fail "at 70 x 20 the screen is not the notice alone"
+resize_terminal 80 25
+wait_for_row 16 "7777777777"
+storm BSpace 40
+resize_terminal 80 25
+same_as_before() { [ "$(screen_text)" = "$before" ]; }
+eventually same_as_before || {
+  diff <(printf '%s\n' "$before") <(screen_text) >&2 || true
+  fail "after the storm of resizes the screen is not the one before it"
+}
 exit_with_yes
 echo "terminal_resize: ok"

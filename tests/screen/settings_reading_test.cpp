@@ -1,5 +1,9 @@
 // What the settings file does to the scheme when the panel loads at program start.
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,24 +153,38 @@ TEST_F(ScreenSettingsReadingTest, FallsBackSilentlyOnBadFiles) {
   for (const ReadCase& c : cases) check(c);
 }
 
-TEST_F(ScreenSettingsReadingTest, FallsBackWhenTheFileIsMissingOrADirectory) {
-  {
-    SCOPED_TRACE("missing");
+// Nothing in the file's place can hold up the start or feed it without end: a pipe without a
+// writer, and links to devices that never end, fall back as a missing file does.
+TEST_F(ScreenSettingsReadingTest, FallsBackWhenTheFileIsMissingOrNoRegularFile) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"missing", [](const std::filesystem::path&) {}},
+      {"a directory named kestconv.ini",
+       [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"a pipe without a writer",
+       [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& file) {
+         std::filesystem::create_symlink("/dev/zero", file);
+       }},
+      {"a link to /dev/urandom",
+       [](const std::filesystem::path& file) {
+         std::filesystem::create_symlink("/dev/urandom", file);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TempDir dir;
+    c.make(dir.path() / "kestconv.ini");
     Session s(dir.path());
     s.start();
     EXPECT_EQ(s.scheme(), kInitialScheme);
     EXPECT_EQ(s.wallpaper().text(), "Default");
     EXPECT_EQ(s.panel_module.changed(), 0);
-  }
-  {
-    SCOPED_TRACE("a directory named kestconv.ini");
-    TempDir dir;
-    std::filesystem::create_directory(dir.path() / "kestconv.ini");
-    Session s(dir.path());
-    s.start();
-    EXPECT_EQ(s.scheme(), kInitialScheme);
-    EXPECT_EQ(s.wallpaper().text(), "Default");
+    EXPECT_EQ(s.app.files().free_file(), 1);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,45 @@ TEST_F(ScreenSettingsWritingTest, AReadOnlySettingsFileIsRefusedAndKept) {
   });
   EXPECT_EQ(saved_settings(), old);
   EXPECT_EQ(dir_.entries(), std::vector<std::string>{"kestconv.ini"});
+}
+
+// What the save may not replace: the message comes once, and everything stays as it was.
+TEST_F(ScreenSettingsWritingTest, WhatTheSaveMayNotReplaceShowsTheMessageAndStays) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a pipe",
+       [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a link that leads nowhere",
+       [](const std::filesystem::path& file) { std::filesystem::create_symlink("nowhere", file); }},
+      {"a link to a directory",
+       [](const std::filesystem::path& file) {
+         std::filesystem::create_directory(file.parent_path() / "sub");
+         std::filesystem::create_symlink("sub", file);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    c.make(dir.path() / "kestconv.ini");
+    std::vector<std::string> before = dir.entries();
+    Session s(dir.path());
+    s.start();
+    s.press_screen();
+    s.term.push_alt('o');
+    s.term.push_key(tk::Key::Enter);  // the message's OK
+    s.app.run_until_idle();
+    EXPECT_EQ(s.term.appearances(kWriteErrorShown), 1);
+    EXPECT_EQ(s.panel(), nullptr);
+    std::vector<std::string> after = dir.entries();
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
+    EXPECT_EQ(s.app.files().free_file(), 1);
+  }
 }
 
 TEST_F(ScreenSettingsWritingTest, AMissingSettingsDirectoryShowsTheMessage) {
