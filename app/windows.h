@@ -1,4 +1,7 @@
 #pragma once
+// app/: program start, the command line and the registration of every window module.
+// Uses every window module, forms/, the toolkit with its terminal layer, and core/.
+
 // Every window module of the program, registered with the toolkit under its form's name, and
 // the keys that reach a window from any other (F1 for help).
 

@@ -1,4 +1,7 @@
 #pragma once
+// calc/: the calculator window, module CALC with form frmCalc, and its engine.
+// Uses core/, the toolkit and forms/; no other window module.
+
 // The window module `CALC`: binds the calculator window's handlers to the engine. The engine is
 // the module's state and outlives every load of the form.
 

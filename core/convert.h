@@ -1,4 +1,7 @@
 #pragma once
+// core/: the unit table, conversion, number reading and writing, the result check.
+// Uses only the standard library: pure functions and constant tables, no I/O, no globals.
+
 // The Convert command as one pure function: every effect is in the returned value.
 
 #include <string>

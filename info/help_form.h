@@ -1,4 +1,7 @@
 #pragma once
+// info/: the help, about and licence windows (modules HELP, ABOUT and LICENSE) and their texts.
+// Uses the toolkit and forms/; no other window module.
+
 // The help window (module HELP, form Help): three pages paged with More and Back.
 
 #include <initializer_list>

@@ -1,4 +1,7 @@
 #pragma once
+// mainwin/: the main window, module FORM1 with form Form1.
+// Uses core/, the toolkit and forms/; reaches the other windows only by their form names.
+
 // The main window (module FORM1, form Form1): the units list, the input box, the result, the
 // orientation buttons and the buttons that open the other windows.
 

@@ -1,4 +1,7 @@
 #pragma once
+// screen/: the control panel CONTROLPD, the colour scheme and the settings file kestconv.ini.
+// Uses core/, the toolkit and forms/; recolours the main window by its control names in forms/.
+
 // The window module `CONTROLPD`: the control panel that recolours the nine element groups, picks
 // the wallpaper, switches the shadow and the three-dimensional look, and keeps the scheme in
 // kestconv.ini. Its state (the copies around the file, the changed flag, the boxes that show the

@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/terminal/: the one place that knows terminals: termios, escape sequences, input decoding.
+// Uses only the standard library and the operating system; nothing else of the toolkit.
+
 // The one interface between the toolkit and a terminal. Two implementations: the real POSIX
 // terminal and a headless one for tests.
 

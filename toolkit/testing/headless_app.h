@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/testing/: helpers that drive the toolkit in tests, over the headless terminal.
+// Uses the toolkit; only tests and tools link it (kc_toolkit_testing).
+
 // A headless application for tests: a scripted terminal and an Application on it, with one-line
 // ways to type, click and look at the screen. Each input method scripts its events and then runs
 // them at once; to answer a message box that an event opens, script the answer first through
