@@ -2,28 +2,27 @@
 
 #include <algorithm>
 
-#include "toolkit/application/application_impl.h"
+#include "toolkit/compose/composer.h"
 #include "toolkit/controls/control_factory.h"
 #include "toolkit/controls/option_button.h"
+#include "toolkit/input/dispatcher.h"
+#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
 Application::Application(Terminal& terminal)
-    : impl_(std::make_unique<Impl>(*this)), terminal_(terminal) {
+    : terminal_(terminal),
+      windows_(std::make_unique<WindowManager>(*this)),
+      dispatcher_(std::make_unique<Dispatcher>(*this, *windows_)),
+      composer_(std::make_unique<Composer>(*windows_, elements_)) {
   // Every change of the element table redraws the whole screen in the new scheme; setting the
   // pattern again drops the screen copy that pattern 0 showed.
   elements_.on_change = [this](int index) {
-    if (index == ScreenElements::kDesktopPattern) impl_->desktop_copy.reset();
+    if (index == ScreenElements::kDesktopPattern) composer_->drop_desktop_copy();
     invalidate();
   };
-  // The copy is what the screen shows at this moment: the desktop as it was last drawn, under
-  // the windows as they are now. The last composed frame alone could still show a window that
-  // the running handler has just hidden; composing the desktop anew would already leave out
-  // the wallpaper that the screen shows.
   elements_.on_take_desktop_copy = [this] {
-    CellGrid screen = impl_->shown_desktop;
-    impl_->draw_windows(screen, kWholeScreen);
-    impl_->desktop_copy = screen;
+    composer_->take_desktop_copy();
     invalidate();
   };
   elements_.screen_cols = kScreenCols;
@@ -31,36 +30,36 @@ Application::Application(Terminal& terminal)
 
 Application::~Application() {
   // Forms go before the modules' state and the element table they point into; no event runs.
-  for (auto& f : impl_->loaded) f->set_building(true);
-  for (auto& f : impl_->doomed) f->set_building(true);
-  impl_->stack.clear();
-  impl_->loaded.clear();
-  impl_->doomed.clear();
+  for (auto& f : loaded_) f->set_building(true);
+  for (auto& f : doomed_) f->set_building(true);
+  windows_->clear();
+  loaded_.clear();
+  doomed_.clear();
 }
 
 Application::HandlerScope::HandlerScope(Application& app) : app_(app) {
-  ++app_.impl_->scope_depth;
+  ++app_.scope_depth_;
 }
 
 Application::HandlerScope::~HandlerScope() {
-  if (--app_.impl_->scope_depth == 0) app_.impl_->destroy_doomed();
+  if (--app_.scope_depth_ == 0) app_.destroy_doomed();
 }
 
-void Application::Impl::destroy_doomed() {
+void Application::destroy_doomed() {
   // A destructor may not run window code, but keep the scope closed while it runs anyway.
-  ++scope_depth;
+  ++scope_depth_;
   std::vector<std::unique_ptr<Form>> dying;
-  dying.swap(doomed);
+  dying.swap(doomed_);
   dying.clear();
-  --scope_depth;
+  --scope_depth_;
 }
 
 void Application::add_module(WindowModule& module) {
-  impl_->modules.push_back(&module);
+  modules_.push_back(&module);
 }
 
 Form* Application::find_form(std::string_view name) const {
-  for (const auto& f : impl_->loaded) {
+  for (const auto& f : loaded_) {
     if (same_name(f->name(), name)) return f.get();
   }
   return nullptr;
@@ -69,7 +68,7 @@ Form* Application::find_form(std::string_view name) const {
 Form& Application::form(std::string_view name) {
   if (Form* loaded = find_form(name)) return *loaded;
   WindowModule* module = nullptr;
-  for (WindowModule* m : impl_->modules) {
+  for (WindowModule* m : modules_) {
     if (same_name(m->form_def().name, name)) module = m;
   }
   if (module == nullptr) raise(err::kControlNotFound);
@@ -88,8 +87,8 @@ Form& Application::form(std::string_view name) {
     f.controls()[i]->set_container(holder);
   }
   f.set_building(false);
-  impl_->loaded.push_back(std::move(owned));
-  impl_->stack.push_back(&f);
+  loaded_.push_back(std::move(owned));
+  windows_->add(f);
   module->bind(f);
   if (f.on_load) f.on_load();
   invalidate();
@@ -97,9 +96,9 @@ Form& Application::form(std::string_view name) {
 }
 
 void Application::unload(Form& form) {
-  auto it = std::find_if(impl_->loaded.begin(), impl_->loaded.end(),
-                         [&](const auto& f) { return f.get() == &form; });
-  if (it == impl_->loaded.end() || form.unloading()) return;
+  auto it =
+      std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& f) { return f.get() == &form; });
+  if (it == loaded_.end() || form.unloading()) return;
   HandlerScope scope(*this);
   int cancel = 0;
   form.set_unloading(true);
@@ -114,24 +113,24 @@ void Application::unload(Form& form) {
   form.set_unloading(false);
   if (cancel != 0) return;
   // The handler may have run a nested loop; look the form up again.
-  it = std::find_if(impl_->loaded.begin(), impl_->loaded.end(),
-                    [&](const auto& f) { return f.get() == &form; });
-  if (it == impl_->loaded.end()) return;
+  it =
+      std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& f) { return f.get() == &form; });
+  if (it == loaded_.end()) return;
   std::unique_ptr<Form> owned = std::move(*it);
-  impl_->loaded.erase(it);
-  impl_->forget(form);
+  loaded_.erase(it);
+  forget(form);
   form.set_visible_flag(false);
   form.set_building(true);
-  impl_->doomed.push_back(std::move(owned));
+  doomed_.push_back(std::move(owned));
   invalidate();
 }
 
 void Application::show(Form& form) {
-  if (std::find(impl_->stack.begin(), impl_->stack.end(), &form) == impl_->stack.end()) return;
+  if (!windows_->holds(form)) return;
   HandlerScope scope(*this);
   form.set_visible_flag(true);
-  impl_->bring_to_front(form);
-  impl_->activate(&form);
+  windows_->bring_to_front(form);
+  windows_->activate(&form);
   invalidate();
   if (form.shown_before()) return;
   form.set_shown_before();
@@ -146,40 +145,42 @@ void Application::hide(Form& form) {
   if (!form.visible()) return;
   HandlerScope scope(*this);
   form.set_visible_flag(false);
-  if (impl_->menu_form == &form) {
-    impl_->menu.close();
-    impl_->menu_form = nullptr;
-  }
-  if (impl_->move_size.form() == &form) impl_->move_size.cancel();
-  if (impl_->capture != nullptr && &impl_->capture->form() == &form) impl_->capture = nullptr;
-  if (impl_->active == &form) impl_->activate(impl_->next_visible(&form));
+  dispatcher_->window_leaving(form);
+  windows_->hidden(form);
   invalidate();
+}
+
+void Application::forget(Form& form) {
+  dispatcher_->window_leaving(form);
+  windows_->forget(form);
 }
 
 Form* Application::active_form() const {
-  return impl_->active;
+  return windows_->active();
 }
 
 std::vector<Form*> Application::z_order() const {
-  std::vector<Form*> visible;
-  for (Form* f : impl_->stack) {
-    if (f->visible()) visible.push_back(f);
-  }
-  return visible;
+  return windows_->z_order();
 }
 
 void Application::window_state_changed(Form& form) {
-  auto& icons = impl_->minimized;
-  icons.erase(std::remove(icons.begin(), icons.end(), &form), icons.end());
-  if (form.window_state() == WindowState::Minimized) {
-    icons.push_back(&form);
-    // A minimised window gives the keyboard to the next window that can use it.
-    if (impl_->active == &form) {
-      Form* next = impl_->next_visible(&form);
-      if (next != nullptr && next->window_state() != WindowState::Minimized) impl_->activate(next);
-    }
-  }
-  invalidate();
+  windows_->window_state_changed(form);
+}
+
+const Frame& Application::compose() {
+  composer_->compose(frame_, damage_);
+  damage_.clear();
+  return frame_;
+}
+
+Frame Application::compose_from_scratch() const {
+  return composer_->compose_from_scratch();
+}
+
+void Application::present() {
+  terminal_.present(compose());
+  // The terminal has been told of every row changed so far.
+  frame_.touched.clear();
 }
 
 }  // namespace tk

@@ -1,6 +1,8 @@
 #pragma once
-// The toolkit's application: the registry of window modules, the loaded forms and their z-order,
-// the single event loop, message boxes, the screen element table, the file table and the bell.
+// The toolkit's application: the registry of window modules and the loaded forms, the single
+// event loop, message boxes, the screen element table, the file table and the bell. It owns the
+// window manager (z-order, activation, icons), the dispatcher (where input goes) and the
+// composer (what the screen shows).
 
 #include <cstdint>
 #include <functional>
@@ -18,11 +20,13 @@
 
 namespace tk {
 
+class Composer;
+class Dispatcher;
+class WindowManager;
+
 // Message box button sets and answers.
 inline constexpr int kMbOk = 0, kMbYesNoCancel = 3, kMbYesNo = 4;
 inline constexpr int kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7;
-
-inline constexpr Rect kWholeScreen{0, 0, kScreenRows, kScreenCols};
 
 // Thrown by end() and caught by run(): the program ends at once.
 struct EndProgram {};
@@ -114,30 +118,56 @@ class Application {
     Application& app_;
   };
 
+  // The parts the application owns, for the toolkit's own use (message boxes, tests of chrome).
+  WindowManager& windows() { return *windows_; }
+  const WindowManager& windows() const { return *windows_; }
+  Dispatcher& dispatcher() { return *dispatcher_; }
+  // Something changed since the last composition.
+  bool needs_frame() const { return !damage_.empty(); }
+  // Composes and hands the frame to the terminal.
+  void present();
+  // While a paste is delivered, the bells of its refused characters are held back, and
+  // whether one rang is kept, so that the paste rings once at its end.
+  void hold_bells() {
+    holding_bells_ = true;
+    bell_held_ = false;
+  }
+  void release_bells() { holding_bells_ = false; }
+  // A bell was held back since hold_bells().
+  bool bell_held() const { return bell_held_; }
+
   // --- Used by Form ---
   // The form was minimised, maximised or restored: activation and icons follow.
   void window_state_changed(Form& form);
 
  private:
-  friend class MessageBox;
   static DamageRegion everything_damaged() {
     DamageRegion all;
     all.add_everything();
     return all;
   }
-  bool scope_free() const;
-  bool needs_frame() const { return !damage_.empty(); }
-  // Composes and hands the frame to the terminal.
-  void present();
+  bool scope_free() const { return scope_depth_ == 0; }
+  void destroy_doomed();
+  // The form leaves the screen for good: nothing refers to it any more.
+  void forget(Form& form);
 
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
   Terminal& terminal_;
   ScreenElements elements_;
   FileTable files_;
+  std::vector<WindowModule*> modules_;
+  // Forms made from modules, in load order; the registry that form(name) searches.
+  std::vector<std::unique_ptr<Form>> loaded_;
+  // Unloaded forms wait here until no handler runs any more.
+  std::vector<std::unique_ptr<Form>> doomed_;
+  int scope_depth_ = 0;
+  std::unique_ptr<WindowManager> windows_;
+  std::unique_ptr<Dispatcher> dispatcher_;
+  std::unique_ptr<Composer> composer_;
   Frame frame_;
   DamageRegion damage_ = everything_damaged();
   bool ended_ = false;
+  bool holding_bells_ = false;
+  bool bell_held_ = false;
 };
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 // The event loop: start-up, dispatching one event at a time, and the end of the program.
 
-#include "toolkit/application/application_impl.h"
+#include "toolkit/application/application.h"
+#include "toolkit/input/dispatcher.h"
 
 namespace tk {
 
@@ -13,11 +14,11 @@ void Application::dispatch(const Event& event) {
   {
     HandlerScope scope(*this);
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-      impl_->dispatch_key(*key);
+      dispatcher_->dispatch_key(*key);
     } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
-      impl_->dispatch_mouse(*mouse);
+      dispatcher_->dispatch_mouse(*mouse);
     } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
-      impl_->dispatch_paste(paste->text);
+      dispatcher_->dispatch_paste(paste->text);
     } else {
       // The terminal resends everything itself after a resize or resume; the toolkit only makes
       // sure that a frame follows.
@@ -43,7 +44,7 @@ int Application::run(std::string_view startup_form) {
   try {
     start(startup_form);
     while (!ended_) {
-      if (scope_free()) impl_->destroy_doomed();
+      if (scope_free()) destroy_doomed();
       if (needs_frame()) present();
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
@@ -56,13 +57,9 @@ int Application::run(std::string_view startup_form) {
   return 0;
 }
 
-bool Application::scope_free() const {
-  return impl_->scope_depth == 0;
-}
-
 void Application::beep() {
-  if (impl_->pasting) {
-    impl_->paste_refused = true;
+  if (holding_bells_) {
+    bell_held_ = true;
     return;
   }
   terminal_.bell();

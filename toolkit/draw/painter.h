@@ -24,6 +24,8 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+inline constexpr Rect kWholeScreen{0, 0, kScreenRows, kScreenCols};
+
 // Code-page-437 characters the toolkit draws with.
 namespace cp437 {
 inline constexpr std::uint8_t kTopLeft = 218, kTopRight = 191, kBottomLeft = 192,

@@ -6,9 +6,12 @@
 
 #include <cctype>
 
-#include "toolkit/application/application_impl.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/command_button.h"
+#include "toolkit/forms/paint_order.h"
+#include "toolkit/input/dispatcher.h"
 #include "toolkit/input/key_codes.h"
+#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
@@ -40,46 +43,46 @@ bool usable(const Control* c) {
 
 }  // namespace
 
-void Application::Impl::dispatch_key(const KeyEvent& key) {
+void Dispatcher::dispatch_key(const KeyEvent& key) {
   if (is_ctrl_l(key)) {
-    app.terminal().refresh();
+    app_.terminal().refresh();
     return;
   }
-  if (!modal.empty()) {
-    ModalBox& box = *modal.back();
+  if (!modal_.empty()) {
+    ModalBox& box = *modal_.back();
     if (box.on_key && box.on_key(key)) return;
     dispatch_form_key(*box.form, key);
     return;
   }
-  if (move_size.active()) {
+  if (windows_.move_size().active()) {
     // Keys that the mode does not use are swallowed: the window is held until Enter or Esc.
-    move_size.handle_key(key);
-    app.invalidate();
+    windows_.move_size().handle_key(key);
+    app_.invalidate();
     return;
   }
-  if (menu.is_open()) {
-    Form* form = menu_form;
-    const MenuCommand command = menu.handle_key(key);
-    app.invalidate();
-    if (!menu.is_open()) menu_form = nullptr;
-    if (command != MenuCommand::None && form != nullptr) run_menu_command(*form, command);
+  if (windows_.menu().is_open()) {
+    Form* form = windows_.menu_form();
+    const MenuCommand command = windows_.menu().handle_key(key);
+    app_.invalidate();
+    if (!windows_.menu().is_open()) windows_.menu_closed();
+    if (command != MenuCommand::None && form != nullptr) windows_.run_menu_command(*form, command);
     return;
   }
-  if (is_plain_f1(key) && app.on_help_key) {
-    if (open_drop_down() == nullptr) app.on_help_key();
+  if (is_plain_f1(key) && app_.on_help_key) {
+    if (open_drop_down() == nullptr) app_.on_help_key();
     return;
   }
-  if (active == nullptr) return;
-  dispatch_form_key(*active, key);
+  if (windows_.active() == nullptr) return;
+  dispatch_form_key(*windows_.active(), key);
 }
 
-void Application::Impl::dispatch_form_key(Form& form, const KeyEvent& key) {
+void Dispatcher::dispatch_form_key(Form& form, const KeyEvent& key) {
   if (is_alt_minus(key)) {
-    if (form.has_control_box()) open_control_menu(form);
+    if (form.has_control_box()) windows_.open_control_menu(form);
     return;
   }
   if (is_ctrl_f4(key)) {
-    if (form.has_control_box()) app.unload(form);
+    if (form.has_control_box()) app_.unload(form);
     return;
   }
   // A minimised window answers only to its control-box keys.
@@ -110,7 +113,7 @@ void Application::Impl::dispatch_form_key(Form& form, const KeyEvent& key) {
   deliver_key(form, *focused, key);
 }
 
-void Application::Impl::deliver_key(Form& form, Control& focused, const KeyEvent& key) {
+void Dispatcher::deliver_key(Form& form, Control& focused, const KeyEvent& key) {
   // The three stages go to the control that had the focus when the key arrived, even when a
   // hook moves the focus on: the key belongs to it.
   int code = key_code_of(key);
@@ -133,51 +136,51 @@ void Application::Impl::deliver_key(Form& form, Control& focused, const KeyEvent
   focused.handle_key(delivered);
 }
 
-void Application::Impl::copy_from(Form& form) {
+void Dispatcher::copy_from(Form& form) {
   // The linux console has no clipboard to reach (and sends Ctrl+Insert as Insert anyway).
-  if (!app.terminal().can_copy()) return;
+  if (!app_.terminal().can_copy()) return;
   const std::string text = form.on_copy();
   if (text.empty()) {
-    app.beep();
+    app_.beep();
     return;
   }
-  app.terminal().copy_to_clipboard(text);
+  app_.terminal().copy_to_clipboard(text);
 }
 
-void Application::Impl::dispatch_paste(std::string_view text) {
-  if (!modal.empty() || move_size.active() || menu.is_open() || active == nullptr) return;
-  Form& form = *active;
+void Dispatcher::dispatch_paste(std::string_view text) {
+  if (!modal_.empty() || windows_.move_size().active() || windows_.menu().is_open() ||
+      windows_.active() == nullptr)
+    return;
+  Form& form = *windows_.active();
   if (form.window_state() == WindowState::Minimized) return;
   Control* target = form.active_control();
   if (!usable(target) || !target->takes_paste()) return;
   struct Gathering {
-    Impl& impl;
-    explicit Gathering(Impl& i) : impl(i) {
-      impl.pasting = true;
-      impl.paste_refused = false;
-    }
-    ~Gathering() { impl.pasting = false; }
+    Application& app;
+    explicit Gathering(Application& a) : app(a) { app.hold_bells(); }
+    ~Gathering() { app.release_bells(); }
   };
   bool refused = false;
   {
-    const Gathering gathering(*this);
+    const Gathering gathering(app_);
     for (const char c : text) {
       const auto ch = static_cast<std::uint8_t>(c);
       // A pasted line end must not press the default button, nor a pasted Backspace delete.
       if (ch < 0x20 || ch == 0x7F) continue;
       // A hook that moved the keyboard elsewhere (a window closed, the focus moved on) ends
       // the paste.
-      if (app.ended() || active != &form || form.active_control() != target || !usable(target)) {
+      if (app_.ended() || windows_.active() != &form || form.active_control() != target ||
+          !usable(target)) {
         break;
       }
       deliver_key(form, *target, KeyEvent{Key::Char, ch, {}});
     }
-    refused = paste_refused;
+    refused = app_.bell_held();
   }
-  if (refused) app.terminal().bell();
+  if (refused) app_.terminal().bell();
 }
 
-void Application::Impl::dispatch_access_key(Form& form, char letter) {
+void Dispatcher::dispatch_access_key(Form& form, char letter) {
   if (letter == 0) return;
   for (Control* c : paint_order(form)) {
     if (!usable(c) || c->access_key() != letter) continue;

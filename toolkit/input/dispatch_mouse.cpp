@@ -1,12 +1,15 @@
 // Mouse events: the modes that hold the mouse first (move/size drag, menu, open drop-down, the
 // control that took the press), then the topmost window under the pointer: a press activates
-// it, its chrome starts menus and drags, its client area goes to the control under the pointer.
+// it, its own parts go to the window manager, its client area to the control under the pointer.
 
 #include <algorithm>
 
-#include "toolkit/application/application_impl.h"
+#include "toolkit/application/application.h"
 #include "toolkit/controls/combo_box.h"
+#include "toolkit/forms/paint_order.h"
+#include "toolkit/input/dispatcher.h"
 #include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
@@ -20,8 +23,8 @@ MouseInput local_input(const Control& c, MouseKind kind, const MouseEvent& mouse
   return MouseInput{kind, mouse.row - r.top, mouse.col - r.left, mouse.button};
 }
 
-ComboBox* open_combo(const Application& app) {
-  for (Form* f : app.z_order()) {
+ComboBox* open_combo(const WindowManager& windows) {
+  for (Form* f : windows.z_order()) {
     for (const auto& c : f->controls()) {
       auto* combo = dynamic_cast<ComboBox*>(c.get());
       if (combo != nullptr && combo->is_open()) return combo;
@@ -32,34 +35,20 @@ ComboBox* open_combo(const Application& app) {
 
 }  // namespace
 
-ComboBox* Application::Impl::open_drop_down() const {
-  return open_combo(app);
+Control* Dispatcher::open_drop_down() const {
+  return open_combo(windows_);
 }
 
-Control* Application::Impl::control_at(const Form& form, int row, int col) {
-  const std::vector<Control*> order = paint_order(form);
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    Control* c = *it;
-    if (c->usable() && c->visible_screen_rect().contains(row, col)) {
-      return c;
-    }
-  }
-  return nullptr;
+void Dispatcher::pop_modal(ModalBox& box) {
+  modal_.erase(std::remove(modal_.begin(), modal_.end(), &box), modal_.end());
 }
 
-Form* Application::Impl::form_at(int row, int col) const {
-  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-    Form* f = *it;
-    if (!f->visible()) continue;
-    const Rect r =
-        f->window_state() == WindowState::Minimized ? icon_rect(icon_slot(*f)) : window_rect(*f);
-    if (r.contains(row, col)) return f;
-  }
-  return nullptr;
+void Dispatcher::window_leaving(const Form& form) {
+  if (capture_ != nullptr && &capture_->form() == &form) capture_ = nullptr;
 }
 
-bool Application::Impl::dispatch_drop_down_mouse(const MouseEvent& mouse) {
-  ComboBox* combo = open_combo(app);
+bool Dispatcher::dispatch_drop_down_mouse(const MouseEvent& mouse) {
+  ComboBox* combo = open_combo(windows_);
   if (combo == nullptr) return false;
   const Rect list = combo->drop_down_screen_rect();
   if (list.contains(mouse.row, mouse.col)) {
@@ -81,10 +70,10 @@ bool Application::Impl::dispatch_drop_down_mouse(const MouseEvent& mouse) {
         kind = MouseKind::WheelDown;
         break;
     }
-    if (kind == MouseKind::Up) capture = nullptr;
+    if (kind == MouseKind::Up) capture_ = nullptr;
     combo->handle_drop_down_mouse(
         MouseInput{kind, mouse.row - list.top, mouse.col - list.left, mouse.button});
-    app.invalidate();
+    app_.invalidate();
     return true;
   }
   // A press anywhere but on the list or its own box closes the list; the press then goes on to
@@ -92,25 +81,26 @@ bool Application::Impl::dispatch_drop_down_mouse(const MouseEvent& mouse) {
   if (mouse.action == MouseAction::Press &&
       !combo->visible_screen_rect().contains(mouse.row, mouse.col)) {
     combo->close_list();
-    app.invalidate();
+    app_.invalidate();
   }
   return false;
 }
 
-void Application::Impl::dispatch_mouse(const MouseEvent& mouse) {
-  Form* only = modal.empty() ? nullptr : modal.back()->form;
-  if (only == nullptr && move_size.active()) {
-    move_size.handle_mouse(mouse);
-    app.invalidate();
+void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
+  Form* only = modal_.empty() ? nullptr : modal_.back()->form;
+  if (only == nullptr && windows_.move_size().active()) {
+    windows_.move_size().handle_mouse(mouse);
+    app_.invalidate();
     return;
   }
-  if (only == nullptr && menu.is_open()) {
-    Form* form = menu_form;
+  if (only == nullptr && windows_.menu().is_open()) {
+    ControlMenu& menu = windows_.menu();
+    Form* form = windows_.menu_form();
     const bool outside = !menu.screen_rect().contains(mouse.row, mouse.col);
     const MenuCommand command = menu.handle_mouse(mouse);
-    app.invalidate();
-    if (!menu.is_open()) menu_form = nullptr;
-    if (command != MenuCommand::None && form != nullptr) run_menu_command(*form, command);
+    app_.invalidate();
+    if (!menu.is_open()) windows_.menu_closed();
+    if (command != MenuCommand::None && form != nullptr) windows_.run_menu_command(*form, command);
     // A press outside closes the menu and then counts where it lands, so that the second press
     // of a double click on a control box or an icon is seen.
     if (!(outside && mouse.action == MouseAction::Press && !menu.is_open())) return;
@@ -118,17 +108,11 @@ void Application::Impl::dispatch_mouse(const MouseEvent& mouse) {
   if (only == nullptr && dispatch_drop_down_mouse(mouse)) return;
 
   if (mouse.action == MouseAction::Drag || mouse.action == MouseAction::Release) {
-    Control* target = capture;
-    if (target == nullptr) return;
-    if (mouse.action == MouseAction::Release) capture = nullptr;
-    if (target->form().building()) return;
-    const MouseKind kind = mouse.action == MouseAction::Drag ? MouseKind::Drag : MouseKind::Up;
-    target->handle_mouse(local_input(*target, kind, mouse));
-    app.invalidate();
+    dispatch_captured_mouse(mouse);
     return;
   }
 
-  Form* form = form_at(mouse.row, mouse.col);
+  Form* form = windows_.form_at(mouse.row, mouse.col);
   // While a message box is open, every other window is deaf.
   if (form == nullptr || (only != nullptr && form != only)) return;
 
@@ -138,100 +122,59 @@ void Application::Impl::dispatch_mouse(const MouseEvent& mouse) {
       const MouseKind kind =
           mouse.action == MouseAction::WheelUp ? MouseKind::WheelUp : MouseKind::WheelDown;
       c->handle_mouse(local_input(*c, kind, mouse));
-      app.invalidate();
+      app_.invalidate();
     }
     return;
   }
 
-  // A press: a second one on the same cell soon after the first is a double click; a third
-  // starts counting again.
-  const std::uint64_t now = mouse.time_ms != 0 ? mouse.time_ms : app.terminal().now_ms();
-  const bool double_click = have_press && mouse.row == press_row && mouse.col == press_col &&
-                            now >= press_time && now - press_time <= kDoubleClickMs;
-  have_press = !double_click;
-  press_time = now;
-  press_row = mouse.row;
-  press_col = mouse.col;
-
+  const bool double_click = count_press(mouse);
   if (only == nullptr) {
-    bring_to_front(*form);
-    activate(form);
+    windows_.bring_to_front(*form);
+    windows_.activate(form);
   }
   // The window's own parts answer to the left button only; controls get every button.
-  const ChromeHit hit = form->window_state() == WindowState::Minimized
-                            ? ChromeHit::None
-                            : hit_test_window(*form, mouse.row, mouse.col);
+  const bool minimized = form->window_state() == WindowState::Minimized;
+  const ChromeHit hit = minimized ? ChromeHit::None : hit_test_window(*form, mouse.row, mouse.col);
   if (mouse.button != 0 && hit != ChromeHit::Client) return;
-  if (form->window_state() == WindowState::Minimized) {
-    dispatch_icon_mouse(*form, mouse, double_click);
-    return;
+  if (hit == ChromeHit::Client) {
+    dispatch_client_mouse(*form, mouse, double_click);
+  } else {
+    windows_.press_on_window(*form, hit, mouse, double_click, only != nullptr);
+    if (minimized) return;
   }
-  switch (hit) {
-    case ChromeHit::Client:
-      dispatch_client_mouse(*form, mouse, double_click);
-      break;
-    case ChromeHit::ControlBox:
-      if (!form->has_control_box()) break;
-      if (double_click) {
-        app.unload(*form);
-      } else {
-        open_control_menu(*form);
-      }
-      break;
-    case ChromeHit::MinButton:
-      if (form->def().min_button) run_menu_command(*form, MenuCommand::Minimize);
-      break;
-    case ChromeHit::MaxButton:
-      if (form->def().max_button) {
-        run_menu_command(*form, form->window_state() == WindowState::Maximized
-                                    ? MenuCommand::Restore
-                                    : MenuCommand::Maximize);
-      }
-      break;
-    case ChromeHit::TitleBar:
-      if (only != nullptr) break;
-      if (double_click && form->def().max_button) {
-        run_menu_command(*form, form->window_state() == WindowState::Maximized
-                                    ? MenuCommand::Restore
-                                    : MenuCommand::Maximize);
-      } else if (form->window_state() == WindowState::Normal) {
-        move_size.begin_drag(*form, MoveSizeMode::Kind::Move, mouse.row, mouse.col);
-      }
-      break;
-    case ChromeHit::SizeCorner:
-      if (only == nullptr && form->window_state() == WindowState::Normal &&
-          form->border() == FormBorder::SingleSizable) {
-        move_size.begin_drag(*form, MoveSizeMode::Kind::Size, mouse.row, mouse.col);
-      }
-      break;
-    case ChromeHit::Border:
-    case ChromeHit::None:
-      break;
-  }
-  app.invalidate();
+  app_.invalidate();
 }
 
-void Application::Impl::dispatch_client_mouse(Form& form, const MouseEvent& mouse,
-                                              bool double_click) {
+void Dispatcher::dispatch_captured_mouse(const MouseEvent& mouse) {
+  Control* target = capture_;
+  if (target == nullptr) return;
+  if (mouse.action == MouseAction::Release) capture_ = nullptr;
+  if (target->form().building()) return;
+  const MouseKind kind = mouse.action == MouseAction::Drag ? MouseKind::Drag : MouseKind::Up;
+  target->handle_mouse(local_input(*target, kind, mouse));
+  app_.invalidate();
+}
+
+bool Dispatcher::count_press(const MouseEvent& mouse) {
+  // A third press starts counting again.
+  const std::uint64_t now = mouse.time_ms != 0 ? mouse.time_ms : app_.terminal().now_ms();
+  const bool double_click = have_press_ && mouse.row == press_row_ && mouse.col == press_col_ &&
+                            now >= press_time_ && now - press_time_ <= kDoubleClickMs;
+  have_press_ = !double_click;
+  press_time_ = now;
+  press_row_ = mouse.row;
+  press_col_ = mouse.col;
+  return double_click;
+}
+
+void Dispatcher::dispatch_client_mouse(Form& form, const MouseEvent& mouse, bool double_click) {
   Control* c = control_at(form, mouse.row, mouse.col);
   if (c == nullptr) return;
   if (c->can_take_focus()) c->set_focus();
   // The got-focus handler may have hidden the control or unloaded its window.
   if (form.building() || !c->effectively_visible() || !c->effectively_enabled()) return;
-  capture = c;
+  capture_ = c;
   c->handle_mouse(local_input(*c, double_click ? MouseKind::DoubleClick : MouseKind::Down, mouse));
-}
-
-void Application::Impl::dispatch_icon_mouse(Form& form, const MouseEvent& mouse,
-                                            bool double_click) {
-  (void)mouse;
-  if (double_click) {
-    menu.close();
-    menu_form = nullptr;
-    run_menu_command(form, MenuCommand::Restore);
-  } else {
-    open_control_menu(form);
-  }
 }
 
 }  // namespace tk

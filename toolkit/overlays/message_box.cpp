@@ -6,6 +6,7 @@
 #include "toolkit/controls/command_button.h"
 #include "toolkit/controls/control_factory.h"
 #include "toolkit/draw/painter.h"
+#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
@@ -142,33 +143,28 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
     form_->control("Button", i).on_click = [this, id] { answer(id); };
   }
 
-  Application::Impl& impl = *app_.impl_;
-  previous_active_ = impl.active;
+  WindowManager& windows = app_.windows();
+  previous_active_ = windows.active();
   // Whatever held the mouse or the keyboard lets go: the box takes both.
-  impl.capture = nullptr;
-  impl.menu.close();
-  impl.menu_form = nullptr;
-  if (impl.move_size.active()) impl.move_size.cancel();
+  app_.dispatcher().release_mouse();
+  windows.menu().close();
+  windows.menu_closed();
+  if (windows.move_size().active()) windows.move_size().cancel();
   modal_.form = form_.get();
   modal_.on_key = [this](const KeyEvent& key) { return handle_key(key); };
-  impl.stack.push_back(form_.get());
-  impl.modal.push_back(&modal_);
+  windows.add(*form_);
+  windows.keep_on_top(*form_);
+  app_.dispatcher().push_modal(modal_);
   app_.show(*form_);
 }
 
 MessageBox::~MessageBox() {
-  Application::Impl& impl = *app_.impl_;
   form_->set_building(true);
-  impl.modal.erase(std::remove(impl.modal.begin(), impl.modal.end(), &modal_), impl.modal.end());
+  app_.dispatcher().pop_modal(modal_);
+  app_.dispatcher().release_mouse();
   // The window that was active before the box gets the keyboard back directly, without passing
   // through another window.
-  if (impl.active == form_.get()) impl.active = nullptr;
-  impl.forget(*form_);
-  impl.capture = nullptr;
-  Form* back = previous_active_;
-  const bool still_there =
-      std::find(impl.stack.begin(), impl.stack.end(), back) != impl.stack.end();
-  impl.activate(still_there && back->visible() ? back : impl.next_visible(nullptr));
+  app_.windows().forget_giving_back(*form_, previous_active_);
   app_.invalidate();
 }
 
@@ -226,8 +222,8 @@ int Application::msg_box(std::string_view text, int buttons, std::string_view ti
     bool& pasting;
     bool was = pasting;
     ~PasteBellsHeld() { pasting = was; }
-  } held{impl_->pasting};
-  impl_->pasting = false;
+  } held{holding_bells_};
+  holding_bells_ = false;
   MessageBox box(*this, text, buttons, title);
   return box.run();
 }

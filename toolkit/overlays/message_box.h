@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/application/application_impl.h"
+#include "toolkit/application/application.h"
 #include "toolkit/forms/form_def.h"
+#include "toolkit/input/dispatcher.h"
 
 namespace tk {
 

@@ -1,28 +1,79 @@
 // The commands of the control-box menu, also reached through the title-bar buttons, the icons
-// of minimised windows and Ctrl+F4.
+// of minimised windows, a drag on the title bar or the size corner, and Ctrl+F4.
 
 #include <algorithm>
 
-#include "toolkit/application/application_impl.h"
+#include "toolkit/application/application.h"
+#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
-void Application::Impl::open_control_menu(Form& form) {
+void WindowManager::press_on_window(Form& form, ChromeHit hit, const MouseEvent& mouse,
+                                    bool double_click, bool confined) {
+  if (form.window_state() == WindowState::Minimized) {
+    if (double_click) {
+      menu_.close();
+      menu_form_ = nullptr;
+      run_menu_command(form, MenuCommand::Restore);
+    } else {
+      open_control_menu(form);
+    }
+    return;
+  }
+  const MenuCommand restore_or_maximize =
+      form.window_state() == WindowState::Maximized ? MenuCommand::Restore : MenuCommand::Maximize;
+  switch (hit) {
+    case ChromeHit::ControlBox:
+      if (!form.has_control_box()) break;
+      if (double_click) {
+        app_.unload(form);
+      } else {
+        open_control_menu(form);
+      }
+      break;
+    case ChromeHit::MinButton:
+      if (form.def().min_button) run_menu_command(form, MenuCommand::Minimize);
+      break;
+    case ChromeHit::MaxButton:
+      if (form.def().max_button) run_menu_command(form, restore_or_maximize);
+      break;
+    case ChromeHit::TitleBar:
+      if (confined) break;
+      if (double_click && form.def().max_button) {
+        run_menu_command(form, restore_or_maximize);
+      } else if (form.window_state() == WindowState::Normal) {
+        move_size_.begin_drag(form, MoveSizeMode::Kind::Move, mouse.row, mouse.col);
+      }
+      break;
+    case ChromeHit::SizeCorner:
+      if (!confined && form.window_state() == WindowState::Normal &&
+          form.border() == FormBorder::SingleSizable) {
+        move_size_.begin_drag(form, MoveSizeMode::Kind::Size, mouse.row, mouse.col);
+      }
+      break;
+    case ChromeHit::Client:
+    case ChromeHit::Border:
+    case ChromeHit::None:
+      break;
+  }
+}
+
+void WindowManager::open_control_menu(Form& form) {
   // The menu takes the keyboard; a drop-down list left open under it would wait for nothing.
   close_drop_downs(form);
   if (form.window_state() == WindowState::Minimized) {
-    menu.open(form, icon_slot(form));
+    menu_.open(form, icon_slot(form));
   } else {
-    menu.open(form);
+    menu_.open(form);
   }
-  menu_form = &form;
-  app.invalidate();
+  menu_form_ = &form;
+  app_.invalidate();
 }
 
-void Application::Impl::run_menu_command(Form& form, MenuCommand command) {
-  menu.close();
-  menu_form = nullptr;
-  app.invalidate();
+void WindowManager::run_menu_command(Form& form, MenuCommand command) {
+  menu_.close();
+  menu_form_ = nullptr;
+  app_.invalidate();
   switch (command) {
     case MenuCommand::None:
       break;
@@ -34,12 +85,12 @@ void Application::Impl::run_menu_command(Form& form, MenuCommand command) {
       break;
     case MenuCommand::Move:
       if (form.window_state() == WindowState::Normal) {
-        move_size.begin_keyboard(form, MoveSizeMode::Kind::Move);
+        move_size_.begin_keyboard(form, MoveSizeMode::Kind::Move);
       }
       break;
     case MenuCommand::Size:
       if (form.window_state() == WindowState::Normal) {
-        move_size.begin_keyboard(form, MoveSizeMode::Kind::Size);
+        move_size_.begin_keyboard(form, MoveSizeMode::Kind::Size);
       }
       break;
     case MenuCommand::Minimize:
@@ -51,13 +102,13 @@ void Application::Impl::run_menu_command(Form& form, MenuCommand command) {
       reactivate(form);
       break;
     case MenuCommand::Close:
-      app.unload(form);
+      app_.unload(form);
       break;
     case MenuCommand::NextWindow: {
       // The window at the bottom comes to the front, so that repeated use visits every window.
-      auto bottom = std::find_if(stack.begin(), stack.end(),
+      auto bottom = std::find_if(stack_.begin(), stack_.end(),
                                  [&](const Form* f) { return f->visible() && f != &form; });
-      if (bottom == stack.end()) break;
+      if (bottom == stack_.end()) break;
       Form& next = **bottom;
       bring_to_front(next);
       activate(&next);

@@ -1,0 +1,121 @@
+// Only the damaged parts of the screen are drawn again, each through the whole z-order, so that
+// what lies above a change is drawn over it.
+
+#include "toolkit/compose/composer.h"
+
+#include <algorithm>
+
+#include "toolkit/controls/combo_box.h"
+#include "toolkit/forms/paint_order.h"
+#include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_frame.h"
+#include "toolkit/windows/window_manager.h"
+
+namespace tk {
+
+void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area) const {
+  const bool is_active = windows_.active() == &form;
+  if (form.window_state() == WindowState::Minimized) {
+    const int slot = windows_.icon_slot(form);
+    if (!icon_rect(slot).intersect(area).empty())
+      draw_icon(grid, form, slot, elements_, is_active, area);
+    return;
+  }
+  const Rect window = window_rect(form);
+  const Rect with_shadow{window.top, window.left, window.height + kShadowRows,
+                         window.width + kShadowCols};
+  if (with_shadow.intersect(area).empty()) return;
+  draw_window(grid, form, elements_, is_active, area);
+  for (Control* c : paint_order(form)) {
+    if (!c->effectively_visible()) continue;
+    const Rect clip = c->visible_screen_rect().intersect(area);
+    if (clip.empty()) continue;
+    const Rect r = c->screen_rect();
+    Painter painter(grid, r.top, r.left, clip);
+    const DrawContext context{elements_, is_active && form.active_control() == c, is_active};
+    c->draw(painter, context);
+  }
+}
+
+void Composer::place_caret(Frame& frame) const {
+  // A hidden caret has no place: frames that show the same compare equal.
+  frame.cursor_visible = false;
+  frame.cursor_row = 0;
+  frame.cursor_col = 0;
+  if (windows_.menu().is_open() || windows_.move_size().active()) return;
+  const Form* form = windows_.active();
+  if (form == nullptr || form->window_state() == WindowState::Minimized) return;
+  const Control* c = form->active_control();
+  if (c == nullptr || !c->effectively_visible()) return;
+  const auto caret = c->caret();
+  if (!caret) return;
+  const Rect r = c->screen_rect();
+  const int row = r.top + caret->first;
+  const int col = r.left + caret->second;
+  // A window may reach past the screen's edge, and its caret with it.
+  if (!CellGrid::inside(row, col) || !c->visible_screen_rect().contains(row, col)) return;
+  frame.cursor_visible = true;
+  frame.cursor_row = row;
+  frame.cursor_col = col;
+}
+
+void Composer::draw_windows(CellGrid& grid, const Rect& area) const {
+  const std::vector<Form*> forms = windows_.z_order();
+  for (const Form* f : forms) draw_form(grid, *f, area);
+  // Open drop-down lists lie above every window.
+  for (const Form* f : forms) {
+    if (f->window_state() == WindowState::Minimized) continue;
+    for (const auto& c : f->controls()) {
+      if (c->kind() != ControlKind::ComboBox) continue;
+      const auto* combo = dynamic_cast<const ComboBox*>(c.get());
+      if (combo == nullptr || !combo->is_open() || !combo->effectively_visible()) continue;
+      Painter screen(grid, 0, 0, area);
+      const bool is_active = windows_.active() == f;
+      const DrawContext context{elements_, is_active && f->active_control() == combo, is_active};
+      combo->draw_drop_down(screen, context);
+    }
+  }
+  if (windows_.menu().is_open()) windows_.menu().draw(grid, elements_, area);
+}
+
+void Composer::repaint(CellGrid& grid, const Rect& area) const {
+  // The desktop changes only with the element table or its screen copy, and either repaints
+  // everything: the one drawn last is still the desktop.
+  for (int row = area.top; row < area.bottom(); ++row) {
+    std::copy_n(shown_desktop_.row_cells(row) + area.left, area.width,
+                grid.row_cells(row) + area.left);
+  }
+  draw_windows(grid, area);
+}
+
+void Composer::take_desktop_copy() {
+  CellGrid screen = shown_desktop_;
+  draw_windows(screen, kWholeScreen);
+  desktop_copy_ = screen;
+}
+
+void Composer::compose(Frame& frame, const DamageRegion& damage) {
+  CellGrid& grid = frame.grid;
+  if (damage.everything()) {
+    draw_desktop(grid, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
+    shown_desktop_ = grid;
+    draw_windows(grid, kWholeScreen);
+    frame.touched = RowSet::first(kScreenRows);
+  } else {
+    for (const Rect& area : damage) {
+      repaint(grid, area);
+      frame.touched.add_rows(area.top, area.bottom());
+    }
+  }
+  place_caret(frame);
+}
+
+Frame Composer::compose_from_scratch() const {
+  Frame frame;
+  draw_desktop(frame.grid, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
+  draw_windows(frame.grid, kWholeScreen);
+  place_caret(frame);
+  return frame;
+}
+
+}  // namespace tk

@@ -1,0 +1,55 @@
+#pragma once
+// Drawing the screen into the frame: the desktop, the windows bottom to top with their
+// controls, what lies above the windows (open drop-down lists, the control-box menu) and the
+// caret.
+
+#include <optional>
+
+#include "toolkit/compose/damage_region.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/terminal/cell_grid.h"
+
+namespace tk {
+
+class Form;
+class WindowManager;
+
+class Composer {
+ public:
+  Composer(const WindowManager& windows, const ScreenElements& elements)
+      : windows_(windows), elements_(elements) {}
+  Composer(const Composer&) = delete;
+  Composer& operator=(const Composer&) = delete;
+
+  // Draws what damage covers into the frame; the frame's touched rows gain the rows drawn.
+  void compose(Frame& frame, const DamageRegion& damage);
+  // A frame drawn from nothing: what every composition must equal.
+  Frame compose_from_scratch() const;
+  // Everything above the desktop inside area: the visible windows bottom to top, open drop-down
+  // lists and the control-box menu.
+  void draw_windows(CellGrid& grid, const Rect& area) const;
+
+  // Element 7 became 0: the screen as it is now becomes the desktop. The copy is the desktop as
+  // it was last drawn, under the windows as they are now: the last composed frame alone could
+  // still show a window that the running handler has just hidden, and composing the desktop
+  // anew would already leave out the wallpaper that the screen shows.
+  void take_desktop_copy();
+  // The pattern was set again: the copy is no longer shown.
+  void drop_desktop_copy() { desktop_copy_.reset(); }
+
+ private:
+  // Each draws only the cells inside area.
+  void draw_form(CellGrid& grid, const Form& form, const Rect& area) const;
+  // The desktop as last drawn and everything above it, inside area.
+  void repaint(CellGrid& grid, const Rect& area) const;
+  void place_caret(Frame& frame) const;
+
+  const WindowManager& windows_;
+  const ScreenElements& elements_;
+  // The screen copy shown as the desktop while element 7 is 0.
+  std::optional<CellGrid> desktop_copy_;
+  // The desktop as the last composition drew it, under every window.
+  CellGrid shown_desktop_;
+};
+
+}  // namespace tk

@@ -1,0 +1,77 @@
+#pragma once
+// Where input goes: keys to whatever holds the keyboard, else to the active window (its
+// control-box keys, access keys, Tab, the default button, the focused control); mouse events to
+// whatever holds the mouse, else to the window under the pointer, whose own parts go to the
+// window manager and whose client area goes to the control under the pointer.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/forms/form.h"
+#include "toolkit/terminal/event.h"
+
+namespace tk {
+
+class Application;
+class WindowManager;
+
+// An open message box: its window and the keys it handles before the window's own dispatch.
+struct ModalBox {
+  Form* form = nullptr;
+  std::function<bool(const KeyEvent&)> on_key;
+};
+
+class Dispatcher {
+ public:
+  Dispatcher(Application& app, WindowManager& windows) : app_(app), windows_(windows) {}
+  Dispatcher(const Dispatcher&) = delete;
+  Dispatcher& operator=(const Dispatcher&) = delete;
+
+  void dispatch_key(const KeyEvent& key);
+  void dispatch_mouse(const MouseEvent& mouse);
+  // Into the focused control, when it takes a paste, as typed characters; control characters
+  // (line ends, tabs, Backspace, Esc...) are dropped.
+  void dispatch_paste(std::string_view text);
+
+  // No control holds the mouse any more.
+  void release_mouse() { capture_ = nullptr; }
+  // The form's window leaves the screen: a control of it no longer holds the mouse.
+  void window_leaving(const Form& form);
+
+  // While a message box is open it alone takes input; the innermost one is the last.
+  void push_modal(ModalBox& box) { modal_.push_back(&box); }
+  void pop_modal(ModalBox& box);
+
+ private:
+  void dispatch_form_key(Form& form, const KeyEvent& key);
+  // The key down, key press and control stages, for a key the focused control receives.
+  void deliver_key(Form& form, Control& focused, const KeyEvent& key);
+  // Ctrl+Insert in a window that copies.
+  void copy_from(Form& form);
+  // The open drop-down list's combo box, or nullptr.
+  Control* open_drop_down() const;
+  // The first usable control in paint order whose access key is letter runs it.
+  void dispatch_access_key(Form& form, char letter);
+  bool dispatch_drop_down_mouse(const MouseEvent& mouse);
+  // Drags and the release go to the control that took the press.
+  void dispatch_captured_mouse(const MouseEvent& mouse);
+  // A press on a form: a second one on the same cell soon after the first is a double click.
+  bool count_press(const MouseEvent& mouse);
+  // Inside the client area of a normal or maximised form.
+  void dispatch_client_mouse(Form& form, const MouseEvent& mouse, bool double_click);
+
+  Application& app_;
+  WindowManager& windows_;
+  std::vector<ModalBox*> modal_;
+  // The control that received the last mouse press gets the drags and the release.
+  Control* capture_ = nullptr;
+  // The last press, for double clicks.
+  bool have_press_ = false;
+  std::uint64_t press_time_ = 0;
+  int press_row_ = -1;
+  int press_col_ = -1;
+};
+
+}  // namespace tk
