@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "toolkit/application/application.h"
-#include "toolkit/controls/list_items.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
 #include "toolkit/terminal/cell_grid.h"
@@ -44,6 +43,7 @@ void ComboBox::remove_item(int index) {
 
 void ComboBox::clear() {
   items_.clear();
+  search_.reset();
   selected_ = -1;
   highlighted_ = -1;
   top_ = 0;
@@ -157,8 +157,13 @@ void ComboBox::pick(int line) {
   if (changed) fire_click();
 }
 
-int ComboBox::find_by_letter(unsigned char letter) const {
-  return find_line_by_letter(items_, selected_ + 1, letter);
+void ComboBox::type_letter(unsigned char letter) {
+  const int line = search_.type(items_, selected_, 0, letter, app().terminal().now_ms());
+  if (line < 0) {
+    app().beep();
+  } else {
+    move_selection(line);
+  }
 }
 
 bool ComboBox::handle_key(const KeyEvent& key) {
@@ -200,8 +205,7 @@ bool ComboBox::handle_key(const KeyEvent& key) {
       return false;
     case Key::Char: {
       if (key.mods.alt || key.mods.ctrl || key.ch <= ' ' || key.ch == 127) return false;
-      const int line = find_by_letter(key.ch);
-      if (line >= 0) move_selection(line);
+      type_letter(key.ch);
       return true;
     }
     default:

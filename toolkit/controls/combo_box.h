@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/controls/list_items.h"
 #include "toolkit/controls/scroll_bar.h"
 #include "toolkit/forms/control.h"
 
@@ -9,9 +10,10 @@ namespace tk {
 
 // A drop-down list (no typing): the box shows the selected line and a drop-down button at its
 // right end. Alt+Down or F4 opens and closes the list; the arrow keys change the selection, open
-// or closed, and each change fires click; Enter, Esc or Tab close the open list, keeping the
-// selection. The mouse opens the list on the box and picks a line in it. The open list (up to
-// kMaxDropDownLines lines in a border) goes below the box, or above it when it does not fit.
+// or closed, and each change fires click; letters search as they are typed (LetterSearch; no
+// match rings); Enter, Esc or Tab close the open list, keeping the selection. The mouse opens the
+// list on the box and picks a line in it. The open list (up to kMaxDropDownLines lines in a
+// border) goes below the box, or above it when it does not fit.
 class ComboBox : public Control {
  public:
   ComboBox(Form& form, const ControlDef& def);
@@ -59,7 +61,7 @@ class ComboBox : public Control {
   void scroll_into_view(int line);
   // The line of the open list under (row, col) of its own coordinates, or -1.
   int drop_down_line_at(int row, int col) const;
-  int find_by_letter(unsigned char letter) const;
+  void type_letter(unsigned char letter);
   void pick(int line);
 
   std::vector<std::string> items_;
@@ -67,6 +69,7 @@ class ComboBox : public Control {
   bool open_ = false;
   int highlighted_ = -1;
   int top_ = 0;
+  LetterSearch search_;
   bool dragging_thumb_ = false;
   // The list was opened by a press on the box that is still held: releasing it on a line picks.
   bool press_from_box_ = false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/collation.h"
-#include "toolkit/controls/list_items.h"
+#include "toolkit/application/application.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
 
@@ -54,6 +54,7 @@ void ListBox::remove_item(int index) {
 
 void ListBox::clear() {
   items_.clear();
+  search_.reset();
   selected_ = -1;
   top_ = 0;
   caret_ = 0;
@@ -126,8 +127,13 @@ void ListBox::move_selection(int index) {
   if (select(std::clamp(index, 0, list_count() - 1))) fire_click();
 }
 
-int ListBox::find_by_letter(unsigned char letter) const {
-  return find_line_by_letter(items_, selected_ >= 0 ? selected_ + 1 : caret_, letter);
+void ListBox::type_letter(unsigned char letter) {
+  const int line = search_.type(items_, selected_, caret_, letter, app().terminal().now_ms());
+  if (line < 0) {
+    app().beep();
+  } else {
+    move_selection(line);
+  }
 }
 
 bool ListBox::handle_key(const KeyEvent& key) {
@@ -156,8 +162,7 @@ bool ListBox::handle_key(const KeyEvent& key) {
       return true;
     case Key::Char: {
       if (key.mods.alt || key.mods.ctrl || key.ch <= ' ' || key.ch == 127) return false;
-      const int line = find_by_letter(key.ch);
-      if (line >= 0) move_selection(line);
+      type_letter(key.ch);
       return true;
     }
     default:

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/controls/list_items.h"
 #include "toolkit/controls/scroll_bar.h"
 #include "toolkit/forms/control.h"
 
@@ -9,9 +10,9 @@ namespace tk {
 
 // A list of lines inside a single-line box, with a vertical scroll bar in the right border column
 // when they do not fit. A sorted list inserts with the core's collation. Keys: Up/Down/PgUp/PgDn/
-// Home/End, a letter selects the next line beginning with it; each change fires click. A mouse
-// click on a line selects it and always fires click; a double click also fires double click.
-// Enter is left to the default button and Space to the key press hook.
+// Home/End, letters search as they are typed (LetterSearch; no match rings); each change fires
+// click. A mouse click on a line selects it and always fires click; a double click also fires
+// double click. Enter is left to the default button and Space to the key press hook.
 class ListBox : public Control {
  public:
   ListBox(Form& form, const ControlDef& def);
@@ -51,14 +52,14 @@ class ListBox : public Control {
   void scroll_to(int top);
   // The line under a mouse position, or -1.
   int line_at(int row, int col) const;
-  // The next line after the current one (wrapping) that begins with letter, or -1.
-  int find_by_letter(unsigned char letter) const;
+  void type_letter(unsigned char letter);
   void handle_scroll_bar(const MouseInput& mouse);
   bool sorted_;
   std::vector<std::string> items_;
   int selected_ = -1;
   int top_ = 0;
   int caret_ = 0;  // the line with the focus rectangle when nothing is selected
+  LetterSearch search_;
   bool dragging_thumb_ = false;
   // A press on a line is held: dragging moves the selection, past the ends it scrolls.
   bool selecting_ = false;
