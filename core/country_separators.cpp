@@ -12,9 +12,12 @@ bool is_printable_ascii(char c) {
   return c >= ' ' && c <= '~';
 }
 
-// The few non-ASCII separators that code page 437 has a character for, by their UTF-8 bytes.
+// The few non-ASCII separators that code page 437 has a character for, by their UTF-8 bytes;
+// the apostrophe-like marks (right single quotation mark, modifier letter apostrophe) read as
+// the plain apostrophe, which groups digits the way they do.
 char code_page_437_for(std::string_view text) {
   if (text == "\xC2\xB7") return '\xFA';  // middle dot
+  if (text == "\xE2\x80\x99" || text == "\xCA\xBC") return '\'';
   return ' ';
 }
 

@@ -11,7 +11,7 @@ namespace core {
 // decimal_point and thousands_sep are the locale's texts as localeconv gives them (multi-byte
 // texts in the locale's encoding). Only "," and "." are decimal separators (else "."); an empty
 // thousands separator is a failed query (","); a thousands separator that code page 437 cannot
-// show becomes a blank.
+// show becomes "'" when it is an apostrophe-like mark, else a blank.
 Separators separators_from_locale_texts(std::string_view decimal_point,
                                         std::string_view thousands_sep);
 

@@ -8,8 +8,8 @@ namespace mainwin {
 namespace {
 
 constexpr std::size_t kInputLimit = 12;
-constexpr int kBackspace = 8, kDelete = 127, kMinus = 45, kSlash = 47, kLowestKept = 45,
-              kHighestKept = 57, kSpace = 32;
+constexpr int kBackspace = 8, kDelete = 127, kComma = 44, kMinus = 45, kSlash = 47,
+              kLowestKept = 45, kHighestKept = 57, kSpace = 32;
 
 }  // namespace
 
@@ -43,6 +43,8 @@ void Form1Module::key_filter(int& key_ascii) {
     app_.beep();
   }
   if (key_ascii == kBackspace || key_ascii == kDelete) return;
+  // A country that writes a decimal comma types one; Convert reads it as the point.
+  if (key_ascii == kComma && separators_.decimal == ',') return;
   if (key_ascii < kLowestKept || key_ascii > kHighestKept || key_ascii == kSlash) {
     key_ascii = 0;
     app_.beep();

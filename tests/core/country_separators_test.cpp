@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/country_separators.h"
+#include "core/number_text.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ TEST(CountrySeparators, LocaleTextsGiveSeparatorsCodePage437CanShow) {
       {"de_DE", ",", ".", {',', '.'}},
       {"fr_FR (narrow no-break space)", ",", "\xE2\x80\xAF", {',', ' '}},
       {"ru_RU (no-break space)", ",", "\xC2\xA0", {',', ' '}},
-      {"de_CH (right single quote)", ".", "\xE2\x80\x99", {'.', ' '}},
+      {"de_CH (right single quote)", ".", "\xE2\x80\x99", {'.', '\''}},
+      {"modifier letter apostrophe", ".", "\xCA\xBC", {'.', '\''}},
+      {"left single quote is not apostrophe-like", ".", "\xE2\x80\x98", {'.', ' '}},
       {"middle dot", ",", "\xC2\xB7", {',', '\xFA'}},
       {"apostrophe", ".", "'", {'.', '\''}},
       {"plain space", ",", " ", {',', ' '}},
@@ -36,6 +39,11 @@ TEST(CountrySeparators, LocaleTextsGiveSeparatorsCodePage437CanShow) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(core::separators_from_locale_texts(c.decimal_point, c.thousands_sep), c.expected);
   }
+}
+
+TEST(CountrySeparators, SwissGroupingShowsAsApostrophes) {
+  const core::Separators swiss = core::separators_from_locale_texts(".", "\xE2\x80\x99");
+  EXPECT_EQ(core::format_pattern(4050367.542, "#,###.000", swiss), "4'050'367.542");
 }
 
 TEST(CountrySeparators, ReadingLeavesTheNumericLocaleAtC) {

@@ -82,6 +82,40 @@ TEST_F(InputBoxTest, TooSmallKeepsTheInput) {
   EXPECT_EQ(input().text(), "0.0001");
 }
 
+// A country whose decimal separator is a comma (de_DE).
+class CommaCountryInputTest : public MainWindowTest {
+ protected:
+  CommaCountryInputTest() : MainWindowTest(core::Separators{',', '.'}) {
+    double_click_line("kilometres - miles");
+  }
+};
+
+TEST_F(CommaCountryInputTest, TheCommaShowsAsTypedAndTheFirstSeparatorIsThePoint) {
+  struct Case {
+    const char* keys;
+    const char* text;
+    int bells;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"1,5", "1,5", 0, ",932"},     {"1.5", "1.5", 0, ",932"},  {"1,5.3", "1,5.3", 0, ",932"},
+      {"1.5,3", "1.5,3", 0, ",932"}, {",5-", "-,5", 0, "-,311"}, {"1;5", "15", 1, "9,321"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    input().set_text("");
+    const int bells_before = term_.bell_count();
+    type(c.keys);
+    EXPECT_EQ(input().text(), c.text);
+    EXPECT_EQ(term_.bell_count() - bells_before, c.bells);
+    const tk::Rect box = input().screen_rect();
+    EXPECT_NE(term_.text(box.top + 1, box.left, box.width).find(c.text), std::string::npos)
+        << term_.region(box.top, box.left, box.height, box.width);
+    type("\r");
+    EXPECT_EQ(caption("Label5"), c.result);
+  }
+}
+
 TEST_F(MainWindowTest, TooBigEmptiesTheInput) {
   double_click_line("metres^3 - board ft.");
   type("999999999999\r");

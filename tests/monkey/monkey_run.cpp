@@ -200,7 +200,7 @@ class Stream {
   void check_outer() {
     check(invariants_->windows(Level::Outer));
     if (!failure_) check(invariants_->presented_is_current(terminal_.frame()));
-    if (!failure_) check(program_contracts(app_, Level::Outer));
+    if (!failure_) check(program_contracts(app_, Level::Outer, options_.separators));
     observe();
   }
 
@@ -208,7 +208,7 @@ class Stream {
     if (failure_) return;
     check(invariants_->windows(Level::Nested));
     if (!failure_) check(invariants_->chrome(frame));
-    if (!failure_) check(program_contracts(app_, Level::Nested));
+    if (!failure_) check(program_contracts(app_, Level::Nested, options_.separators));
     if (!failure_) {
       const std::string replayed = replay_.present(frame);
       if (!replayed.empty()) fail(replayed + " (" + replay_.describe() + ")");

@@ -16,11 +16,12 @@ constexpr int kUnitPairs = 85;
 // The key filter cuts the text back to 12 characters at the key press after the 13th.
 constexpr std::size_t kLongestInput = 13;
 
-Violation main_window(const tk::Form& form, Level level) {
+Violation main_window(const tk::Form& form, Level level, core::Separators separators) {
   const std::string text = form.control("Text1").text();
   if (text.size() > kLongestInput)
     return "Form1.Text1 holds " + std::to_string(text.size()) + " characters: \"" + text + "\"";
-  if (text.find_first_not_of("-.0123456789") != std::string::npos)
+  const std::string_view kept = separators.decimal == ',' ? "-.,0123456789" : "-.0123456789";
+  if (text.find_first_not_of(kept) != std::string::npos)
     return "Form1.Text1 holds a character that its key filter refuses: \"" + text + "\"";
   // The refill empties and fills the list within one handler.
   const auto* list = dynamic_cast<const tk::ListBox*>(form.find_control("List1"));
@@ -108,9 +109,9 @@ Violation colour_grid(const tk::Form& form, std::string_view grid, std::string_v
 
 }  // namespace
 
-Violation program_contracts(const tk::Application& app, Level level) {
+Violation program_contracts(const tk::Application& app, Level level, core::Separators separators) {
   if (const tk::Form* f = app.find_form("Form1")) {
-    if (auto v = main_window(*f, level)) return v;
+    if (auto v = main_window(*f, level, separators)) return v;
   }
   if (const tk::Form* f = app.find_form("Help"); f != nullptr && f->visible()) {
     if (auto v = help_window(*f)) return v;

@@ -5,12 +5,14 @@
 // window's page with its caption and buttons, the control panel's colour markers, the asterisk
 // that follows the focus into a grid, and its check boxes as the switches they set.
 
+#include "core/separators.h"
 #include "tests/monkey/invariants.h"
 #include "toolkit/application/application.h"
 
 namespace monkey {
 
-// Pre: app outlives the result's use. Windows that are not loaded are not looked at.
-Violation program_contracts(const tk::Application& app, Level level);
+// Pre: app outlives the result's use. Windows that are not loaded are not looked at. separators
+// are the country's, as the program was started with: a decimal comma country types ",".
+Violation program_contracts(const tk::Application& app, Level level, core::Separators separators);
 
 }  // namespace monkey
