@@ -1,5 +1,5 @@
-// Program start: the command line, the country's separators, the terminal, then the main window
-// and the toolkit's event loop.
+// Program start: the command line (whatever it asks for besides the window needs no terminal),
+// then the country's separators, the terminal, the main window and the toolkit's event loop.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/command_line_run.h"
 #include "app/windows.h"
 #include "core/separators.h"
 #include "toolkit/application/application.h"
@@ -34,20 +35,7 @@ int run_program() {
 int main(int argc, char** argv) {
   const std::string program = argc > 0 ? argv[0] : "kestconv";
   const app::CommandLine command = app::parse_command_line(argc, argv);
-  switch (command.action) {
-    case app::CommandLine::Action::Help:
-      std::fputs(app::usage_text(program).c_str(), stdout);
-      return 0;
-    case app::CommandLine::Action::Version:
-      std::puts(app::kVersionText);
-      return 0;
-    case app::CommandLine::Action::Error:
-      std::fprintf(stderr, "%s: %s\n%s", program.c_str(), command.error.c_str(),
-                   app::usage_text(program).c_str());
-      return 2;
-    case app::CommandLine::Action::Run:
-      break;
-  }
+  if (const std::optional<int> status = app::run_command_line(command, program)) return *status;
   // Before anything is sent to the terminal: a terminal that cannot place the cursor would show
   // the screen as a stream of escape sequences.
   if (const auto reason = tk::term::why_no_screen(std::getenv("TERM"))) {

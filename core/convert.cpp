@@ -57,12 +57,26 @@ std::string with_decimal_point(std::string_view input, Separators separators) {
   return text;
 }
 
-ConvertOutcome checked(std::string caption, Separators separators) {
-  CheckedResult result = check_result(std::move(caption), separators);
-  return {std::move(result.caption), result.clear_input, 0};
-}
-
 }  // namespace
+
+std::optional<CheckedResult> convert_entry(std::string_view input, int entry,
+                                           Orientation orientation, Separators separators) {
+  const UnitPair& pair = unit_entry(entry);
+  const double x = read_number(with_decimal_point(input, separators));
+
+  if (pair.factor == kFormulaMarker) {
+    const FormulaResult r = formula(pair.text, x, orientation);
+    if (!r) return std::nullopt;
+    const std::string caption = std::visit(
+        [&](auto value) { return format_pattern(value, kFormulaPattern, separators); }, *r);
+    return check_result(caption, separators);
+  }
+
+  const std::string_view pattern = choose_pattern(pair.factor, orientation);
+  const auto factor = static_cast<double>(pair.factor);
+  const double r = orientation == Orientation::MetricToImperial ? x * factor : x / factor;
+  return check_result(format_pattern(r, pattern, separators), separators);
+}
 
 ConvertOutcome convert(std::string_view input, std::string_view selected_line,
                        Orientation orientation, std::string_view current_caption,
@@ -70,21 +84,9 @@ ConvertOutcome convert(std::string_view input, std::string_view selected_line,
   if (input.empty()) return {std::string(), false, 1};
   const std::optional<int> entry = lookup_entry(selected_line, orientation);
   if (!entry) return {std::string(current_caption), false, 0};
-  const UnitPair& pair = unit_entry(*entry);
-  const double x = read_number(with_decimal_point(input, separators));
-
-  if (pair.factor == kFormulaMarker) {
-    const FormulaResult r = formula(pair.text, x, orientation);
-    if (!r) return {std::string(current_caption), false, 1};
-    const std::string caption = std::visit(
-        [&](auto value) { return format_pattern(value, kFormulaPattern, separators); }, *r);
-    return checked(caption, separators);
-  }
-
-  const std::string_view pattern = choose_pattern(pair.factor, orientation);
-  const auto factor = static_cast<double>(pair.factor);
-  const double r = orientation == Orientation::MetricToImperial ? x * factor : x / factor;
-  return checked(format_pattern(r, pattern, separators), separators);
+  std::optional<CheckedResult> result = convert_entry(input, *entry, orientation, separators);
+  if (!result) return {std::string(current_caption), false, 1};
+  return {std::move(result->caption), result->clear_input, 0};
 }
 
 }  // namespace core

@@ -4,9 +4,11 @@
 
 // The Convert command as one pure function: every effect is in the returned value.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/result_check.h"
 #include "core/separators.h"
 #include "core/unit_table.h"
 
@@ -27,5 +29,11 @@ struct ConvertOutcome {
 ConvertOutcome convert(std::string_view input, std::string_view selected_line,
                        Orientation orientation, std::string_view current_caption,
                        Separators separators);
+
+// The shown and checked result of converting a non-empty input (as above) with entry 1..85 in the
+// orientation; nullopt where a fuel-consumption pair stops at zero, where the window only sounds
+// the bell.
+std::optional<CheckedResult> convert_entry(std::string_view input, int entry,
+                                           Orientation orientation, Separators separators);
 
 }  // namespace core

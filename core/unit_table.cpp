@@ -9,7 +9,8 @@ namespace {
 constexpr std::array<UnitPair, kUnitCount> kUnitTable{{
     {"kilometres - miles", .62137f},
     {"centimetres - inches", .3937f},
-    {"litres - quarts, Imperial", .888f},
+    // An Imperial quart is 1.1365225 litres; the figure .888 once given here was 0.9 % off.
+    {"litres - quarts, Imperial", .879877f},
     {"litres - quarts (US)", 1.0566f},
     {"millilitres - cups", .0042373f},
     {"millilitres - teaspoons", .203f},
@@ -96,10 +97,36 @@ constexpr std::array<UnitPair, kUnitCount> kUnitTable{{
     {"kilometres - furlongs", 4.97097f},
 }};
 
+struct SideViews {
+  std::string_view metric;
+  std::string_view imperial;
+};
+
+constexpr std::array<SideViews, kUnitCount> split_table() {
+  std::array<SideViews, kUnitCount> sides{};
+  for (std::size_t i = 0; i < kUnitTable.size(); ++i) {
+    const std::string_view text = kUnitTable[i].text;
+    const std::size_t at = text.find(kSideSeparator);
+    sides[i] = {text.substr(0, at), text.substr(at + kSideSeparator.size())};
+  }
+  return sides;
+}
+
+// Split once, when the program is built: the command line asks for sides on every line.
+constexpr std::array<SideViews, kUnitCount> kSides = split_table();
+
 }  // namespace
 
 const UnitPair& unit_entry(int n) {
   return kUnitTable.at(static_cast<std::size_t>(n - 1));
+}
+
+std::string_view metric_side(int n) {
+  return kSides.at(static_cast<std::size_t>(n - 1)).metric;
+}
+
+std::string_view imperial_side(int n) {
+  return kSides.at(static_cast<std::size_t>(n - 1)).imperial;
 }
 
 std::vector<std::string> list_lines(Orientation orientation) {

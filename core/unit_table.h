@@ -22,6 +22,10 @@ inline constexpr std::string_view kSideSeparator = " - ";
 // n from 1 to kUnitCount.
 const UnitPair& unit_entry(int n);
 
+// The two sides of entry n (1..85), split at the first " - ", as views into the table's text.
+std::string_view metric_side(int n);
+std::string_view imperial_side(int n);
+
 struct Sides {
   std::string left;
   std::string right;

@@ -96,6 +96,10 @@ TEST(Convert, PlainPairsMultiplyOrDivideByTheSingleFactor) {
           {"1", "metres/sec - inches/sec", kMetric, "39.370"},
           {"39.3701", "inches/sec - metres/sec", kImperial, "1.000"},
           {"12 34", "metres - feet", kMetric, "4,048.507"},
+          // An Imperial quart is 1.1365225 litres.
+          {"1", "litres - quarts, Imperial", kMetric, ".880"},
+          {"1", "quarts, Imperial - litres", kImperial, "1.137"},
+          {"100", "quarts, Imperial - litres", kImperial, "113.652"},
           {"-2.5abc", "kilograms - pounds", kMetric, "-5.512"},
       },
       kPointComma);

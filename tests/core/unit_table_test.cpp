@@ -38,6 +38,24 @@ TEST(UnitTable, MetresPerSecondToInchesPerSecondHasTheTrueFactor) {
   EXPECT_NEAR(pair.factor, core::unit_entry(61).factor, 1e-3);
 }
 
+TEST(UnitTable, LitresToImperialQuartsHasTheTrueFactor) {
+  const core::UnitPair& pair = core::unit_entry(3);
+  EXPECT_EQ(pair.text, "litres - quarts, Imperial");
+  // 1 / 1.1365225 litres per Imperial quart, and half the Imperial pints per litre of entry 35.
+  EXPECT_NEAR(pair.factor, 1.0 / 1.1365225, 1e-6);
+  EXPECT_NEAR(pair.factor, core::unit_entry(35).factor / 2, 1e-4);
+}
+
+TEST(UnitTable, SidesAreTheTextSplitAtTheFirstSeparator) {
+  for (int n = 1; n <= core::kUnitCount; ++n) {
+    SCOPED_TRACE(core::unit_entry(n).text);
+    const core::Sides sides = core::split_sides(core::unit_entry(n).text);
+    EXPECT_EQ(core::metric_side(n), sides.left);
+    EXPECT_EQ(core::imperial_side(n), sides.right);
+  }
+  EXPECT_EQ(core::imperial_side(50), "foot-pounds");
+}
+
 TEST(UnitTable, SideSplitTakesTheFirstSeparatorAndTrimsNothing) {
   struct Case {
     const char* line;

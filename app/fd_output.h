@@ -1,0 +1,28 @@
+#pragma once
+// Text gathered in memory and written to a file descriptor in large blocks.
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+class FdOutput {
+ public:
+  explicit FdOutput(int fd) : fd_(fd) {}
+
+  std::string& buffer() { return buffer_; }
+  void append(std::string_view text) { buffer_ += text; }
+  std::size_t size() const { return buffer_.size(); }
+
+  // Writes everything gathered; false (with errno kept in error()) when a write fails, such as
+  // EPIPE on a pipe whose reader has gone. SIGPIPE must be ignored for that to be reported.
+  bool flush();
+  int error() const { return error_; }
+
+ private:
+  int fd_;
+  int error_ = 0;
+  std::string buffer_;
+};
+
+}  // namespace app

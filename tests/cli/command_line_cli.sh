@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# One-shot conversions, the options and the usage errors: status, standard output and error.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$2"
+. "$here/cli_lib.sh"
+export LC_ALL=C
+unset LANG LC_NUMERIC
+
+# The examples, both orientations, and every way of naming a side.
+expect 0 '3.107 miles' '' 5 kilometres miles
+expect 0 '1.609 kilometres' '' 1 miles kilometres
+expect 0 '212.00 Fahrenheit' '' 100 Celsius Fahrenheit
+expect 0 '-40.00 Fahrenheit' '' -40 C F
+expect 0 '3.107 miles' '' 5 kilom mi
+expect 0 '1.308 yards^3' '' 1 metres^3 yards
+expect 0 '.880 quarts, Imperial' '' 1 litres 'quarts, Imperial'
+expect 0 '1.137 litres' '' 1 'quarts, imperial' l
+expect 0 '9.40 litres/100km' '' 30 'mpg (Imp.)' litres/100km
+expect 0 '-3.107 miles' '' -- -5 km mi
+expect 0 '-.311 miles' '' -.5 km mi
+expect 0 '4,048.507 feet' '' 1234 m ft
+
+# Failures of the conversion itself: status 1, the program's name and the window's reason.
+expect 1 '' "$KC: Inp. too small" 0.0001 km mi
+expect 1 '' "$KC: Inp. too small" 32 F C
+expect 1 '' "$KC: Input too Big" 999999999999 'metres^3' 'board ft.'
+expect 1 '' "$KC: Input too Big" 1$(printf '%0400d' 0) km mi
+expect 1 '' "$KC: cannot convert 0 between fuel consumption units" 0 l/100km 'mpg (US)'
+
+# Names that fit no single pair: status 2, every misfitting name and the candidates.
+expect 2 '' "$KC: 'gallons' fits more than one pair; candidates:
+  litres - gallons (US)
+  litres - gallons, Imperial" 1 gallons litres
+expect 2 '' "$KC: 'parsecs' names no unit; pairs with 'km':
+  kilometres - furlongs
+  kilometres - leagues (naut.)
+  kilometres - miles
+  kilometres - miles, nautical" 1 km parsecs
+expect 2 '' "$KC: 'xyzzy' and 'plugh' name no unit; --list shows every pair" 1 xyzzy plugh
+expect 2 '' "$KC: 'kg' and 'C' are not the two sides of one pair; pairs with either:
+  Celsius - Fahrenheit
+  kilograms - ounces
+  kilograms - pounds
+  kilograms - stones" 1 kg C
+
+# Usage errors: status 2, nothing on standard output, the usage on standard error.
+usage=$("$KC" --help | sed -n '1,4p')
+expect 2 '' "$KC: 'abc' is not a number
+$usage" abc km mi
+expect 2 '' "$KC: '1e5' is not a number
+$usage" 1e5 km mi
+expect 2 '' "$KC: '1,5' is not a number
+$usage" 1,5 km mi
+expect 2 '' "$KC: too few arguments
+$usage" 5 km
+expect 2 '' "$KC: too many arguments
+$usage" 1 l quarts, Imperial
+expect 2 '' "$KC: unknown option '--bogus'
+$usage" --bogus
+expect 2 '' "$KC: '--list' takes no other arguments
+$usage" --list 5
+
+# --list: the 85 lines as the sorted list shows them; --version; --help with its examples.
+run_kc --list </dev/null
+[ "$(wc -l <"$WORK/out")" -eq 85 ] || { echo "FAIL: --list gives $(wc -l <"$WORK/out") lines"; failures=$((failures + 1)); }
+[ "$(head -1 "$WORK/out")" = "attoJoules - electron volts" ] || { echo "FAIL: --list first line"; failures=$((failures + 1)); }
+[ "$(sort -f "$WORK/out" | uniq | wc -l)" -eq 85 ] || { echo "FAIL: --list repeats a line"; failures=$((failures + 1)); }
+expect 0 'Conversions by Kestrane 1.11' '' --version
+run_kc --help </dev/null
+for text in "NUMBER FROM TO" "$KC 5 kilometres miles         3.107 miles" "kiloPascals" "psi"; do
+  grep -qF -- "$text" "$WORK/out" || { echo "FAIL: --help lacks '$text'"; failures=$((failures + 1)); }
+done
+
+# No terminal is needed, whatever TERM says.
+for term in dumb unset ''; do
+  got=0
+  if [ "$term" = unset ]; then
+    env -u TERM "$KC" 1 kg lb >"$WORK/out" 2>"$WORK/err" </dev/null || got=$?
+  else
+    TERM=$term "$KC" 1 kg lb >"$WORK/out" 2>"$WORK/err" </dev/null || got=$?
+  fi
+  check "TERM=$term 1 kg lb" 0 "$got" '2.205 pounds' ''
+done
+
+# A result that cannot be written is a failure.
+got=0
+"$KC" 5 km mi >/dev/full 2>"$WORK/err" || got=$?
+[ "$got" -eq 1 ] && grep -q "No space left" "$WORK/err" ||
+  { echo "FAIL: writing to /dev/full gave $got: $(cat "$WORK/err")"; failures=$((failures + 1)); }
+
+finish

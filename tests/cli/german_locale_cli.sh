@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The locale's separators under a German locale, compiled into the build tree when the system
+# has none (localedef takes a second or two); skipped when neither is possible.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$2"
+. "$here/cli_lib.sh"
+
+locale_name=de_DE.UTF-8
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  if [ ! -d "$WORK/locales/$locale_name" ]; then
+    mkdir -p "$WORK/locales"
+    if ! localedef -i de_DE -f UTF-8 "$WORK/locales/$locale_name" >/dev/null 2>&1; then
+      echo "SKIP: no German locale installed and localedef cannot make one"
+      exit 77
+    fi
+  fi
+  export LOCPATH=$WORK/locales
+fi
+export LC_ALL=$locale_name
+[ "$(locale decimal_point 2>/dev/null)" = "," ] || { echo "SKIP: $locale_name does not load"; exit 77; }
+
+expect 0 '1.242,740 miles' '' 2000 km mi
+expect 0 ',932 miles' '' 1,5 km mi
+expect 0 ',932 miles' '' 1.5 km mi
+expect 0 '4.050,148 feet' '' 1234,5 m ft
+expect 0 '-40,00 Fahrenheit' '' -40 C F
+expect 0 '16.093.470.424,876 kilometres' '' 10000000000 mi km
+expect 1 '' "$KC: Inp. too small" 0,0001 km mi
+got=0
+printf '2000 km mi\n1,5 mi km\n' | "$KC" - >"$WORK/out" 2>"$WORK/err" || got=$?
+check "batch under $locale_name" 0 "$got" '1.242,740 miles
+2,414 kilometres' ''
+
+finish
