@@ -25,6 +25,9 @@ class Windows {
   Windows(tk::Application& application, core::Separators separators,
           const std::filesystem::path& settings_dir = {});
 
+  // The modules, for tests to reach the windows' controls through their accessors.
+  const mainwin::Form1Module& main_window() const { return form1_; }
+
  private:
   mainwin::Form1Module form1_;
   screen::ControlPanelModule control_panel_;

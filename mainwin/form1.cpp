@@ -14,21 +14,21 @@ Form1Module::Form1Module(tk::Application& app, core::Separators separators)
 void Form1Module::bind(tk::Form& form) {
   form_ = &form;
   form.on_load = [this] { load(); };
-  form.control("Option1").on_click = [this] { metric_orientation(); };
-  form.control("Option2").on_click = [this] { imperial_orientation(); };
-  tk::Control& list = form.control("List1");
+  metric_to_imperial().on_click = [this] { metric_orientation(); };
+  imperial_to_metric().on_click = [this] { imperial_orientation(); };
+  tk::Control& list = units();
   list.on_got_focus = [this] { clear_fields(); };
   list.on_dbl_click = [this] { pair_selection(); };
   list.on_key_press = [this](int& key_ascii) { list_key_press(key_ascii); };
-  tk::Control& text = form.control("Text1");
+  tk::Control& text = input();
   text.on_got_focus = [this] { pair_selection(); };
   text.on_key_press = [this](int& key_ascii) { key_filter(key_ascii); };
-  form.control("CalculCom").on_click = [this] { convert(); };
-  form.control("Command1").on_click = [this] { exit_question(); };
-  form.control("Command2").on_click = [this] { open_help(); };
-  form.control("Command3").on_click = [this] { open_control_panel(); };
-  form.control("Command4").on_click = [this] { toggle_calculator(); };
-  form.control("Command5").on_click = [this] { open_about(); };
+  convert_button().on_click = [this] { convert(); };
+  exit_button().on_click = [this] { exit_question(); };
+  help_button().on_click = [this] { open_help(); };
+  screen_button().on_click = [this] { open_control_panel(); };
+  calculator_button().on_click = [this] { toggle_calculator(); };
+  about_button().on_click = [this] { open_about(); };
   form.on_copy = [this] { return copied_result(); };
 }
 
@@ -44,8 +44,10 @@ void Form1Module::load() {
   const tk::ScreenElements& elements = app_.elements();
   units().set_fore_color(elements.get(forms::elements::kUnitsListText));
   units().set_back_color(elements.get(forms::elements::kUnitsListBack));
-  for (std::string_view name : {"UnitLab", "Option1", "Option2", "InputLab", "OutputLab", "Label1",
-                                "Label3", "Label4", "Label5", "Text1"}) {
+  namespace form1 = forms::form1;
+  for (std::string_view name :
+       {form1::kUnitLab, form1::kOption1, form1::kOption2, form1::kInputLab, form1::kOutputLab,
+        form1::kLabel1, form1::kLabel3, form1::kLabel4, form1::kLabel5, form1::kText1}) {
     tk::Control& control = form_->control(name);
     control.set_fore_color(elements.get(forms::elements::kLabelsText));
     control.set_back_color(elements.get(forms::elements::kLabelsBack));
@@ -54,9 +56,8 @@ void Form1Module::load() {
 }
 
 core::Orientation Form1Module::orientation() const {
-  return form_->get<tk::OptionButton>("Option1").value() == -1
-             ? core::Orientation::MetricToImperial
-             : core::Orientation::ImperialToMetric;
+  return metric_to_imperial().value() == -1 ? core::Orientation::MetricToImperial
+                                            : core::Orientation::ImperialToMetric;
 }
 
 void Form1Module::metric_orientation() {

@@ -28,6 +28,23 @@ class Form1Module : public tk::WindowModule {
   const tk::FormDef& form_def() const override { return form1_def(); }
   void bind(tk::Form& form) override;
 
+  // The loaded form's controls, by what the window uses them for; handlers and tests reach them
+  // here rather than by their design names.
+  tk::ListBox& units() const { return form_->get<tk::ListBox>("List1"); }
+  tk::TextBox& input() const { return form_->get<tk::TextBox>("Text1"); }
+  tk::Control& result() const { return form_->control("Label5"); }
+  // The two sides of the selected pair: the unit of the input and the unit of the result.
+  tk::Control& from_unit() const { return form_->control("Label3"); }
+  tk::Control& to_unit() const { return form_->control("Label4"); }
+  tk::OptionButton& metric_to_imperial() const { return form_->get<tk::OptionButton>("Option1"); }
+  tk::OptionButton& imperial_to_metric() const { return form_->get<tk::OptionButton>("Option2"); }
+  tk::Control& convert_button() const { return form_->control("CalculCom"); }
+  tk::Control& exit_button() const { return form_->control("Command1"); }
+  tk::Control& help_button() const { return form_->control("Command2"); }
+  tk::Control& screen_button() const { return form_->control("Command3"); }
+  tk::Control& calculator_button() const { return form_->control("Command4"); }
+  tk::Control& about_button() const { return form_->control("Command5"); }
+
  private:
   // Handlers.
   void load();
@@ -49,10 +66,6 @@ class Form1Module : public tk::WindowModule {
 
   void refill_units(core::Orientation orientation);
   core::Orientation orientation() const;
-
-  tk::ListBox& units() const { return form_->get<tk::ListBox>("List1"); }
-  tk::TextBox& input() const { return form_->get<tk::TextBox>("Text1"); }
-  tk::Control& result() const { return form_->control("Label5"); }
 
   tk::Application& app_;
   core::Separators separators_;

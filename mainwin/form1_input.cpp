@@ -16,8 +16,8 @@ constexpr int kBackspace = 8, kDelete = 127, kComma = 44, kMinus = 45, kSlash = 
 void Form1Module::clear_fields() {
   input().set_text("");
   result().set_caption("");
-  form_->control("Label3").set_caption("");
-  form_->control("Label4").set_caption("");
+  from_unit().set_caption("");
+  to_unit().set_caption("");
 }
 
 void Form1Module::pair_selection() {
@@ -26,8 +26,8 @@ void Form1Module::pair_selection() {
   tk::ListBox& list = units();
   if (list.list_index() == -1) list.set_list_index(0);
   const core::Sides sides = core::split_sides(list.text());
-  form_->control("Label3").set_caption(sides.left);
-  form_->control("Label4").set_caption(sides.right);
+  from_unit().set_caption(sides.left);
+  to_unit().set_caption(sides.right);
   input().set_focus();
 }
 
@@ -61,7 +61,7 @@ std::string Form1Module::copied_result() const {
   // "Inp. too small" and "Input too Big" hold no digit.
   const std::string shown = result().caption();
   if (shown.find_first_of("0123456789") == std::string::npos) return "";
-  return shown + " " + form_->control("Label4").caption();
+  return shown + " " + to_unit().caption();
 }
 
 void Form1Module::convert() {

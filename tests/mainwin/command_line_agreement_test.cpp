@@ -25,7 +25,7 @@ class CommandLineAgreementTest : public MainWindowTest {
   std::string window_answer(const Conversion& c) {
     double_click_line(c.line);
     type(std::string(c.number) + "\r");
-    return caption("Label5") + " " + caption("Label4");
+    return result() + " " + to_unit();
   }
 
   std::string command_line_answer(const Conversion& c) {

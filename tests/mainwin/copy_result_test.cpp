@@ -18,7 +18,7 @@ class CopyResultTest : public MainWindowTest {
 TEST_F(CopyResultTest, TheResultIsCopiedAsTheCommandLinePrintsIt) {
   double_click_line("kilometres - miles");
   type("5\r");
-  ASSERT_EQ(caption("Label5"), "3.107");
+  ASSERT_EQ(result(), "3.107");
   const int bells_before = term_.bell_count();
   copy();
   // base64 of "3.107 miles"
@@ -32,7 +32,7 @@ TEST_F(CopyResultTest, ImperialToMetricCopiesTheMetricUnit) {
   double_click_line("miles - kilometres");
   type("1\r");
   // A button has the focus now: the key reaches the window from any control.
-  form().control("Command5").set_focus();
+  main_window().about_button().set_focus();
   app_.run_until_idle();
   copy();
   EXPECT_EQ(term_.clipboard_bytes(), "\x1b]52;c;MS42MDkga2lsb21ldHJlcw==\a");  // "1.609 kilometres"
@@ -53,7 +53,7 @@ TEST_F(CopyResultTest, WithoutANumberShownTheBellSoundsAndNothingIsCopied) {
     SCOPED_TRACE(c.result);
     double_click_line(c.pair);
     type(c.keys);
-    ASSERT_EQ(caption("Label5"), c.result);
+    ASSERT_EQ(result(), c.result);
     const int bells_before = term_.bell_count();
     copy();
     EXPECT_EQ(term_.bell_count() - bells_before, 1);

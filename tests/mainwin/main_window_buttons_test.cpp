@@ -2,6 +2,7 @@
 // while they are open.
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "tests/mainwin/main_window_fixture.h"
 
@@ -10,13 +11,15 @@ namespace {
 
 // Alt+C works from whichever control of the main window has the focus.
 TEST_F(MainWindowTest, CalculatorButtonShowsThenUnloadsThenLoadsAfresh) {
-  for (const char* name : {"List1", "Text1", "CalculCom", "Option1"}) {
-    SCOPED_TRACE(name);
+  const Form1Module& w = main_window();
+  for (tk::Control* from : std::initializer_list<tk::Control*>{
+           &w.units(), &w.input(), &w.convert_button(), &w.metric_to_imperial()}) {
+    SCOPED_TRACE(from->name());
     const auto press_calculator = [&] {
       activate_main_window();
-      form().control(name).set_focus();
+      from->set_focus();
       app_.run_until_idle();
-      ASSERT_EQ(focused(), name);
+      ASSERT_EQ(focused(), from->name());
       alt('c');
     };
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "forms/names.h"
 #include "tests/mainwin/program_fixture.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/list_box.h"
@@ -16,10 +18,16 @@ class MainWindowTest : public ProgramTest {
  protected:
   using ProgramTest::ProgramTest;
 
-  tk::Form& form() { return *app_.find_form("Form1"); }
-  tk::ListBox& list() { return form().get<tk::ListBox>("List1"); }
-  tk::TextBox& input() { return form().get<tk::TextBox>("Text1"); }
-  std::string caption(std::string_view name) { return form().control(name).caption(); }
+  tk::Form& form() { return *app_.find_form(forms::kForm1); }
+  tk::ListBox& list() { return main_window().units(); }
+  tk::TextBox& input() { return main_window().input(); }
+  std::string result() { return main_window().result().caption(); }
+  std::string from_unit() { return main_window().from_unit().caption(); }
+  std::string to_unit() { return main_window().to_unit().caption(); }
+  // The pair and the result, which the list's focus and an orientation empty.
+  std::vector<tk::Control*> pair_and_result() {
+    return {&main_window().from_unit(), &main_window().to_unit(), &main_window().result()};
+  }
   std::string focused() {
     tk::Control* control = form().active_control();
     return control == nullptr ? "" : control->name();

@@ -64,8 +64,8 @@ TEST_F(InputBoxTest, BackspaceDeletesWhileShort) {
 
 TEST_F(InputBoxTest, EnterConvertsAndTheResultShowsOnScreen) {
   type("5\r");
-  EXPECT_EQ(caption("Label5"), "3.107");
-  const tk::Rect result = form().control("Label5").screen_rect();
+  EXPECT_EQ(result(), "3.107");
+  const tk::Rect result = main_window().result().screen_rect();
   EXPECT_NE(term_.text(result.top + 1, result.left, result.width).find("3.107"), std::string::npos)
       << term_.region(result.top, result.left, result.height, result.width);
 }
@@ -73,12 +73,12 @@ TEST_F(InputBoxTest, EnterConvertsAndTheResultShowsOnScreen) {
 TEST_F(InputBoxTest, AltVConverts) {
   type("1");
   alt('v');
-  EXPECT_EQ(caption("Label5"), ".621");
+  EXPECT_EQ(result(), ".621");
 }
 
 TEST_F(InputBoxTest, TooSmallKeepsTheInput) {
   type("0.0001\r");
-  EXPECT_EQ(caption("Label5"), "Inp. too small");
+  EXPECT_EQ(result(), "Inp. too small");
   EXPECT_EQ(input().text(), "0.0001");
 }
 
@@ -112,32 +112,32 @@ TEST_F(CommaCountryInputTest, TheCommaShowsAsTypedAndTheFirstSeparatorIsThePoint
     EXPECT_NE(term_.text(box.top + 1, box.left, box.width).find(c.text), std::string::npos)
         << term_.region(box.top, box.left, box.height, box.width);
     type("\r");
-    EXPECT_EQ(caption("Label5"), c.result);
+    EXPECT_EQ(result(), c.result);
   }
 }
 
 TEST_F(MainWindowTest, TooBigEmptiesTheInput) {
   double_click_line("metres^3 - board ft.");
   type("999999999999\r");
-  EXPECT_EQ(caption("Label5"), "Input too Big");
+  EXPECT_EQ(result(), "Input too Big");
   EXPECT_EQ(input().text(), "");
 }
 
 TEST_F(MainWindowTest, ConvertsImperialToMetric) {
   alt('i');
   double_click_line("miles - kilometres");
-  EXPECT_EQ(caption("Label3"), "miles");
-  EXPECT_EQ(caption("Label4"), "kilometres");
+  EXPECT_EQ(from_unit(), "miles");
+  EXPECT_EQ(to_unit(), "kilometres");
   type("1\r");
-  EXPECT_EQ(caption("Label5"), "1.609");
+  EXPECT_EQ(result(), "1.609");
 }
 
 TEST_F(MainWindowTest, EnterInTheListWithNoInputEmptiesTheResultWithABell) {
   const int bells_before = term_.bell_count();
   press(tk::Key::Enter);
-  EXPECT_EQ(caption("Label5"), "");
+  EXPECT_EQ(result(), "");
   EXPECT_EQ(term_.bell_count() - bells_before, 1);
-  EXPECT_EQ(focused(), "List1");
+  EXPECT_EQ(focused(), list().name());
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoGoesOnWithTheFocusInTheList) {
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, ExitAnsweredNoGoesOnWithTheFocusInTheList) {
   term_.push_text("n");
   app_.run_until_idle();
   EXPECT_FALSE(app_.ended());
-  EXPECT_EQ(focused(), "List1");
+  EXPECT_EQ(focused(), list().name());
   EXPECT_EQ(input().text(), "");
 }
 

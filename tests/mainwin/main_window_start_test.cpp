@@ -1,18 +1,20 @@
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "forms/names.h"
 #include "tests/mainwin/main_window_fixture.h"
 
 namespace mainwin::testing {
 namespace {
 
 TEST_F(MainWindowTest, StartsWithFocusInTheListAndNothingSelected) {
-  EXPECT_EQ(focused(), "List1");
+  EXPECT_EQ(focused(), list().name());
   EXPECT_EQ(list().list_count(), 85);
   EXPECT_EQ(list().list_index(), -1);
   EXPECT_EQ(list().list(0), "attoJoules - electron volts");
   EXPECT_EQ(input().text(), "");
-  for (const char* name : {"Label3", "Label4", "Label5"}) EXPECT_EQ(caption(name), "") << name;
+  for (const tk::Control* c : pair_and_result()) EXPECT_EQ(c->caption(), "") << c->name();
 }
 
 // The list at the top left, the button block at the top right, Convert and Exit between the
@@ -44,61 +46,64 @@ TEST_F(MainWindowTest, DrawsItsFrameAtRowThreeColumnNine) {
 
 // Only the selected option button is a tab stop; the five other buttons never are.
 TEST_F(MainWindowTest, TabWalksListInputConvertSelectedOptionAndBack) {
+  const Form1Module& w = main_window();
   struct Case {
     char orientation_key;  // 0: as started
-    const char* option;
+    const tk::Control& option;
   };
-  for (const Case& c : {Case{0, "Option1"}, Case{'i', "Option2"}}) {
-    SCOPED_TRACE(c.option);
+  for (const Case& c : {Case{0, w.metric_to_imperial()}, Case{'i', w.imperial_to_metric()}}) {
+    SCOPED_TRACE(c.option.name());
     if (c.orientation_key != 0) alt(c.orientation_key);
-    ASSERT_EQ(focused(), "List1");
-    for (const char* name : {"Text1", "CalculCom", c.option, "List1"}) {
+    ASSERT_EQ(focused(), list().name());
+    for (const tk::Control* next : std::initializer_list<const tk::Control*>{
+             &w.input(), &w.convert_button(), &c.option, &w.units()}) {
       press(tk::Key::Tab);
-      EXPECT_EQ(focused(), name);
+      EXPECT_EQ(focused(), next->name());
     }
-    for (const char* name : {c.option, "CalculCom", "Text1", "List1"}) {
+    for (const tk::Control* next : std::initializer_list<const tk::Control*>{
+             &c.option, &w.convert_button(), &w.input(), &w.units()}) {
       press(tk::Key::Tab, {.shift = true});
-      EXPECT_EQ(focused(), name);
+      EXPECT_EQ(focused(), next->name());
     }
   }
 }
 
 TEST_F(MainWindowTest, TabIntoTheInputBoxSelectsTheFirstLine) {
   press(tk::Key::Tab);
-  EXPECT_EQ(focused(), "Text1");
+  EXPECT_EQ(focused(), input().name());
   EXPECT_EQ(list().list_index(), 0);
-  EXPECT_EQ(caption("Label3"), "attoJoules");
-  EXPECT_EQ(caption("Label4"), "electron volts");
+  EXPECT_EQ(from_unit(), "attoJoules");
+  EXPECT_EQ(to_unit(), "electron volts");
 }
 
 TEST_F(MainWindowTest, DoubleClickTakesThePair) {
   double_click_line("kilometres - miles");
-  EXPECT_EQ(caption("Label3"), "kilometres");
-  EXPECT_EQ(caption("Label4"), "miles");
-  EXPECT_EQ(focused(), "Text1");
+  EXPECT_EQ(from_unit(), "kilometres");
+  EXPECT_EQ(to_unit(), "miles");
+  EXPECT_EQ(focused(), input().name());
   EXPECT_EQ(input().text(), "");
 }
 
 TEST_F(MainWindowTest, SpaceTakesThePairSelectedWithTheCursorKeys) {
   select_with_space("kilometres - miles");
-  EXPECT_EQ(caption("Label3"), "kilometres");
-  EXPECT_EQ(caption("Label4"), "miles");
-  EXPECT_EQ(focused(), "Text1");
+  EXPECT_EQ(from_unit(), "kilometres");
+  EXPECT_EQ(to_unit(), "miles");
+  EXPECT_EQ(focused(), input().name());
 }
 
 TEST_F(MainWindowTest, ImperialOrientationRefillsTheListAndEmptiesTheFields) {
   double_click_line("kilometres - miles");
   type("5\r");
-  ASSERT_EQ(caption("Label5"), "3.107");
+  ASSERT_EQ(result(), "3.107");
 
   alt('i');
   EXPECT_EQ(list().list_count(), 85);
   EXPECT_EQ(list().list_index(), -1);
   EXPECT_EQ(list().list(0), "acres - hectares");
   EXPECT_EQ(list().list(84), "yards^3 - metres^3");
-  EXPECT_EQ(focused(), "List1");
+  EXPECT_EQ(focused(), list().name());
   EXPECT_EQ(input().text(), "");
-  for (const char* name : {"Label3", "Label4", "Label5"}) EXPECT_EQ(caption(name), "") << name;
+  for (const tk::Control* c : pair_and_result()) EXPECT_EQ(c->caption(), "") << c->name();
 
   alt('m');
   EXPECT_EQ(list().list_count(), 85);
@@ -107,13 +112,13 @@ TEST_F(MainWindowTest, ImperialOrientationRefillsTheListAndEmptiesTheFields) {
 
 TEST_F(MainWindowTest, ArrowKeysOnTheOptionButtonsSwitchOrientation) {
   press(tk::Key::Tab, {.shift = true});
-  ASSERT_EQ(focused(), "Option1");
+  ASSERT_EQ(focused(), main_window().metric_to_imperial().name());
   press(tk::Key::Down);
   EXPECT_EQ(list().list(0), "acres - hectares");
-  EXPECT_EQ(focused(), "List1");
+  EXPECT_EQ(focused(), list().name());
   // The tab stop moved to the chosen button.
   press(tk::Key::Tab, {.shift = true});
-  EXPECT_EQ(focused(), "Option2");
+  EXPECT_EQ(focused(), main_window().imperial_to_metric().name());
 }
 
 // kestconv.ini as the control panel writes it: the 18 screen elements, then the wallpaper index.
@@ -137,14 +142,16 @@ class SavedSchemeTest : public MainWindowTest {
 TEST_F(SavedSchemeTest, ControlsTakeTheColoursSavedInTheSettingsFile) {
   ASSERT_NE(window("frmControlPanel"), nullptr);
   EXPECT_FALSE(shown("frmControlPanel"));
+  namespace form1 = forms::form1;
   struct Case {
-    const char* name;
+    std::string_view name;
     int fore, back;
   };
   const Case cases[] = {
-      {"List1", 14, 1},    {"UnitLab", 11, 4},   {"Option1", 11, 4}, {"Option2", 11, 4},
-      {"InputLab", 11, 4}, {"OutputLab", 11, 4}, {"Label1", 11, 4},  {"Label3", 11, 4},
-      {"Label4", 11, 4},   {"Label5", 11, 4},    {"Text1", 11, 4},
+      {form1::kList1, 14, 1},   {form1::kUnitLab, 11, 4},  {form1::kOption1, 11, 4},
+      {form1::kOption2, 11, 4}, {form1::kInputLab, 11, 4}, {form1::kOutputLab, 11, 4},
+      {form1::kLabel1, 11, 4},  {form1::kLabel3, 11, 4},   {form1::kLabel4, 11, 4},
+      {form1::kLabel5, 11, 4},  {form1::kText1, 11, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,7 +159,7 @@ TEST_F(SavedSchemeTest, ControlsTakeTheColoursSavedInTheSettingsFile) {
     EXPECT_EQ(form().control(c.name).back_color(), c.back);
   }
   // On the screen, "Units" is light cyan on red.
-  const tk::Rect units = form().control("UnitLab").screen_rect();
+  const tk::Rect units = form().control(form1::kUnitLab).screen_rect();
   EXPECT_EQ(term_.attrs(units.top, units.left, 5), "4B4B4B4B4B");
 }
 

@@ -49,8 +49,8 @@ TEST_F(PasteTest, IntoTheInputBoxEachCharacterPassesTheKeyFilterAndOneBellRings)
     paste(c.pasted);
     EXPECT_EQ(input().text(), c.text);
     EXPECT_EQ(term_.bell_count() - bells_before, c.bells);
-    EXPECT_EQ(caption("Label5"), "") << "nothing was converted";
-    EXPECT_EQ(focused(), "Text1");
+    EXPECT_EQ(result(), "") << "nothing was converted";
+    EXPECT_EQ(focused(), input().name());
     // One frame for the whole paste (and the one run_until_idle sends at its end).
     EXPECT_LE(term_.present_count() - frames_before, 2);
   }
@@ -63,7 +63,7 @@ TEST_F(PasteTest, APasteInsertsAtTheCaretAsTypingWould) {
   paste("2.");
   EXPECT_EQ(input().text(), "12.9");
   type("\r");
-  EXPECT_EQ(caption("Label5"), "8.016");
+  EXPECT_EQ(result(), "8.016");
 }
 
 TEST_F(PasteTest, IntoTheCalculatorPastedKeysWorkItAsTypedOnes) {
@@ -116,7 +116,7 @@ TEST_F(PasteTest, OtherControlsAndOpenMessageBoxesIgnoreIt) {
   }
   {
     SCOPED_TRACE("a command button, where a typed space or Enter would click it");
-    form().control("Command5").set_focus();
+    main_window().about_button().set_focus();
     app_.run_until_idle();
     paste(" \r");
     EXPECT_FALSE(shown("About"));

@@ -55,6 +55,8 @@ class ProgramTest : public ::testing::Test {
     term_.click(rect.top, rect.left + 2);
     app_.run_until_idle();
   }
+  // The main window's controls, through its module's accessors.
+  const Form1Module& main_window() const { return windows_->main_window(); }
   tk::Form* window(std::string_view name) const { return app_.find_form(name); }
   bool shown(std::string_view name) const {
     const tk::Form* form = window(name);
