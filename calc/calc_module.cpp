@@ -11,7 +11,7 @@ namespace {
 
 // The readout as it shows, without the blanks that align it.
 std::string copied_readout(const tk::Form& form) {
-  const std::string caption = form.control("lblReadout").caption();
+  const std::string caption = CalcControls(form).readout().caption();
   const auto first = caption.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
@@ -24,28 +24,29 @@ const tk::FormDef& CalcModule::form_def() const {
 }
 
 void CalcModule::bind(tk::Form& form) {
+  const CalcControls c(form);
   form.on_load = [this, &form] { load(form); };
-  for (tk::Control* button : form.array("cmdNumber")) {
+  for (tk::Control* button : c.digits()) {
     button->on_click = [this, &form, index = button->index()] { enter_digit(form, index); };
   }
-  for (tk::Control* button : form.array("cmdOperator")) {
+  for (tk::Control* button : c.operator_buttons()) {
     button->on_click = [this, &form, index = button->index()] { apply_operator(form, index); };
   }
-  form.control("cmdDecimal").on_click = [this, &form] {
+  c.decimal_point().on_click = [this, &form] {
     engine_.decimal_point();
     finish(form);
   };
-  form.control("cmdCancel").on_click = [this, &form] {
+  c.clear().on_click = [this, &form] {
     engine_.clear();
     finish(form);
   };
-  form.control("cmdCancelEntry").on_click = [this, &form] {
+  c.clear_entry().on_click = [this, &form] {
     engine_.clear_entry();
     finish(form);
   };
-  form.control("cmdPercent").on_click = [this, &form] { apply_percent(form); };
+  c.percent().on_click = [this, &form] { apply_percent(form); };
   // The key is left as it is: the picture box shows nothing of it.
-  tk::Control& key_trap = form.control("pctKeyTrap");
+  tk::Control& key_trap = c.key_trap();
   key_trap.on_key_press = [this, &form](int& key_ascii) { key_press(form, key_ascii); };
   // Pasted digits and operators work the calculator as typed ones do.
   key_trap.set_takes_paste(true);
@@ -53,17 +54,18 @@ void CalcModule::bind(tk::Form& form) {
   // Cleared here so that the next showing starts from "0"; hidden, not unloaded, so the window
   // keeps its place. The key trap takes the focus back first, so that the keyboard works the
   // calculator again as soon as it is shown.
-  form.control("Command1").on_click = [this, &form] {
+  c.exit_button().on_click = [this, &form] {
     engine_.clear();
-    form.control("lblReadout").set_caption(engine_.readout());
-    form.control("pctKeyTrap").set_focus();
+    const CalcControls controls(form);
+    controls.readout().set_caption(engine_.readout());
+    controls.key_trap().set_focus();
     form.hide();
   };
 }
 
 void CalcModule::load(tk::Form& form) {
   engine_.initialise(separators_);
-  if (engine_.decimal_separator() == ',') form.control("cmdDecimal").set_caption(",");
+  if (engine_.decimal_separator() == ',') CalcControls(form).decimal_point().set_caption(",");
   const tk::Application& app = form.app();
   form.set_top((app.screen_rows() - form.height()) / 2);
   form.set_left((app.screen_cols() - form.width()) / 2);
@@ -102,12 +104,12 @@ void CalcModule::key_press(tk::Form& form, int key_ascii) {
 
 // The captions are read when the event happens: they are the data the engine works on.
 void CalcModule::enter_digit(tk::Form& form, int index) {
-  engine_.digit(form.control("cmdNumber", index).caption());
+  engine_.digit(CalcControls(form).digit(index).caption());
   finish(form);
 }
 
 void CalcModule::apply_operator(tk::Form& form, int index) {
-  const std::string caption = form.control("cmdOperator", index).caption();
+  const std::string caption = CalcControls(form).operator_button(index).caption();
   report(form, engine_.operate(caption));
   finish(form);
 }
@@ -127,8 +129,9 @@ void CalcModule::report(tk::Form& form, Outcome outcome) {
 }
 
 void CalcModule::finish(tk::Form& form) {
-  form.control("lblReadout").set_caption(engine_.readout());
-  form.control("pctKeyTrap").set_focus();
+  const CalcControls c(form);
+  c.readout().set_caption(engine_.readout());
+  c.key_trap().set_focus();
 }
 
 }  // namespace calc

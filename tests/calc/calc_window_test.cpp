@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,7 +55,8 @@ class CalcWindow : public ::testing::Test {
     if (calculator == nullptr) throw std::runtime_error("frmCalc is not loaded");
     return *calculator;
   }
-  std::string readout() { return form().control("lblReadout").caption(); }
+  calc::CalcControls controls() { return calc::CalcControls(form()); }
+  std::string readout() { return controls().readout().caption(); }
   std::string focused() {
     tk::Control* control = form().active_control();
     return control == nullptr ? "" : control->name();
@@ -75,8 +77,7 @@ class CalcWindow : public ::testing::Test {
   }
   // A mouse click in the middle of the control, placed from the form's and the control's
   // geometry.
-  void click(std::string_view name, int index = -1) {
-    const tk::Control& control = form().control(name, index);
+  void click(const tk::Control& control) {
     const tk::Rect client = form().client_screen_rect();
     terminal_->click(client.top + control.top() + control.height() / 2,
                      client.left + control.left() + control.width() / 2);
@@ -84,9 +85,9 @@ class CalcWindow : public ::testing::Test {
   }
 
   std::string screen_row(int row) { return terminal_->text(row); }
-  // The inner row of lblReadout as the screen shows it.
+  // The inner row of the readout as the screen shows it.
   std::string readout_on_screen() {
-    const tk::Control& label = form().control("lblReadout");
+    const tk::Control& label = controls().readout();
     const tk::Rect client = form().client_screen_rect();
     return terminal_->text(client.top + label.top() + 1, client.left + label.left() + 1,
                            label.width() - 2);
@@ -117,7 +118,7 @@ class CalcWindow : public ::testing::Test {
           titled || screen[static_cast<std::size_t>(r)].find("Calculator") != std::string::npos;
     }
     EXPECT_TRUE(titled) << "message box title";
-    const tk::Control& label = form().control("lblReadout");
+    const tk::Control& label = controls().readout();
     const tk::Rect client = form().client_screen_rect();
     const std::string& label_row = screen[static_cast<std::size_t>(client.top + label.top() + 1)];
     EXPECT_NE(label_row.find(readout_then), std::string::npos) << label_row;
@@ -134,10 +135,10 @@ TEST_F(CalcWindow, LoadShowsZeroCentredWithTheFocusOnTheKeyTrap) {
   EXPECT_EQ(form().top(), 2);
   EXPECT_EQ(form().left(), 24);
   EXPECT_NE(screen_row(2).find("Calculator"), std::string::npos) << screen_row(2);
-  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_EQ(focused(), controls().key_trap().name());
   EXPECT_EQ(readout(), "0");
   EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
-  EXPECT_EQ(form().control("cmdDecimal").caption(), ".");
+  EXPECT_EQ(controls().decimal_point().caption(), ".");
 }
 
 TEST_F(CalcWindow, KeyTable) {
@@ -169,51 +170,61 @@ TEST_F(CalcWindow, KeyTable) {
     EXPECT_EQ(readout(), c.readout);
     EXPECT_EQ(readout_on_screen(), right_aligned(c.readout, 25));
     EXPECT_EQ(terminal_->bell_count(), c.bells);
-    EXPECT_EQ(focused(), "pctKeyTrap");
+    EXPECT_EQ(focused(), controls().key_trap().name());
   }
 }
 
 TEST_F(CalcWindow, EveryKeypadButtonByMouse) {
+  using calc::CalcControls;
+  using Button = std::function<tk::Control&(const CalcControls&)>;
+  const auto digit = [](int d) -> Button {
+    return [d](const CalcControls& c) -> tk::Control& { return c.digit(d); };
+  };
+  const auto op = [](int o) -> Button {
+    return [o](const CalcControls& c) -> tk::Control& { return c.operator_button(o); };
+  };
   struct Press {
-    std::string name;
-    int index;  // names not starting with "cmd" are typed as keys
+    Button button;      // clicked; none: the keys are typed
+    std::string typed;  // without a button
     std::string readout;
   };
   const std::vector<Press> presses = {
-      {"cmdNumber", 7, "7"},
-      {"8", -1, "78"},  // the click gave the focus back to the trap
-      {"cmdDecimal", -1, "78."},
-      {"cmdNumber", 5, "78.5"},
-      {"cmdOperator", 2, "78.5"},
-      {"cmdNumber", 2, "2"},
-      {"cmdOperator", 4, "157"},
-      {"cmdOperator", 3, "157"},
-      {"cmdNumber", 2, "2"},
-      {"cmdPercent", -1, "3.14"},
-      {"cmdOperator", 1, "50"},
-      {"cmdNumber", 1, "1"},
-      {"cmdOperator", 0, "49"},
-      {"cmdNumber", 0, "0"},
-      {"cmdNumber", 9, "09"},
-      {"cmdCancelEntry", -1, "0"},
-      {"cmdNumber", 3, "3"},
-      {"cmdOperator", 4, "52"},
-      {"cmdOperator", 0, "52"},
-      {"cmdNumber", 6, "6"},
-      {"cmdCancel", -1, "0"},
-      {"cmdNumber", 4, "4"},
-      {"=", -1, "4"},
+      {digit(7), "", "7"},
+      {{}, "8", "78"},  // the click gave the focus back to the trap
+      {&CalcControls::decimal_point, "", "78."},
+      {digit(5), "", "78.5"},
+      {op(calc::kTimes), "", "78.5"},
+      {digit(2), "", "2"},
+      {op(calc::kEquals), "", "157"},
+      {op(calc::kDivide), "", "157"},
+      {digit(2), "", "2"},
+      {&CalcControls::percent, "", "3.14"},
+      {op(calc::kMinus), "", "50"},
+      {digit(1), "", "1"},
+      {op(calc::kPlus), "", "49"},
+      {digit(0), "", "0"},
+      {digit(9), "", "09"},
+      {&CalcControls::clear_entry, "", "0"},
+      {digit(3), "", "3"},
+      {op(calc::kEquals), "", "52"},
+      {op(calc::kPlus), "", "52"},
+      {digit(6), "", "6"},
+      {&CalcControls::clear, "", "0"},
+      {digit(4), "", "4"},
+      {{}, "=", "4"},
   };
   open();
   for (const Press& press : presses) {
-    SCOPED_TRACE(press.name + " " + std::to_string(press.index));
-    if (press.name.starts_with("cmd")) {
-      click(press.name, press.index);
+    const tk::Control* button = press.button ? &press.button(controls()) : nullptr;
+    SCOPED_TRACE(button != nullptr ? button->name() + " " + std::to_string(button->index())
+                                   : "typed " + press.typed);
+    if (button != nullptr) {
+      click(*button);
     } else {
-      type(press.name);
+      type(press.typed);
     }
     EXPECT_EQ(readout(), press.readout);
-    EXPECT_EQ(focused(), "pctKeyTrap");
+    EXPECT_EQ(focused(), controls().key_trap().name());
   }
   EXPECT_EQ(readout_on_screen(), right_aligned("4", 25));
 }
@@ -221,12 +232,12 @@ TEST_F(CalcWindow, EveryKeypadButtonByMouse) {
 TEST_F(CalcWindow, TabVisitsOnlyTheKeyTrapAndExit) {
   open();
   type("\t");
-  EXPECT_EQ(focused(), "Command1");
+  EXPECT_EQ(focused(), controls().exit_button().name());
   type("5");
   EXPECT_EQ(readout(), "0");
   EXPECT_EQ(terminal_->bell_count(), 0);
   type("\t");
-  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_EQ(focused(), controls().key_trap().name());
   type("5");
   EXPECT_EQ(readout(), "5");
 }
@@ -236,7 +247,7 @@ TEST_F(CalcWindow, ExitClearsAndHidesWithoutUnloading) {
   type("5+3=");
   ASSERT_EQ(readout(), "8");
   tk::Form* loaded = &form();
-  click("Command1");
+  click(controls().exit_button());
   EXPECT_FALSE(form().visible());
   EXPECT_EQ(app_->find_form("frmCalc"), loaded);
   EXPECT_EQ(readout(), "0");
@@ -247,9 +258,9 @@ TEST_F(CalcWindow, ExitClearsAndHidesWithoutUnloading) {
   EXPECT_EQ(&form(), loaded);
   EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
   // C left the chain empty: an operator now counts no operand.
-  click("cmdOperator", calc::kPlus);
-  click("cmdNumber", 2);
-  click("cmdOperator", calc::kEquals);
+  click(controls().operator_button(calc::kPlus));
+  click(controls().digit(2));
+  click(controls().operator_button(calc::kEquals));
   EXPECT_EQ(readout(), "2");
 }
 
@@ -279,15 +290,15 @@ TEST_F(CalcWindow, ToggleWhileVisibleUnloadsAndTheEngineSurvives) {
   EXPECT_EQ(form().top(), 2);
   EXPECT_EQ(form().left(), 24);
   EXPECT_EQ(readout(), "0");
-  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_EQ(focused(), controls().key_trap().name());
   type("10%");  // the accumulator outlived the window
   EXPECT_EQ(readout(), "20");
 }
 
 TEST_F(CalcWindow, CommaSeparator) {
   open(kComma);
-  EXPECT_EQ(form().control("cmdDecimal").caption(), ",");
-  const tk::Control& decimal = form().control("cmdDecimal");
+  EXPECT_EQ(controls().decimal_point().caption(), ",");
+  const tk::Control& decimal = controls().decimal_point();
   const tk::Rect client = form().client_screen_rect();
   EXPECT_NE(
       terminal_->text(client.top + decimal.top() + 1, client.left + decimal.left(), decimal.width())
@@ -307,7 +318,7 @@ TEST_F(CalcWindow, DivisionByZeroShowsAMessageAndFinishesTheOperator) {
   type("8/0=\r");  // Enter answers the message box
   expect_message("Can't divide by zero", "0");
   EXPECT_EQ(readout(), "8");
-  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_EQ(focused(), controls().key_trap().name());
   EXPECT_EQ(module_->engine().state().PendingOperator, "=");
   type("+2=");
   EXPECT_EQ(readout(), "10");
@@ -319,7 +330,7 @@ TEST_F(CalcWindow, OverflowShowsAMessageAndClears) {
   expect_message("Overflow", "1D+18000");
   EXPECT_EQ(readout(), "0");
   EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
-  EXPECT_EQ(focused(), "pctKeyTrap");
+  EXPECT_EQ(focused(), controls().key_trap().name());
   EXPECT_TRUE(form().visible());
   type("2+3=");
   EXPECT_EQ(readout(), "5");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "calc/calc_form.h"
 #include "tests/mainwin/main_window_fixture.h"
 
 namespace mainwin::testing {
@@ -28,7 +29,7 @@ TEST_F(MainWindowTest, CalculatorButtonShowsThenUnloadsThenLoadsAfresh) {
     tk::Form& calculator = *window("frmCalc");
     EXPECT_EQ(app_.active_form(), &calculator);
     type("57");
-    EXPECT_EQ(calculator.control("lblReadout").caption(), "57");
+    EXPECT_EQ(calc::CalcControls(calculator).readout().caption(), "57");
     calculator.set_top(4);
 
     press_calculator();
@@ -36,7 +37,7 @@ TEST_F(MainWindowTest, CalculatorButtonShowsThenUnloadsThenLoadsAfresh) {
 
     press_calculator();
     ASSERT_TRUE(shown("frmCalc"));
-    EXPECT_EQ(window("frmCalc")->control("lblReadout").caption(), "0");
+    EXPECT_EQ(calc::CalcControls(*window("frmCalc")).readout().caption(), "0");
     EXPECT_EQ(window("frmCalc")->top(), 2);
     EXPECT_EQ(window("frmCalc")->left(), 24);
     press_calculator();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calc_form.h"
 #include "tests/mainwin/main_window_fixture.h"
 
 namespace mainwin::testing {
@@ -15,7 +16,7 @@ class PasteTest : public MainWindowTest {
     app_.run_until_idle();
   }
   tk::Form& calculator() { return *window("frmCalc"); }
-  std::string readout() { return calculator().control("lblReadout").caption(); }
+  std::string readout() { return calc::CalcControls(calculator()).readout().caption(); }
 };
 
 TEST_F(PasteTest, IntoTheInputBoxEachCharacterPassesTheKeyFilterAndOneBellRings) {
