@@ -170,7 +170,7 @@ expect_clean_exit() {
   [ ! -s "$E2E_DIR/stderr" ] || fail "the program wrote to stderr"
   expect_terminal_restored
   for _ in $(seq 1 50); do [ -s "$E2E_DIR/stty.after" ] && break; sleep 0.1; done
-  diff -q "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >/dev/null || fail "stty settings changed"
+  diff "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 || fail "stty settings changed"
 }
 
 # Alt+X and Yes from the main window; the program ends with status 0.

@@ -82,6 +82,9 @@ resize_terminal 80 25
 wait_for_row 16 "7777777777"
 storm BSpace 40
 resize_terminal 80 25
+# tmux may pass the last of many quick resizes on to the terminal a moment later.
+tty_is_80x25() { [ "$(stty -F "$(pane_flag pane_tty)" size)" = "25 80" ]; }
+eventually tty_is_80x25 || fail "the terminal did not come back to 80 x 25"
 same_as_before() { [ "$(screen_text)" = "$before" ]; }
 eventually same_as_before || {
   diff <(printf '%s\n' "$before") <(screen_text) >&2 || true
