@@ -74,7 +74,7 @@ constexpr tk::FormDef kLicense = info_window({.name = forms::kLicense,
 
 // Prints the lines into the text box from its top-left corner.
 void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {
-  auto& box = form.get<tk::PictureBox>("Picture1");
+  tk::PictureBox& box = InfoControls(form).text_box();
   box.cls();
   for (const std::string& line : lines) box.print(line);
 }
@@ -88,13 +88,13 @@ const tk::FormDef& AboutModule::form_def() const {
 void AboutModule::bind(tk::Form& form) {
   form_ = &form;
   form.on_load = [this] { load(); };
-  form.control("Command1").on_click = [this] { form_->unload(); };
-  form.control("Command3").on_click = [this] { app_.form(forms::kLicense).show(); };
+  InfoControls(form).ok_button().on_click = [this] { form_->unload(); };
+  InfoControls(form).disclaimer_button().on_click = [this] { app_.form(forms::kLicense).show(); };
 }
 
 void AboutModule::load() {
   form_->set_caption("About Conversions by Kestrane");
-  colour_info_box(app_, form_->get<tk::PictureBox>("Picture1"));
+  colour_info_box(app_, InfoControls(*form_).text_box());
   print_info_text(*form_, about_text());
 }
 
@@ -105,13 +105,14 @@ const tk::FormDef& LicenseModule::form_def() const {
 void LicenseModule::bind(tk::Form& form) {
   form_ = &form;
   form.on_load = [this] { load(); };
-  form.control("Command1").on_click = [this] { ok(); };
+  InfoControls(form).ok_button().on_click = [this] { ok(); };
 }
 
 void LicenseModule::load() {
-  colour_info_box(app_, form_->get<tk::PictureBox>("Picture1"));
+  tk::PictureBox& box = InfoControls(*form_).text_box();
+  colour_info_box(app_, box);
   form_->show();
-  form_->control("Picture1").set_visible(true);
+  box.set_visible(true);
   print_info_text(*form_, disclaimer_text());
 }
 

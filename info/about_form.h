@@ -3,9 +3,23 @@
 // form License).
 
 #include "toolkit/application/application.h"
+#include "toolkit/controls/picture_box.h"
 #include "toolkit/forms/window_module.h"
 
 namespace info {
+
+// The about and licence windows' controls by what the windows use them for; handlers and tests
+// reach them here rather than by their design names. The licence window has no disclaimer button.
+class InfoControls {
+ public:
+  explicit InfoControls(const tk::Form& form) : form_(form) {}
+  tk::PictureBox& text_box() const { return form_.get<tk::PictureBox>("Picture1"); }
+  tk::Control& ok_button() const { return form_.control("Command1"); }
+  tk::Control& disclaimer_button() const { return form_.control("Command3"); }
+
+ private:
+  const tk::Form& form_;
+};
 
 class AboutModule : public tk::WindowModule {
  public:

@@ -71,7 +71,14 @@ constexpr tk::FormDef kHelp = info_window({.name = forms::kHelp,
 
 constexpr std::string_view kPageBoxes[] = {"Picture1", "Picture2", "Picture3"};
 
+using Page = HelpControls::Page;
+using enum HelpControls::Page;
+
 }  // namespace
+
+tk::PictureBox& HelpControls::page_box(Page page) const {
+  return form_.get<tk::PictureBox>(kPageBoxes[page]);
+}
 
 const tk::FormDef& HelpModule::form_def() const {
   return kHelp;
@@ -80,75 +87,77 @@ const tk::FormDef& HelpModule::form_def() const {
 void HelpModule::bind(tk::Form& form) {
   form_ = &form;
   form.on_load = [this] { load(); };
-  form.control("morecom").on_click = [this] { more(); };
-  form.control("Command3").on_click = [this] { back(); };
-  form.control("Command1").on_click = [this] { ok(); };
+  controls().more_button().on_click = [this] { more(); };
+  controls().back_button().on_click = [this] { back(); };
+  controls().ok_button().on_click = [this] { ok(); };
 }
 
 void HelpModule::load() {
-  for (std::string_view name : kPageBoxes) {
-    auto& box = form_->get<tk::PictureBox>(name);
+  for (Page page : {kKeyboard, kMouse, kMiscellaneous}) {
+    tk::PictureBox& box = controls().page_box(page);
     colour_info_box(app_, box);
     box.cls();
   }
   form_->show();
-  set_visible({"Picture3", "Picture2"}, false);
-  set_visible({"Picture1"}, true);
-  print_page(keyboard_page(), "Picture1");
+  set_visible({kMiscellaneous, kMouse}, false);
+  set_visible({kKeyboard}, true);
+  print_page(keyboard_page(), kKeyboard);
 }
 
-void HelpModule::set_visible(std::initializer_list<std::string_view> boxes, bool visible) {
-  for (std::string_view name : boxes) form_->control(name).set_visible(visible);
+void HelpModule::set_visible(std::initializer_list<Page> boxes, bool visible) {
+  for (Page page : boxes) controls().page_box(page).set_visible(visible);
 }
 
-void HelpModule::print_page(const HelpPage& page, std::string_view box) {
+void HelpModule::print_page(const HelpPage& page, Page box) {
   form_->set_caption(page.title);
-  auto& picture = form_->get<tk::PictureBox>(box);
+  tk::PictureBox& picture = controls().page_box(box);
   for (std::string_view line : page.lines) picture.print(printed_help_line(line));
 }
 
 void HelpModule::more() {
-  tk::Control& more_button = form_->control("morecom");
-  tk::Control& back_button = form_->control("Command3");
-  if (form_->control("Picture1").visible()) {
-    set_visible({"Picture1", "Picture3"}, false);
-    set_visible({"Picture2"}, true);
-    form_->get<tk::PictureBox>("Picture2").cls();
+  const HelpControls c = controls();
+  tk::Control& more_button = c.more_button();
+  tk::Control& back_button = c.back_button();
+  if (c.page_box(kKeyboard).visible()) {
+    set_visible({kKeyboard, kMiscellaneous}, false);
+    set_visible({kMouse}, true);
+    c.page_box(kMouse).cls();
     back_button.set_enabled(true);
-    print_page(mouse_page(), "Picture2");
-  } else if (form_->control("Picture2").visible()) {
-    set_visible({"Picture1", "Picture2"}, false);
-    set_visible({"Picture3"}, true);
-    form_->get<tk::PictureBox>("Picture3").cls();
+    print_page(mouse_page(), kMouse);
+  } else if (c.page_box(kMouse).visible()) {
+    set_visible({kKeyboard, kMouse}, false);
+    set_visible({kMiscellaneous}, true);
+    c.page_box(kMiscellaneous).cls();
     back_button.set_enabled(true);
-    print_page(miscellaneous_page(), "Picture3");
+    print_page(miscellaneous_page(), kMiscellaneous);
     more_button.set_caption("End");
     more_button.set_enabled(false);
   }
 }
 
 void HelpModule::back() {
-  tk::Control& more_button = form_->control("morecom");
-  if (form_->control("Picture3").visible()) {
-    set_visible({"Picture1", "Picture3"}, false);
-    set_visible({"Picture2"}, true);
-    form_->get<tk::PictureBox>("Picture2").cls();
-    print_page(mouse_page(), "Picture2");
+  const HelpControls c = controls();
+  tk::Control& more_button = c.more_button();
+  if (c.page_box(kMiscellaneous).visible()) {
+    set_visible({kKeyboard, kMiscellaneous}, false);
+    set_visible({kMouse}, true);
+    c.page_box(kMouse).cls();
+    print_page(mouse_page(), kMouse);
     more_button.set_enabled(true);
     more_button.set_caption("&More");
-  } else if (form_->control("Picture2").visible()) {
-    set_visible({"Picture1"}, true);
-    set_visible({"Picture2", "Picture3"}, false);
-    form_->get<tk::PictureBox>("Picture1").cls();
-    print_page(keyboard_page(), "Picture1");
+  } else if (c.page_box(kMouse).visible()) {
+    set_visible({kKeyboard}, true);
+    set_visible({kMouse, kMiscellaneous}, false);
+    c.page_box(kKeyboard).cls();
+    print_page(keyboard_page(), kKeyboard);
     more_button.set_enabled(true);
     more_button.set_caption("&More");
   } else {
     // Already on the first page: nothing is printed again.
-    set_visible({"Picture3", "Picture2"}, false);
-    set_visible({"Picture1"}, true);
+    set_visible({kMiscellaneous, kMouse}, false);
+    set_visible({kKeyboard}, true);
     more_button.set_focus();
-    form_->control("Command3").set_enabled(false);
+    c.back_button().set_enabled(false);
   }
 }
 

@@ -1,3 +1,7 @@
+#include <string_view>
+
+#include "forms/names.h"
+#include "info/about_form.h"
 #include "info/info_texts.h"
 #include "tests/info/info_fixture.h"
 
@@ -25,7 +29,7 @@ TEST_F(InfoWindowsTest, AboutReplacesItsCaptionAndPrintsTheText) {
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->visible());
   EXPECT_EQ(about->caption(), "About Conversions by Kestrane");
-  const auto& box = about->get<tk::PictureBox>("Picture1");
+  const auto& box = InfoControls(*about).text_box();
   for (int row = 0; row < 15; ++row) {
     EXPECT_EQ(box_row(box, row).substr(0, about_text()[row].size()), about_text()[row]);
   }
@@ -43,7 +47,7 @@ TEST_F(InfoWindowsTest, LicenceOkClosesBothWindows) {
   tk::Form* license = app_.find_form("License");
   ASSERT_NE(license, nullptr);
   EXPECT_EQ(license->caption(), "Disclaimer");
-  const auto& box = license->get<tk::PictureBox>("Picture1");
+  const auto& box = InfoControls(*license).text_box();
   EXPECT_EQ(box_row(box, 17).substr(0, 42), disclaimer_text()[17]);
   alt('o');
   EXPECT_EQ(app_.find_form("License"), nullptr);
@@ -64,7 +68,7 @@ TEST_F(InfoWindowsTest, LicenceControlBoxClosesOnlyItself) {
 TEST_F(InfoWindowsTest, TextColoursChosenInTheControlPanelShowAtTheNextOpening) {
   alt('h');
   ASSERT_NE(help(), nullptr);
-  EXPECT_EQ(help()->get<tk::PictureBox>("Picture1").cell_attr(0, 0), tk::make_attr(7, 0));
+  EXPECT_EQ(help_controls().page_box(HelpControls::kKeyboard).cell_attr(0, 0), tk::make_attr(7, 0));
   alt('o');
 
   alt('s');
@@ -84,22 +88,25 @@ TEST_F(InfoWindowsTest, TextColoursChosenInTheControlPanelShowAtTheNextOpening) 
   alt('o');
   ASSERT_EQ(app_.find_form("frmControlPanel"), nullptr);
 
-  const auto expect_new_colours = [&](const char* name) {
+  // The help window's first page box, or the about or licence window's text box.
+  const auto expect_new_colours = [&](std::string_view name) {
     SCOPED_TRACE(name);
     tk::Form* window = app_.find_form(name);
     ASSERT_NE(window, nullptr);
-    const auto& box = window->get<tk::PictureBox>("Picture1");
+    const tk::PictureBox& box = name == forms::kHelp
+                                    ? HelpControls(*window).page_box(HelpControls::kKeyboard)
+                                    : InfoControls(*window).text_box();
     EXPECT_EQ(box.cell_attr(0, 0), tk::make_attr(14, 1));
     EXPECT_EQ(box.cell_attr(box.interior().height - 1, box.interior().width - 1),
               tk::make_attr(14, 1));
   };
   alt('h');
-  expect_new_colours("Help");
+  expect_new_colours(forms::kHelp);
   alt('o');
   alt('a');
-  expect_new_colours("About");
+  expect_new_colours(forms::kAbout);
   alt('d');
-  expect_new_colours("License");
+  expect_new_colours(forms::kLicense);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 namespace info::testing {
 namespace {
 
+using Page = HelpControls::Page;
+
 struct PageState {
   const char* caption;
-  const char* visible_box;
+  Page visible_box;
   const char* more_caption;
   bool more_enabled;
   bool back_enabled;
@@ -21,19 +23,22 @@ class HelpWindowTest : public InfoWindowsTest {
     SCOPED_TRACE(state.caption);
     ASSERT_NE(help(), nullptr);
     EXPECT_EQ(help()->caption(), state.caption);
-    for (const char* box : {"Picture1", "Picture2", "Picture3"}) {
-      EXPECT_EQ(help()->control(box).visible(), std::string_view(box) == state.visible_box) << box;
+    const HelpControls c = help_controls();
+    for (Page box : {HelpControls::kKeyboard, HelpControls::kMouse, HelpControls::kMiscellaneous}) {
+      EXPECT_EQ(c.page_box(box).visible(), box == state.visible_box) << c.page_box(box).name();
     }
-    EXPECT_EQ(help()->control("morecom").caption(), state.more_caption);
-    EXPECT_EQ(help()->control("morecom").enabled(), state.more_enabled);
-    EXPECT_EQ(help()->control("Command3").enabled(), state.back_enabled);
+    EXPECT_EQ(c.more_button().caption(), state.more_caption);
+    EXPECT_EQ(c.more_button().enabled(), state.more_enabled);
+    EXPECT_EQ(c.back_button().enabled(), state.back_enabled);
   }
 };
 
-const PageState kKeyboard{"Keyboard Help", "Picture1", "&More", true, true};
-const PageState kKeyboardBackDisabled{"Keyboard Help", "Picture1", "&More", true, false};
-const PageState kMouse{"Mouse Help", "Picture2", "&More", true, true};
-const PageState kMiscellaneous{"Miscellaneous Help", "Picture3", "End", false, true};
+const PageState kKeyboard{"Keyboard Help", HelpControls::kKeyboard, "&More", true, true};
+const PageState kKeyboardBackDisabled{"Keyboard Help", HelpControls::kKeyboard, "&More", true,
+                                      false};
+const PageState kMouse{"Mouse Help", HelpControls::kMouse, "&More", true, true};
+const PageState kMiscellaneous{"Miscellaneous Help", HelpControls::kMiscellaneous, "End", false,
+                               true};
 
 TEST_F(HelpWindowTest, PagesForwardAndBack) {
   expect_state(kKeyboard);
@@ -50,7 +55,7 @@ TEST_F(HelpWindowTest, PagesForwardAndBack) {
 TEST_F(HelpWindowTest, BackOnTheFirstPageDisablesBackUntilTheNextMore) {
   alt('b');
   expect_state(kKeyboardBackDisabled);
-  EXPECT_EQ(help()->active_control()->name(), "morecom");
+  EXPECT_EQ(help()->active_control(), &help_controls().more_button());
   alt('m');
   expect_state(kMouse);
 }
@@ -66,10 +71,11 @@ TEST_F(HelpWindowTest, ReopeningStartsAfreshOnTheFirstPage) {
 
 TEST_F(HelpWindowTest, EveryPageLineIsPrintedWithItsPadding) {
   const HelpPage* pages[] = {&keyboard_page(), &mouse_page(), &miscellaneous_page()};
-  const char* boxes[] = {"Picture1", "Picture2", "Picture3"};
+  const Page boxes[] = {HelpControls::kKeyboard, HelpControls::kMouse,
+                        HelpControls::kMiscellaneous};
   for (int p = 0; p < 3; ++p) {
     SCOPED_TRACE(pages[p]->title);
-    const auto& box = help()->get<tk::PictureBox>(boxes[p]);
+    const tk::PictureBox& box = help_controls().page_box(boxes[p]);
     for (int row = 0; row < kHelpPageLines; ++row) {
       const std::string printed = printed_help_line(pages[p]->lines[row]);
       EXPECT_TRUE(printed.size() == 39 || printed.size() == 40) << printed;
@@ -91,15 +97,15 @@ TEST(HelpPages, FortyCharacterLinesAreExactlyTheFourLongOnes) {
 }
 
 TEST_F(HelpWindowTest, TextColoursComeFromTheSchemeAtLoad) {
-  EXPECT_EQ(help()->control("Picture1").fore_color(), 7);
-  EXPECT_EQ(help()->control("Picture1").back_color(), 0);
+  EXPECT_EQ(help_controls().page_box(HelpControls::kKeyboard).fore_color(), 7);
+  EXPECT_EQ(help_controls().page_box(HelpControls::kKeyboard).back_color(), 0);
   alt('o');
   app_.elements().set(forms::elements::kHelpAboutText, 14);
   app_.elements().set(forms::elements::kHelpAboutBack, 1);
   alt('h');
-  EXPECT_EQ(help()->control("Picture1").fore_color(), 14);
-  EXPECT_EQ(help()->control("Picture1").back_color(), 1);
-  const auto& box = help()->get<tk::PictureBox>("Picture1");
+  const tk::PictureBox& box = help_controls().page_box(HelpControls::kKeyboard);
+  EXPECT_EQ(box.fore_color(), 14);
+  EXPECT_EQ(box.back_color(), 1);
   EXPECT_EQ(box.cell_attr(0, 0), tk::make_attr(14, 1));
   EXPECT_EQ(box.cell_attr(13, 39), tk::make_attr(14, 1));
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "forms/names.h"
+#include "info/help_form.h"
 #include "tests/mainwin/program_fixture.h"
 #include "toolkit/controls/picture_box.h"
 
@@ -12,7 +14,8 @@ namespace info::testing {
 
 class InfoWindowsTest : public mainwin::testing::ProgramTest {
  protected:
-  tk::Form* help() { return app_.find_form("Help"); }
+  tk::Form* help() { return app_.find_form(forms::kHelp); }
+  HelpControls help_controls() { return HelpControls(*help()); }
   // The text of a row of a picture box's interior.
   static std::string box_row(const tk::PictureBox& box, int row) {
     std::string text;
