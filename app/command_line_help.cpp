@@ -36,16 +36,15 @@ std::string name_table() {
 }  // namespace
 
 std::string usage_text(const std::string& program) {
-  return "Usage: " + program +
-         "                     the converter window (needs a terminal)\n"
-         "       " +
-         program +
-         " NUMBER FROM TO      one conversion\n"
-         "       " +
-         program +
-         " -                   conversions read from standard input\n"
-         "       " +
-         program + " --list | --help | --version\n";
+  const auto line = [&](std::string_view lead, std::string_view form, std::string_view what) {
+    std::string text = std::string(lead) + program + " " + std::string(form);
+    if (!what.empty()) text.resize(std::max(text.size() + 2, program.size() + 29), ' ');
+    return text + std::string(what) + "\n";
+  };
+  return line("Usage: ", "", "the converter window (needs a terminal)") +
+         line("       ", "NUMBER FROM TO", "one conversion") +
+         line("       ", "-", "conversions read from standard input") +
+         line("       ", "--list | --help | --version", "");
 }
 
 std::string help_text(const std::string& program) {

@@ -22,5 +22,8 @@ for b in "$build"/bench/*_bench; do
 done
 [ "$found" = yes ] || echo "bench: no Google Benchmark executables in $build/bench (skipped)" >&2
 
+echo "== cli_bench.py"
+python3 -B "$here/cli_bench.py" --build-dir "$build" || echo "bench: cli_bench.py failed (skipped)" >&2
+
 echo "== pty_bench.py"
 exec python3 -B "$here/pty_bench.py" --build-dir "$build" "$@"

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""The command line beside GNU units: 10,000 conversions through `kestconv -` and through
+`units -t`, and one conversion started on its own, each the median of several runs.
+
+Usage: bench/cli_bench.py [--build-dir build] [--runs N] [--one-shot-runs N] [--no-install]
+
+Both read their conversions from a file and write to a pipe that this script reads at once.
+`units` is installed with apt-get when it is missing and the script runs as root. Figures only,
+never a pass or fail: the aims are printed beside them.
+"""
+
+import argparse
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+LINES = 10_000
+
+# (kestconv FROM, kestconv TO, units have, units want): linear conversions both programs know.
+PAIRS = [
+    ("km", "mi", "km", "mi"),
+    ("mi", "km", "mi", "km"),
+    ("cm", "in", "cm", "inch"),
+    ("in", "cm", "inch", "cm"),
+    ("kg", "lb", "kg", "lb"),
+    ("lb", "kg", "lb", "kg"),
+    ("m", "ft", "m", "ft"),
+    ("ft", "m", "ft", "m"),
+    ("g", "oz", "g", "oz"),
+    ("m", "yd", "m", "yd"),
+    ("ha", "acres", "hectare", "acre"),
+    ("kW", "hp", "kW", "hp"),
+    ("litres", "gallons (US)", "liter", "gallon"),
+    ("kPa", "psi", "kPa", "psi"),
+    ("J", "ft-lb", "J", "ft lbf"),
+]
+
+
+def ensure_units(install):
+    if shutil.which("units") is None and install:
+        if os.geteuid() != 0 or shutil.which("apt-get") is None:
+            print("bench: units missing and cannot be installed here", file=sys.stderr)
+        else:
+            print("bench: installing units with apt-get", file=sys.stderr)
+            env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+            done = subprocess.run(["apt-get", "install", "-y", "units"], env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            if done.returncode != 0:
+                print(f"bench: apt-get failed: {done.stderr.strip()[-300:]}", file=sys.stderr)
+    return shutil.which("units")
+
+
+def write_inputs(directory):
+    rng = random.Random(12)
+    kestconv_lines, units_lines = [], []
+    for _ in range(LINES):
+        number = f"{rng.uniform(1, 1000):.2f}"
+        k_from, k_to, u_have, u_want = rng.choice(PAIRS)
+        quote = lambda name: f'"{name}"' if " " in name else name
+        kestconv_lines.append(f"{number} {quote(k_from)} {quote(k_to)}\n")
+        units_lines.append(f"{number} {u_have}\n{u_want}\n")
+    paths = (os.path.join(directory, "kestconv.txt"), os.path.join(directory, "units.txt"))
+    for path, lines in zip(paths, (kestconv_lines, units_lines)):
+        with open(path, "w") as f:
+            f.writelines(lines)
+    return paths
+
+
+def timed(command, input_path=None, env=None):
+    """Seconds from start to exit, with standard output read as it comes; and that output."""
+    stdin = open(input_path) if input_path else subprocess.DEVNULL
+    try:
+        start = time.perf_counter()
+        done = subprocess.run(command, stdin=stdin, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=env)
+        seconds = time.perf_counter() - start
+    finally:
+        if input_path:
+            stdin.close()
+    if done.returncode != 0:
+        sys.exit(f"bench: {' '.join(command)} exited {done.returncode}: {done.stderr[-300:]!r}")
+    return seconds, done.stdout
+
+
+def median_of(runs, command, input_path=None, env=None):
+    results = [timed(command, input_path, env) for _ in range(runs)]
+    return statistics.median(r[0] for r in results), results[-1][1]
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build-dir", default=os.path.join(here, "..", "build"))
+    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--one-shot-runs", type=int, default=51)
+    parser.add_argument("--no-install", action="store_true")
+    args = parser.parse_args()
+    kestconv = os.path.abspath(os.path.join(args.build_dir, "kestconv"))
+    if not os.access(kestconv, os.X_OK):
+        sys.exit(f"bench: {kestconv} is not built")
+    units = ensure_units(not args.no_install)
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C.UTF-8", "TERM": "dumb"}
+
+    with tempfile.TemporaryDirectory(prefix="kc-cli-bench-") as directory:
+        kestconv_input, units_input = write_inputs(directory)
+        k_batch, k_out = median_of(args.runs, [kestconv, "-"], kestconv_input, env)
+        k_lines = k_out.count(b"\n")
+        if k_lines != LINES:
+            sys.exit(f"bench: kestconv answered {k_lines} of {LINES} lines")
+        k_one, _ = median_of(args.one_shot_runs, [kestconv, "5", "km", "mi"], env=env)
+        u_batch = u_one = None
+        if units:
+            u_batch, u_out = median_of(args.runs, [units, "-t"], units_input, env)
+            u_lines = u_out.count(b"\n")
+            if u_lines != LINES:
+                sys.exit(f"bench: units answered {u_lines} of {LINES} conversions")
+            first_k = k_out.splitlines()[0].decode()
+            first_u = u_out.splitlines()[0].decode()
+            print(f"first answers: kestconv {first_k!r}, units {first_u!r}")
+            u_one, _ = median_of(args.one_shot_runs, [units, "-t", "5 km", "mi"], env=env)
+
+    def ms(seconds):
+        return "n/a" if seconds is None else f"{seconds * 1000:.2f}"
+
+    print(f"| figure (median; {args.runs} batch runs, {args.one_shot_runs} one-shot runs) "
+          "| kestconv | units -t | ratio | aim |")
+    print("|---|---:|---:|---:|---|")
+    ratio = None if u_batch is None else u_batch / k_batch
+    print(f"| {LINES:,} conversions, file in, pipe out (ms) | {ms(k_batch)} | {ms(u_batch)} | "
+          f"{'n/a' if ratio is None else f'{ratio:.1f}x'} | >= 20x faster |")
+    one_ratio = None if u_one is None else u_one / k_one
+    print(f"| one conversion, `5 km mi` (ms, exec to exit) | {ms(k_one)} | {ms(u_one)} | "
+          f"{'n/a' if one_ratio is None else f'{one_ratio:.1f}x'} | faster |")
+
+
+if __name__ == "__main__":
+    main()
