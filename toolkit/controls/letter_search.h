@@ -1,5 +1,5 @@
 #pragma once
-// What the list box and the combo box share about their lines of text.
+// Search as you type over the lines of a list.
 
 #include <cstdint>
 #include <string>
@@ -32,9 +32,5 @@ class LetterSearch {
   std::string prefix_;  // upper case; one letter while the same letter is being repeated
   std::uint64_t last_ms_ = 0;
 };
-
-// Where the selected line (or -1) stands once line removed has gone: removing the selected line
-// leaves nothing selected, removing one above it shifts it up.
-int selection_after_removal(int selected, int removed);
 
 }  // namespace tk

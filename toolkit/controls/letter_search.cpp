@@ -1,4 +1,4 @@
-#include "toolkit/controls/list_items.h"
+#include "toolkit/controls/letter_search.h"
 
 #include <cctype>
 #include <string_view>
@@ -56,11 +56,6 @@ int LetterSearch::type(const std::vector<std::string>& lines, int selected, int 
   const int line = n == 0 ? -1 : find_line(lines, from % n, wanted);
   if (line >= 0) prefix_ = std::move(wanted);
   return line;
-}
-
-int selection_after_removal(int selected, int removed) {
-  if (selected == removed) return -1;
-  return selected > removed ? selected - 1 : selected;
 }
 
 }  // namespace tk

@@ -1,0 +1,45 @@
+#include "toolkit/controls/list_control.h"
+
+#include <algorithm>
+
+#include "toolkit/application/application.h"
+#include "toolkit/errors.h"
+
+namespace tk {
+
+ListControl::ListControl(Form& form, const ControlDef& def, bool sorted,
+                         ListView::Unselected unselected)
+    : Control(form, def), view_(*this, sorted, unselected) {}
+
+void ListControl::set_list_index(int index) {
+  if (index < -1 || index >= list_count()) raise(err::kInvalidArrayIndex);
+  if (view_.select(index)) fire_click();
+}
+
+void ListControl::clear() {
+  view_.clear();
+  cleared();
+}
+
+void ListControl::move_selection(int index) {
+  if (list_count() == 0) return;
+  if (view_.select(std::clamp(index, 0, list_count() - 1))) fire_click();
+}
+
+bool ListControl::handle_list_key(const KeyEvent& key, int page) {
+  if (const std::optional<int> target = view_.key_target(key.key, page)) {
+    move_selection(*target);
+    return true;
+  }
+  if (key.key != Key::Char) return false;
+  if (key.mods.alt || key.mods.ctrl || key.ch <= ' ' || key.ch == 127) return false;
+  const int line = view_.search(key.ch, app().terminal().now_ms());
+  if (line < 0) {
+    app().beep();
+  } else {
+    move_selection(line);
+  }
+  return true;
+}
+
+}  // namespace tk

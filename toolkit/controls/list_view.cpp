@@ -1,0 +1,209 @@
+#include "toolkit/controls/list_view.h"
+
+#include <algorithm>
+
+#include "core/collation.h"
+#include "toolkit/errors.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int kWheelLines = 3;
+
+// Where the selected line (or -1) stands once line removed has gone: removing the selected line
+// leaves nothing selected, removing one above it shifts it up.
+int selection_after_removal(int selected, int removed) {
+  if (selected == removed) return -1;
+  return selected > removed ? selected - 1 : selected;
+}
+
+}  // namespace
+
+ListView::ListView(const Host& host, bool sorted, Unselected unselected)
+    : host_(host), sorted_(sorted), unselected_(unselected) {}
+
+const std::string& ListView::line(int index) const {
+  if (index < 0 || index >= count()) raise(err::kInvalidArrayIndex);
+  return lines_[static_cast<std::size_t>(index)];
+}
+
+std::string ListView::selected_text() const {
+  return selected_ >= 0 ? lines_[static_cast<std::size_t>(selected_)] : std::string();
+}
+
+void ListView::add(std::string_view line) {
+  const std::size_t at = sorted_ ? core::sorted_insert_position(lines_, line) : lines_.size();
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::string(line));
+  // The selected line stays the same line, so no click.
+  if (selected_ >= static_cast<int>(at)) ++selected_;
+  if (selected_ >= 0) caret_ = selected_;
+  host_.list_changed();
+}
+
+void ListView::remove(int index) {
+  if (index < 0 || index >= count()) raise(err::kInvalidArrayIndex);
+  lines_.erase(lines_.begin() + index);
+  selected_ = selection_after_removal(selected_, index);
+  highlighted_ = selected_;
+  if (caret_ > index || caret_ >= count()) caret_ = std::max(0, caret_ - 1);
+  scroll_to(top_);  // back within the lines when their end has gone
+  host_.list_changed();
+}
+
+void ListView::clear() {
+  lines_.clear();
+  search_.reset();
+  selected_ = -1;
+  highlighted_ = -1;
+  caret_ = 0;
+  top_ = 0;
+  dragging_thumb_ = false;
+  host_.list_changed();
+}
+
+bool ListView::select(int index) {
+  const int clamped = count() == 0 ? -1 : std::clamp(index, -1, count() - 1);
+  if (clamped >= 0) caret_ = clamped;
+  const bool changed = clamped != selected_;
+  selected_ = clamped;
+  highlighted_ = clamped;
+  scroll_into_view(clamped);
+  host_.list_changed();
+  return changed;
+}
+
+void ListView::highlight(int line) {
+  if (line == highlighted_) return;
+  highlighted_ = line;
+  host_.list_changed();
+}
+
+void ListView::highlight_selection() {
+  highlighted_ = selected_;
+}
+
+int ListView::rows() const {
+  return std::max(0, host_.list_area().height - 2);
+}
+
+int ListView::max_top() const {
+  return std::max(0, count() - rows());
+}
+
+bool ListView::scroll_to(int top) {
+  const int clamped = std::clamp(top, 0, max_top());
+  if (clamped == top_) return false;
+  top_ = clamped;
+  host_.list_changed();
+  return true;
+}
+
+void ListView::scroll_into_view(int line) {
+  if (line < 0) return;
+  const int shown = std::max(1, rows());
+  if (line < top_) {
+    scroll_to(line);
+  } else if (line >= top_ + shown) {
+    scroll_to(line - shown + 1);
+  }
+}
+
+VScrollBar ListView::scroll_bar() const {
+  const int shown = rows();
+  VScrollBar bar;
+  bar.col = host_.list_area().width - 1;
+  bar.top = 1;
+  bar.length = count() > shown && shown >= 2 ? shown : 0;
+  bar.total = count();
+  bar.page = std::max(1, shown);
+  bar.position = top_;
+  return bar;
+}
+
+int ListView::line_at(int row, int col) const {
+  if (row < 1 || row > rows() || col < 1 || col > host_.list_area().width - 2) return -1;
+  const int line = top_ + row - 1;
+  return line < count() ? line : -1;
+}
+
+std::optional<int> ListView::key_target(Key key, int page) const {
+  // From the caret, the first key selects the caret line itself.
+  const bool at_caret = selected_ < 0 && unselected_ == Unselected::FromCaret;
+  const int cur = at_caret ? caret_ : selected_;
+  const int step = at_caret ? 0 : 1;
+  switch (key) {
+    case Key::Up:
+      return cur - step;
+    case Key::Down:
+      return cur + step;
+    case Key::PageUp:
+      return cur - page;
+    case Key::PageDown:
+      return cur + page;
+    case Key::Home:
+      return 0;
+    case Key::End:
+      return count() - 1;
+    default:
+      return std::nullopt;
+  }
+}
+
+int ListView::search(unsigned char letter, std::uint64_t now_ms) {
+  const int from_unselected = unselected_ == Unselected::FromCaret ? caret_ : 0;
+  return search_.type(lines_, selected_, from_unselected, letter, now_ms);
+}
+
+bool ListView::scroll_by_mouse(const MouseInput& mouse) {
+  const VScrollBar bar = scroll_bar();
+  switch (mouse.kind) {
+    case MouseKind::Down:
+    case MouseKind::DoubleClick: {
+      const ScrollPart part = bar.hit(mouse.row, mouse.col);
+      if (part == ScrollPart::None) return false;
+      if (part == ScrollPart::Thumb) {
+        dragging_thumb_ = true;
+      } else {
+        scroll_to(bar.position_after_press(part));
+      }
+      return true;
+    }
+    case MouseKind::Drag:
+      if (!dragging_thumb_) return false;
+      scroll_to(bar.position_for_offset(mouse.row - bar.top - 1));
+      return true;
+    case MouseKind::Up:
+      dragging_thumb_ = false;
+      return false;
+    case MouseKind::WheelUp:
+      scroll_to(top_ - kWheelLines);
+      return true;
+    case MouseKind::WheelDown:
+      scroll_to(top_ + kWheelLines);
+      return true;
+  }
+  return false;
+}
+
+void ListView::draw_lines(Painter& painter, int marked, std::uint8_t attr,
+                          std::uint8_t marked_attr) const {
+  const int text_width = std::max(0, host_.list_area().width - 2);
+  const int shown = rows();
+  for (int r = 0; r < shown; ++r) {
+    const int line = top_ + r;
+    if (line >= count()) break;
+    const std::uint8_t a = line == marked ? marked_attr : attr;
+    painter.fill(Rect{1 + r, 1, 1, text_width}, ' ', a);
+    const std::string& s = lines_[static_cast<std::size_t>(line)];
+    painter.text(1 + r, 1, std::string_view(s).substr(0, static_cast<std::size_t>(text_width)), a);
+  }
+}
+
+void ListView::draw_scroll_bar(Painter& painter, const ScreenElements& elements,
+                               bool enabled) const {
+  const VScrollBar bar = scroll_bar();
+  if (bar.length > 0) bar.draw(painter, elements, enabled);
+}
+
+}  // namespace tk
