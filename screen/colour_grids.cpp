@@ -40,7 +40,7 @@ bool is_arrow(int key_code) {
 }  // namespace
 
 tk::PictureBox& ControlPanelModule::box(Grid grid, int index) const {
-  return form_->get<tk::PictureBox>(grid == Grid::Fore ? "picFColor" : "picBColor", index);
+  return grid == Grid::Fore ? fore_box(index) : back_box(index);
 }
 
 int ControlPanelModule::selected_group() const {
@@ -70,13 +70,12 @@ void ControlPanelModule::show_group() {
   const int e = selected_group();
   if (e < 0) return;
   const tk::ScreenElements& elements = app_.elements();
-  tk::Control& back_frame = form_->control("fraBC");
   std::int16_t back = 0;
   if (!has_back_element(e)) {
-    back_frame.set_visible(false);
+    back_frame().set_visible(false);
     sample().set_back_color(form_->back_color());
   } else {
-    back_frame.set_visible(true);
+    back_frame().set_visible(true);
     back = elements.get(grid_element(Grid::Back));
     sample().set_back_color(back);
   }

@@ -22,23 +22,22 @@ void ControlPanelModule::bind(tk::Form& form) {
   form.on_unload = [this](int& cancel_flag) { close_question(cancel_flag); };
   element_list().on_click = [this] { show_group(); };
   for (Grid grid : {Grid::Fore, Grid::Back}) {
-    const std::string_view frame = grid == Grid::Fore ? "fraFC" : "fraBC";
     const std::string_view marked = grid == Grid::Fore ? "* &ForeColor" : "* &BackColor";
     const std::string_view plain = grid == Grid::Fore ? "&ForeColor" : "&BackColor";
     for (int k = 0; k < kColourBoxes; ++k) {
       tk::PictureBox& b = box(grid, k);
       b.on_click = [this, grid, k] { pick_colour(grid, k); };
       b.on_key_down = [this, grid](int& key_code, int) { arrow_move(grid, key_code); };
-      b.on_got_focus = [this, frame, marked] { form_->control(frame).set_caption(marked); };
-      b.on_lost_focus = [this, frame, plain] { form_->control(frame).set_caption(plain); };
+      b.on_got_focus = [this, grid, marked] { frame(grid).set_caption(marked); };
+      b.on_lost_focus = [this, grid, plain] { frame(grid).set_caption(plain); };
     }
   }
   wallpaper_list().on_click = [this] { pick_wallpaper(); };
   three_d_box().on_click = [this] { switch_three_d(); };
   shadow_box().on_click = [this] { switch_shadow(); };
-  form.control("cmdOK").on_click = [this] { ok(); };
-  form.control("cmdCancel").on_click = [this] { cancel(); };
-  form.control("cmdDefault").on_click = [this] { restore_default(); };
+  ok_button().on_click = [this] { ok(); };
+  cancel_button().on_click = [this] { cancel(); };
+  default_button().on_click = [this] { restore_default(); };
 }
 
 void ControlPanelModule::load() {

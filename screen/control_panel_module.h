@@ -36,6 +36,22 @@ class ControlPanelModule : public tk::WindowModule {
   std::int16_t current_back_box() const { return current_back_; }
   const std::string& settings_path() const { return settings_.path(); }
 
+  // The loaded panel's controls, by what the panel uses them for; handlers and tests reach them
+  // here rather than by their design names.
+  tk::ListBox& element_list() const { return form_->get<tk::ListBox>("lstColorElement"); }
+  tk::Control& sample() const { return form_->control("lblSample"); }
+  // The two grids of 16 colour boxes, each in its frame.
+  tk::Control& fore_frame() const { return form_->control("fraFC"); }
+  tk::Control& back_frame() const { return form_->control("fraBC"); }
+  tk::PictureBox& fore_box(int k) const { return form_->get<tk::PictureBox>("picFColor", k); }
+  tk::PictureBox& back_box(int k) const { return form_->get<tk::PictureBox>("picBColor", k); }
+  tk::CheckBox& three_d_box() const { return form_->get<tk::CheckBox>("chkThreeD"); }
+  tk::CheckBox& shadow_box() const { return form_->get<tk::CheckBox>("chkShadow"); }
+  tk::ComboBox& wallpaper_list() const { return form_->get<tk::ComboBox>("cboWallpaper"); }
+  tk::Control& ok_button() const { return form_->control("cmdOK"); }
+  tk::Control& cancel_button() const { return form_->control("cmdCancel"); }
+  tk::Control& default_button() const { return form_->control("cmdDefault"); }
+
  private:
   enum class Grid { Fore, Back };
 
@@ -69,11 +85,7 @@ class ControlPanelModule : public tk::WindowModule {
   int selected_group() const;
 
   tk::PictureBox& box(Grid grid, int index) const;
-  tk::ListBox& element_list() const { return form_->get<tk::ListBox>("lstColorElement"); }
-  tk::ComboBox& wallpaper_list() const { return form_->get<tk::ComboBox>("cboWallpaper"); }
-  tk::CheckBox& three_d_box() const { return form_->get<tk::CheckBox>("chkThreeD"); }
-  tk::CheckBox& shadow_box() const { return form_->get<tk::CheckBox>("chkShadow"); }
-  tk::Control& sample() const { return form_->control("lblSample"); }
+  tk::Control& frame(Grid grid) const { return grid == Grid::Fore ? fore_frame() : back_frame(); }
 
   tk::Application& app_;
   SettingsFile settings_;

@@ -1,6 +1,7 @@
 // OK, Cancel, Default and the close question, and the panel's life beside the main window.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/screen/control_panel_session.h"
@@ -11,9 +12,10 @@ namespace {
 
 using ControlPanelButtonsTest = ControlPanelTest;
 
-const std::vector<std::string_view> kScrollBarColoured = {
-    "UnitLab", "Option1", "Option2", "InputLab", "OutputLab",
-    "Label1",  "Label3",  "Label4",  "Label5",   "Text1"};
+namespace form1 = forms::form1;
+const std::vector<std::string_view> kLabelsColoured = {
+    form1::kUnitLab, form1::kOption1, form1::kOption2, form1::kInputLab, form1::kOutputLab,
+    form1::kLabel1,  form1::kLabel3,  form1::kLabel4,  form1::kLabel5,   form1::kText1};
 
 // Picks "Units List" 4 on 1 and "Labels" 14 on 2.
 void choose_main_window_colours(Session& s) {
@@ -29,23 +31,23 @@ TEST_F(ControlPanelButtonsTest, TheMainWindowIsRecolouredOnlyAtOk) {
   open_panel();
   choose_main_window_colours(session_);
   tk::Form& main = session_.main_window();
-  EXPECT_EQ(main.control("List1").fore_color(), 0);
-  EXPECT_EQ(main.control("Label1").back_color(), 7);
+  EXPECT_EQ(session_.form1.units().fore_color(), 0);
+  EXPECT_EQ(main.control(form1::kLabel1).back_color(), 7);
 
   session_.alt('c');
   EXPECT_EQ(session_.panel(), nullptr);
   EXPECT_EQ(session_.scheme(), kInitialScheme);
-  EXPECT_EQ(main.control("List1").fore_color(), 0);
-  EXPECT_EQ(main.control("List1").back_color(), 7);
+  EXPECT_EQ(session_.form1.units().fore_color(), 0);
+  EXPECT_EQ(session_.form1.units().back_color(), 7);
   EXPECT_FALSE(std::filesystem::exists(settings_file()));
 
   session_.press_screen();
   choose_main_window_colours(session_);
   session_.alt('o');
   EXPECT_EQ(session_.panel(), nullptr);
-  EXPECT_EQ(main.control("List1").fore_color(), 4);
-  EXPECT_EQ(main.control("List1").back_color(), 1);
-  for (std::string_view name : kScrollBarColoured) {
+  EXPECT_EQ(session_.form1.units().fore_color(), 4);
+  EXPECT_EQ(session_.form1.units().back_color(), 1);
+  for (std::string_view name : kLabelsColoured) {
     SCOPED_TRACE(std::string(name));
     EXPECT_EQ(main.control(name).fore_color(), 14);
     EXPECT_EQ(main.control(name).back_color(), 2);
@@ -81,8 +83,8 @@ TEST_F(ControlPanelButtonsTest, DefaultRestoresTheInitialSchemeUntilThePanelWasF
   // The wallpaper list keeps its selection although element 7 is 176 again.
   EXPECT_EQ(session_.wallpaper().list_index(), 1);
   EXPECT_EQ(session_.element_list().list_index(), 0);
-  EXPECT_EQ(session_.panel()->get<tk::CheckBox>("chkThreeD").value(), 1);
-  EXPECT_EQ(session_.panel()->get<tk::CheckBox>("chkShadow").value(), 1);
+  EXPECT_EQ(session_.panel_module.three_d_box().value(), 1);
+  EXPECT_EQ(session_.panel_module.shadow_box().value(), 1);
   EXPECT_EQ(session_.panel_module.current_fore_box(), 15);
   EXPECT_EQ(session_.sample().fore_color(), 15);
   EXPECT_EQ(session_.panel_module.changed(), -1);
@@ -164,8 +166,8 @@ TEST_F(ControlPanelButtonsTest, YesAtTheCloseQuestionSavesRecoloursAndCloses) {
   session_.app.run_until_idle();
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
   EXPECT_EQ(session_.panel(), nullptr);
-  EXPECT_EQ(session_.main_window().control("List1").fore_color(), 4);
-  EXPECT_EQ(session_.main_window().control("Text1").back_color(), 2);
+  EXPECT_EQ(session_.form1.units().fore_color(), 4);
+  EXPECT_EQ(session_.form1.input().back_color(), 2);
   EXPECT_EQ(saved_settings(),
             number_lines({15, 7, 0, -1, 0, 0, 7, 176, 8, 1, 4, 0, 7, 2, 14, -1, 0, 15, 0}));
   EXPECT_EQ(session_.panel_module.changed(), 0);
@@ -181,7 +183,7 @@ TEST_F(ControlPanelButtonsTest, NoAtTheCloseQuestionDropsTheChangesAndCloses) {
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
   EXPECT_EQ(session_.panel(), nullptr);
   EXPECT_EQ(session_.scheme(), kInitialScheme);
-  EXPECT_EQ(session_.main_window().control("List1").fore_color(), 0);
+  EXPECT_EQ(session_.form1.units().fore_color(), 0);
   EXPECT_EQ(session_.panel_module.changed(), 0);
   EXPECT_FALSE(std::filesystem::exists(settings_file()));
   // The main window has the keyboard again.
@@ -211,7 +213,7 @@ TEST_F(ControlPanelButtonsTest, ScreenAfterOkLoadsThePanelAfreshFromTheFile) {
   EXPECT_EQ(session_.scheme(),
             (SchemeCopy{14, 1, 15, 0, 3, 1, 9, 178, 7, 3, 14, 4, 15, 2, 11, 0, 5, 14}));
   EXPECT_EQ(session_.wallpaper().text(), "Shading 2");
-  EXPECT_EQ(session_.panel()->get<tk::CheckBox>("chkShadow").value(), 0);
+  EXPECT_EQ(session_.panel_module.shadow_box().value(), 0);
   EXPECT_EQ(session_.panel()->screen_rect(), (tk::Rect{4, 10, 17, 60}));
   EXPECT_EQ(session_.panel_module.changed(), 0);
 }

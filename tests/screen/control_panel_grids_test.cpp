@@ -25,7 +25,7 @@ TEST_F(ControlPanelGridsTest, ShowGroupShowsTheGroupsColoursWithoutChangingAnyth
   for (const Case& c : cases) {
     SCOPED_TRACE("group " + std::to_string(c.group));
     session_.select_group(c.group);
-    EXPECT_EQ(session_.panel()->control("fraBC").visible(), c.back_grid);
+    EXPECT_EQ(session_.panel_module.back_frame().visible(), c.back_grid);
     EXPECT_EQ(session_.sample().fore_color(), c.fore);
     EXPECT_EQ(session_.sample().back_color(), c.back);
     EXPECT_EQ(session_.panel_module.current_fore_box(), c.fore);
@@ -43,7 +43,7 @@ TEST_F(ControlPanelGridsTest, CommandButtonHidesTheBackGridAndSamplesOnThePanelC
   session_.click(session_.back_box(4));
   ASSERT_EQ(session_.sample().back_color(), 4);
   session_.select_group(2);
-  EXPECT_FALSE(session_.panel()->control("fraBC").visible());
+  EXPECT_FALSE(session_.panel_module.back_frame().visible());
   EXPECT_FALSE(session_.back_box(0).effectively_visible());
   EXPECT_EQ(session_.sample().back_color(), 7);
   EXPECT_EQ(session_.sample().fore_color(), 0);
@@ -99,7 +99,7 @@ TEST_F(ControlPanelGridsTest, ArrowsMoveFromTheCurrentBoxWithWrapping) {
     EXPECT_EQ(session_.panel_module.current_fore_box(), c.to);
     EXPECT_EQ(session_.element(17), c.to);
     EXPECT_EQ(session_.sample().fore_color(), c.to);
-    EXPECT_EQ(session_.focused(), "picFColor(" + std::to_string(c.to) + ")");
+    EXPECT_EQ(session_.focused(), Session::label(session_.fore_box(c.to)));
     EXPECT_TRUE(session_.fore_box(c.to).tab_stop());
     EXPECT_EQ(session_.fore_box(c.to).cell_char(1, 1), 0xD9);
     if (c.from != c.to) {
@@ -114,14 +114,14 @@ TEST_F(ControlPanelGridsTest, ArrowsInTheBackGridColourTheBackElement) {
   session_.select_group(5);  // "Units List": 10 on 9 = 0 on 7
   session_.press(tk::Key::Tab);
   session_.press(tk::Key::Tab);
-  ASSERT_EQ(session_.focused(), "picBColor(7)");
+  ASSERT_EQ(session_.focused(), Session::label(session_.back_box(7)));
   ASSERT_EQ(session_.panel_module.changed(), 0);
   session_.press(tk::Key::Up);
   EXPECT_EQ(session_.element(9), 15);
   EXPECT_EQ(session_.element(10), 0);
   EXPECT_EQ(session_.sample().back_color(), 15);
-  EXPECT_EQ(session_.focused(), "picBColor(15)");
-  EXPECT_EQ(session_.panel()->control("fraBC").caption(), "* &BackColor");
+  EXPECT_EQ(session_.focused(), Session::label(session_.back_box(15)));
+  EXPECT_EQ(session_.panel_module.back_frame().caption(), "* &BackColor");
   EXPECT_EQ(session_.panel_module.changed(), -1);
 }
 
@@ -132,21 +132,21 @@ TEST_F(ControlPanelGridsTest, TheMoveStartsFromTheCurrentBoxNotTheOneWithTheKey)
   session_.press(tk::Key::Right);
   EXPECT_EQ(session_.panel_module.current_fore_box(), 0);
   EXPECT_EQ(session_.element(17), 0);
-  EXPECT_EQ(session_.focused(), "picFColor(0)");
+  EXPECT_EQ(session_.focused(), Session::label(session_.fore_box(0)));
 }
 
 TEST_F(ControlPanelGridsTest, OtherKeysOnABoxChangeNothing) {
   open_panel();
   session_.select_group(8);
   session_.press(tk::Key::Tab);
-  ASSERT_EQ(session_.focused(), "picFColor(15)");
+  ASSERT_EQ(session_.focused(), Session::label(session_.fore_box(15)));
   for (tk::Key key : {tk::Key::Home, tk::Key::End, tk::Key::PageUp, tk::Key::PageDown,
                       tk::Key::Insert, tk::Key::Delete, tk::Key::F2}) {
     session_.press(key);
   }
   session_.term.push_text("a5 ");
   session_.app.run_until_idle();
-  EXPECT_EQ(session_.focused(), "picFColor(15)");
+  EXPECT_EQ(session_.focused(), Session::label(session_.fore_box(15)));
   EXPECT_EQ(session_.panel_module.current_fore_box(), 15);
   EXPECT_EQ(session_.scheme(), kInitialScheme);
   EXPECT_EQ(session_.panel_module.changed(), 0);
@@ -167,7 +167,7 @@ TEST_F(ControlPanelGridsTest, WallpaperAndCheckBoxesSetTheirElements) {
   EXPECT_EQ(session_.element(7), 254);
 
   session_.alt('t');
-  EXPECT_EQ(session_.panel()->get<tk::CheckBox>("chkThreeD").value(), 0);
+  EXPECT_EQ(session_.panel_module.three_d_box().value(), 0);
   EXPECT_EQ(session_.element(15), 0);
   session_.alt('s');
   EXPECT_EQ(session_.element(3), 0);

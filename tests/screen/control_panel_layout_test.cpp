@@ -1,5 +1,6 @@
 // The control panel as it loads: its place, its controls, its lists and the colour markers.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ TEST_F(ControlPanelLayoutTest, LoadsUnseenAtStartAndShowsCentredWithItsListsFill
   EXPECT_TRUE(panel.is_active());
   EXPECT_EQ(panel.screen_rect(), (tk::Rect{4, 10, 17, 60}));
   EXPECT_EQ(panel.caption(), "Control Panel");
-  EXPECT_EQ(session_.focused(), "lstColorElement");
+  EXPECT_EQ(session_.focused(), session_.element_list().name());
 
   std::vector<std::string> groups, wallpapers;
   for (int i = 0; i < session_.element_list().list_count(); ++i) {
@@ -60,8 +61,8 @@ TEST_F(ControlPanelLayoutTest, LoadsUnseenAtStartAndShowsCentredWithItsListsFill
                                                   "Dots", "Plain", "Notes", "Hearts"}));
   EXPECT_EQ(session_.element_list().list_index(), 0);
   EXPECT_EQ(session_.wallpaper().list_index(), 0);
-  EXPECT_EQ(panel.get<tk::CheckBox>("chkThreeD").value(), 1);
-  EXPECT_EQ(panel.get<tk::CheckBox>("chkShadow").value(), 1);
+  EXPECT_EQ(session_.panel_module.three_d_box().value(), 1);
+  EXPECT_EQ(session_.panel_module.shadow_box().value(), 1);
   EXPECT_EQ(session_.panel_module.changed(), 0);
 
   const tk::Frame& frame = session_.app.frame();
@@ -156,7 +157,7 @@ TEST_F(ControlPanelLayoutTest, AccessKeyGroupMarksItsColourAndHidesTheBackGrid) 
   EXPECT_EQ(tab_stops(session_, true), std::vector<int>{15});
   EXPECT_EQ(marked_boxes(session_, false), std::vector<int>{0});
   EXPECT_EQ(tab_stops(session_, false), std::vector<int>{0});
-  EXPECT_FALSE(session_.panel()->control("fraBC").visible());
+  EXPECT_FALSE(session_.panel_module.back_frame().visible());
   EXPECT_EQ(session_.sample().fore_color(), 15);
   EXPECT_EQ(session_.sample().back_color(), 7);
   // On the screen the marker is the box's fore colour on its back colour.
@@ -170,35 +171,39 @@ TEST_F(ControlPanelLayoutTest, AccessKeyGroupMarksItsColourAndHidesTheBackGrid) 
 TEST_F(ControlPanelLayoutTest, TabEntersAGridAtItsMarkerAndTheFrameCaptionShowsIt) {
   open_panel();
   session_.select_group(8);  // "Title Bar": 15 on 0
-  tk::Form& panel = *session_.panel();
   // The marker of a dark box is bright white.
   const tk::Frame& frame = session_.app.frame();
   EXPECT_EQ(tk::testing::row_text(frame, 13, 38, 2), "\xDA\xBF");
   EXPECT_EQ(tk::testing::attr_row(frame, 14, 38, 2), "0F0F");
   session_.press(tk::Key::Tab);
-  EXPECT_EQ(session_.focused(), "picFColor(15)");
-  EXPECT_EQ(panel.control("fraFC").caption(), "* &ForeColor");
+  EXPECT_EQ(session_.focused(), Session::label(session_.fore_box(15)));
+  EXPECT_EQ(session_.panel_module.fore_frame().caption(), "* &ForeColor");
   session_.press(tk::Key::Tab);
-  EXPECT_EQ(session_.focused(), "picBColor(0)");
-  EXPECT_EQ(panel.control("fraFC").caption(), "&ForeColor");
-  EXPECT_EQ(panel.control("fraBC").caption(), "* &BackColor");
+  EXPECT_EQ(session_.focused(), Session::label(session_.back_box(0)));
+  EXPECT_EQ(session_.panel_module.fore_frame().caption(), "&ForeColor");
+  EXPECT_EQ(session_.panel_module.back_frame().caption(), "* &BackColor");
   session_.press(tk::Key::Tab);
-  EXPECT_EQ(session_.focused(), "chkThreeD");
-  EXPECT_EQ(panel.control("fraBC").caption(), "&BackColor");
+  EXPECT_EQ(session_.focused(), session_.panel_module.three_d_box().name());
+  EXPECT_EQ(session_.panel_module.back_frame().caption(), "&BackColor");
   session_.press(tk::Key::Tab, {.shift = true});
-  EXPECT_EQ(session_.focused(), "picBColor(0)");
+  EXPECT_EQ(session_.focused(), Session::label(session_.back_box(0)));
   // The frame's access key reaches the grid at its marker too.
   session_.alt('f');
-  EXPECT_EQ(session_.focused(), "picFColor(15)");
+  EXPECT_EQ(session_.focused(), Session::label(session_.fore_box(15)));
   // The rest of the round, back to the element list.
   std::vector<std::string> round;
   for (int i = 0; i < 8; ++i) {
     session_.press(tk::Key::Tab);
     round.push_back(session_.focused());
   }
-  EXPECT_EQ(round,
-            (std::vector<std::string>{"picBColor(0)", "chkThreeD", "chkShadow", "cboWallpaper",
-                                      "cmdOK", "cmdCancel", "cmdDefault", "lstColorElement"}));
+  const ControlPanelModule& p = session_.panel_module;
+  std::vector<std::string> expected;
+  for (const tk::Control* c : std::initializer_list<const tk::Control*>{
+           &p.back_box(0), &p.three_d_box(), &p.shadow_box(), &p.wallpaper_list(), &p.ok_button(),
+           &p.cancel_button(), &p.default_button(), &p.element_list()}) {
+    expected.push_back(Session::label(*c));
+  }
+  EXPECT_EQ(round, expected);
   EXPECT_EQ(session_.panel_module.changed(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/names.h"
 #include "mainwin/form1.h"
 #include "screen/control_panel_module.h"
 #include "screen/settings_file.h"
@@ -60,27 +61,31 @@ class Session {
 
   // Program start: the main window loads, and with it the panel, unseen.
   void start() {
-    app.start("Form1");
+    app.start(forms::kForm1);
     app.run_until_idle();
   }
 
-  tk::Form* panel() const { return app.find_form("frmControlPanel"); }
-  tk::Form& main_window() const { return *app.find_form("Form1"); }
+  tk::Form* panel() const { return app.find_form(forms::kFrmControlPanel); }
+  tk::Form& main_window() const { return *app.find_form(forms::kForm1); }
   bool panel_shown() const { return panel() != nullptr && panel()->visible(); }
   SchemeCopy scheme() const { return copy_scheme(app.elements()); }
   std::int16_t element(int index) const {
     return app.elements().get(static_cast<std::int16_t>(index));
   }
 
-  tk::ListBox& element_list() const { return panel()->get<tk::ListBox>("lstColorElement"); }
-  tk::ComboBox& wallpaper() const { return panel()->get<tk::ComboBox>("cboWallpaper"); }
-  tk::PictureBox& fore_box(int k) const { return panel()->get<tk::PictureBox>("picFColor", k); }
-  tk::PictureBox& back_box(int k) const { return panel()->get<tk::PictureBox>("picBColor", k); }
-  tk::Control& sample() const { return panel()->control("lblSample"); }
+  // The loaded panel's controls, through its module's accessors.
+  tk::ListBox& element_list() const { return panel_module.element_list(); }
+  tk::ComboBox& wallpaper() const { return panel_module.wallpaper_list(); }
+  tk::PictureBox& fore_box(int k) const { return panel_module.fore_box(k); }
+  tk::PictureBox& back_box(int k) const { return panel_module.back_box(k); }
+  tk::Control& sample() const { return panel_module.sample(); }
+  // A control as focused() names it: "picFColor(3)" for an element of a control array.
+  static std::string label(const tk::Control& c) {
+    return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
+  }
   std::string focused() const {
     const tk::Control* c = panel()->active_control();
-    if (c == nullptr) return "";
-    return c->index() < 0 ? c->name() : c->name() + "(" + std::to_string(c->index()) + ")";
+    return c == nullptr ? "" : label(*c);
   }
 
   void alt(char letter) {

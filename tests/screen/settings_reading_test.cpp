@@ -214,10 +214,10 @@ TEST_F(ScreenSettingsReadingTest, TheMainWindowTakesTheSavedColoursAtItsLoad) {
   Session s(dir.path());
   s.start();
   tk::Form& main = s.main_window();
-  EXPECT_EQ(main.control("List1").fore_color(), 14);
-  EXPECT_EQ(main.control("List1").back_color(), 3);
-  EXPECT_EQ(main.control("Label1").fore_color(), 11);
-  EXPECT_EQ(main.control("Text1").back_color(), 2);
+  EXPECT_EQ(s.form1.units().fore_color(), 14);
+  EXPECT_EQ(s.form1.units().back_color(), 3);
+  EXPECT_EQ(main.control(forms::form1::kLabel1).fore_color(), 11);
+  EXPECT_EQ(s.form1.input().back_color(), 2);
 }
 
 }  // namespace
