@@ -35,15 +35,6 @@ class ControlsListBox : public ListControlTest {
   }
 };
 
-int error_code(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunTimeError& e) {
-    return e.code();
-  }
-  return 0;
-}
-
 TEST_F(ControlsListBox, SortedListInsertsInCollationOrder) {
   struct Case {
     const char* name;
@@ -89,36 +80,6 @@ TEST_F(ControlsListBox, InsertionAboveTheSelectionKeepsTheSameLineSelected) {
   EXPECT_EQ(events.clicks, 0);
 }
 
-TEST_F(ControlsListBox, SetListIndexClicksOnlyOnChange) {
-  struct Case {
-    const char* name;
-    int before;
-    int set;
-    int clicks;
-    int error;
-  };
-  const std::vector<Case> cases = {
-      {"none to none", -1, -1, 0, 0},
-      {"none to first", -1, 0, 1, 0},
-      {"same line again", 2, 2, 0, 0},
-      {"another line", 2, 3, 1, 0},
-      {"cleared", 2, -1, 1, 0},
-      {"below -1", 1, -2, 0, err::kInvalidArrayIndex},
-      {"past the last line", 1, 4, 0, err::kInvalidArrayIndex},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ListBox list = make();
-    fill(list, {"a", "b", "c", "d"});
-    list.set_list_index(c.before);
-    EventCounter events;
-    events.attach(list);
-    EXPECT_EQ(error_code([&] { list.set_list_index(c.set); }), c.error);
-    EXPECT_EQ(events.clicks, c.clicks);
-    EXPECT_EQ(list.list_index(), c.error != 0 ? c.before : c.set);
-  }
-}
-
 TEST_F(ControlsListBox, NoClickWhileTheFormIsBuilt) {
   ListBox list = make();
   fill(list, {"a", "b"});
@@ -146,7 +107,10 @@ TEST_F(ControlsListBox, SelectionIsKeptInView) {
   EXPECT_EQ(list.top_index(), 0);
 }
 
-TEST_F(ControlsListBox, KeysMoveTheSelection) {
+// The keys as the drop-down list has them too are in controls_list_view_test.cpp; here the list
+// box's own: without a selection the first arrow selects the caret line, and a page is the lines
+// shown less one.
+TEST_F(ControlsListBox, KeysMoveTheSelectionFromTheCaretAndByPages) {
   struct Case {
     const char* name;
     int before;
@@ -158,18 +122,10 @@ TEST_F(ControlsListBox, KeysMoveTheSelection) {
   const std::vector<Case> cases = {
       {"Down from none selects the first line", -1, key(Key::Down), 0, 1},
       {"Up from none selects the first line", -1, key(Key::Up), 0, 1},
-      {"Home from none", -1, key(Key::Home), 0, 1},
-      {"End from none", -1, key(Key::End), 9, 1},
-      {"Down", 3, key(Key::Down), 4, 1},
-      {"Up", 3, key(Key::Up), 2, 1},
-      {"Up at the top stays without click", 0, key(Key::Up), 0, 0},
-      {"Down at the bottom stays without click", 9, key(Key::Down), 9, 0},
       {"PgDn", 1, key(Key::PageDown), 5, 1},
       {"PgDn near the end stops at the last line", 8, key(Key::PageDown), 9, 1},
       {"PgUp", 6, key(Key::PageUp), 2, 1},
       {"PgUp near the top stops at the first line", 2, key(Key::PageUp), 0, 1},
-      {"Home", 6, key(Key::Home), 0, 1},
-      {"End on the last line", 9, key(Key::End), 9, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,36 +142,6 @@ TEST_F(ControlsListBox, KeysMoveTheSelection) {
   }
 }
 
-TEST_F(ControlsListBox, LetterSelectsTheNextLineBeginningWithIt) {
-  struct Case {
-    const char* name;
-    int before;
-    char letter;
-    int after;
-    int clicks;
-  };
-  const Lines lines = {"apple", "banana", "avocado", "Berry", "cherry"};
-  const std::vector<Case> cases = {
-      {"from none the first match", -1, 'b', 1, 1},
-      {"the next match after the selection", 1, 'b', 3, 1},
-      {"letter case ignored", 1, 'B', 3, 1},
-      {"wraps round to the first match", 3, 'b', 1, 1},
-      {"the only match is the selection itself", 4, 'c', 4, 0},
-      {"no match changes nothing", 2, 'z', 2, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ListBox list = make();
-    fill(list, lines);
-    list.set_list_index(c.before);
-    EventCounter events;
-    events.attach(list);
-    list.handle_key(character(c.letter));
-    EXPECT_EQ(list.list_index(), c.after);
-    EXPECT_EQ(events.clicks, c.clicks);
-  }
-}
-
 TEST_F(ControlsListBox, SpaceAndEnterAreLeftToOthers) {
   ListBox list = make();
   fill(list, {" leading blank", "b"});
@@ -223,71 +149,6 @@ TEST_F(ControlsListBox, SpaceAndEnterAreLeftToOthers) {
   EXPECT_FALSE(list.handle_key(key(Key::Enter)));
   EXPECT_FALSE(list.uses_enter());
   EXPECT_EQ(list.list_index(), -1);
-}
-
-TEST_F(ControlsListBox, RemovingLinesAdjustsTheSelection) {
-  struct Case {
-    const char* name;
-    int selected;
-    int removed;
-    int after;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {"the selected line leaves no selection", 2, 2, -1, ""},
-      {"a line above shifts the index", 2, 0, 1, "c"},
-      {"a line below keeps it", 2, 3, 2, "c"},
-      {"nothing selected stays so", -1, 1, -1, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ListBox list = make();
-    fill(list, {"a", "b", "c", "d"});
-    list.set_list_index(c.selected);
-    EventCounter events;
-    events.attach(list);
-    list.remove_item(c.removed);
-    EXPECT_EQ(list.list_count(), 3);
-    EXPECT_EQ(list.list_index(), c.after);
-    EXPECT_EQ(list.text(), c.text);
-    EXPECT_EQ(events.clicks, 0);
-  }
-}
-
-TEST_F(ControlsListBox, BadIndicesRaiseError381) {
-  ListBox list = make();
-  fill(list, {"a", "b"});
-  EXPECT_EQ(error_code([&] { list.remove_item(2); }), err::kInvalidArrayIndex);
-  EXPECT_EQ(error_code([&] { list.remove_item(-1); }), err::kInvalidArrayIndex);
-  EXPECT_EQ(error_code([&] { (void)list.list(2); }), err::kInvalidArrayIndex);
-  EXPECT_EQ(error_code([&] { (void)list.list(-1); }), err::kInvalidArrayIndex);
-  EXPECT_EQ(list.list_count(), 2);
-}
-
-TEST_F(ControlsListBox, ClearEmptiesTheList) {
-  ListBox list = make();
-  fill(list, numbered(12));
-  list.set_list_index(11);
-  list.clear();
-  EXPECT_EQ(list.list_count(), 0);
-  EXPECT_EQ(list.list_index(), -1);
-  EXPECT_EQ(list.top_index(), 0);
-  EXPECT_EQ(list.text(), "");
-  EXPECT_FALSE(list.handle_key(key(Key::Enter)));
-  EXPECT_TRUE(list.handle_key(key(Key::Down)));
-  EXPECT_EQ(list.list_index(), -1);
-}
-
-TEST_F(ControlsListBox, RemovingLinesAtTheEndScrollsBack) {
-  ListBox list = make();
-  fill(list, numbered(8));
-  list.set_top_index(3);
-  list.remove_item(7);
-  EXPECT_EQ(list.top_index(), 2);
-  list.remove_item(0);
-  list.remove_item(0);
-  EXPECT_EQ(list.top_index(), 0);
-  EXPECT_FALSE(list.has_scroll_bar());
 }
 
 TEST_F(ControlsListBox, LinesInsideTheBoxSelectedLineInverse) {
@@ -440,49 +301,26 @@ TEST_F(ControlsListBox, DoubleClickSelectsThenFiresDoubleClick) {
   EXPECT_EQ(seen, (std::vector<std::string>{"click b", "double b", "click c", "double c"}));
 }
 
-TEST_F(ControlsListBox, ScrollBarMouse) {
-  struct Step {
-    MouseKind kind;
-    int row;
-    int top_after;
-  };
-  struct Case {
-    const char* name;
-    int first_top;
-    std::vector<Step> steps;
-  };
-  // Twenty lines, five visible: positions 0..15; arrows on rows 1 and 5, track rows 2..4.
-  const std::vector<Case> cases = {
-      {"down arrow then up arrow", 0, {{MouseKind::Down, 5, 1}, {MouseKind::Down, 1, 0}}},
-      {"up arrow at the top", 0, {{MouseKind::Down, 1, 0}}},
-      {"down arrow at the end", 15, {{MouseKind::Down, 5, 15}}},
-      {"track below the thumb pages down", 0, {{MouseKind::Down, 4, 5}, {MouseKind::Down, 4, 10}}},
-      {"track above the thumb pages up", 15, {{MouseKind::Down, 2, 10}}},
-      {"thumb dragged to the end and back",
-       0,
-       {{MouseKind::Down, 2, 0},
-        {MouseKind::Drag, 4, 15},
-        {MouseKind::Drag, 3, 8},
-        {MouseKind::Drag, 0, 0},
-        {MouseKind::Up, 0, 0}}},
-      {"wheel scrolls three lines",
-       0,
-       {{MouseKind::WheelDown, 3, 3}, {MouseKind::WheelDown, 3, 6}, {MouseKind::WheelUp, 3, 3}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ListBox list = make();
-    fill(list, numbered(20));
-    list.set_top_index(c.first_top);
-    EventCounter events;
-    events.attach(list);
-    for (const auto& step : c.steps) {
-      list.handle_mouse(mouse(step.kind, step.row, 19));
-      EXPECT_EQ(list.top_index(), step.top_after);
-    }
-    EXPECT_EQ(list.list_index(), -1);
-    EXPECT_EQ(events.clicks, 0);
-  }
+// The scroll bar as the drop-down list has it too is in controls_list_view_test.cpp; here the
+// steps that depend on the list box's five lines: a second page, and the thumb between the ends.
+TEST_F(ControlsListBox, ScrollBarPagesOnAndTheThumbStopsBetweenTheEnds) {
+  ListBox list = make();
+  fill(list, numbered(20));
+  EventCounter events;
+  events.attach(list);
+  list.handle_mouse(mouse(MouseKind::Down, 4, 19));
+  EXPECT_EQ(list.top_index(), 5);
+  list.handle_mouse(mouse(MouseKind::Down, 4, 19));
+  EXPECT_EQ(list.top_index(), 10);
+  list.set_top_index(0);
+  list.handle_mouse(mouse(MouseKind::Down, 2, 19));
+  list.handle_mouse(mouse(MouseKind::Drag, 4, 19));
+  EXPECT_EQ(list.top_index(), 15);
+  list.handle_mouse(mouse(MouseKind::Drag, 3, 19));
+  EXPECT_EQ(list.top_index(), 8);
+  list.handle_mouse(mouse(MouseKind::Up, 3, 19));
+  EXPECT_EQ(list.list_index(), -1);
+  EXPECT_EQ(events.clicks, 0);
 }
 
 TEST_F(ControlsListBox, DraggingOverTheLinesMovesTheSelection) {

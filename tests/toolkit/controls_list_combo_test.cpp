@@ -30,15 +30,6 @@ class ControlsListCombo : public ListControlTest {
   std::deque<ComboBox> combos_;
 };
 
-int error_code(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunTimeError& e) {
-    return e.code();
-  }
-  return 0;
-}
-
 TEST_F(ControlsListCombo, KeysOpenAndCloseTheList) {
   struct Step {
     KeyEvent key;
@@ -97,49 +88,6 @@ TEST_F(ControlsListCombo, EveryArrowChangeClicksOpenOrClosed) {
     combo.handle_key(key(Key::Escape));
     EXPECT_EQ(combo.list_index(), 7);
     EXPECT_FALSE(combo.is_open());
-  }
-}
-
-TEST_F(ControlsListCombo, LetterSelectsTheNextLineBeginningWithIt) {
-  ComboBox& combo = make();
-  EventCounter events;
-  events.attach(combo);
-  combo.handle_key(character('s'));
-  EXPECT_EQ(combo.text(), "Shading 1");
-  combo.handle_key(character('S'));
-  EXPECT_EQ(combo.text(), "Shading 2");
-  combo.handle_key(character('s'));
-  EXPECT_EQ(combo.text(), "Shading 1");
-  combo.handle_key(character('x'));
-  EXPECT_EQ(combo.text(), "Shading 1");
-  EXPECT_EQ(events.clicks, 3);
-}
-
-TEST_F(ControlsListCombo, SetListIndexClicksOnlyOnChange) {
-  struct Case {
-    const char* name;
-    int before;
-    int set;
-    int clicks;
-    int error;
-  };
-  const std::vector<Case> cases = {
-      {"none to none", -1, -1, 0, 0},
-      {"none to a line", -1, 3, 1, 0},
-      {"same line", 3, 3, 0, 0},
-      {"cleared", 3, -1, 1, 0},
-      {"below -1", 3, -2, 0, err::kInvalidArrayIndex},
-      {"past the end", 3, 8, 0, err::kInvalidArrayIndex},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ComboBox& combo = make();
-    combo.set_list_index(c.before);
-    EventCounter events;
-    events.attach(combo);
-    EXPECT_EQ(error_code([&] { combo.set_list_index(c.set); }), c.error);
-    EXPECT_EQ(events.clicks, c.clicks);
-    EXPECT_EQ(combo.list_index(), c.error != 0 ? c.before : c.set);
   }
 }
 

@@ -5,57 +5,66 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "controls_list_support.h"
-#include "toolkit/controls/combo_box.h"
-#include "toolkit/controls/list_box.h"
+#include "tests/toolkit/controls_list_kinds.h"
 
 namespace tk::list_test {
 namespace {
 
-template <typename List>
-struct Shape;
-template <>
-struct Shape<ListBox> {
-  static constexpr ControlKind kKind = ControlKind::ListBox;
-  static constexpr int kHeight = 7;
-};
-template <>
-struct Shape<ComboBox> {
-  static constexpr ControlKind kKind = ControlKind::ComboBox;
-  static constexpr int kHeight = 1;
-};
-
 const std::vector<std::string> kLines = {"mango", "Melon", "millet", "milk", "mint", "apple"};
-constexpr int kMango = 0, kMelon = 1, kMillet = 2, kMilk = 3, kMint = 4, kApple = 5;
+constexpr int kMango = 0, kMelon = 1, kMillet = 2, kMilk = 3, kMint = 4;  // "apple" last
 
 template <typename List>
-class ControlsListSearch : public ListControlTest {
+class ControlsListSearch : public ListKindTest<List> {
  protected:
-  List& make() {
-    list_ = std::make_unique<List>(form_, def(Shape<List>::kKind, 1, 1, Shape<List>::kHeight, 20));
-    for (const auto& line : kLines) list_->add_item(line);
-    return *list_;
-  }
   // Letters as typed; '_' is a pause of pause_ms with no key.
   void type(List& list, const std::string& keys, std::uint64_t pause_ms) {
     for (char c : keys) {
       if (c == '_') {
-        terminal_.advance(pause_ms);
+        this->terminal_.advance(pause_ms);
         continue;
       }
       EXPECT_TRUE(list.handle_key(character(c)));
-      terminal_.advance(HeadlessTerminal::kEventStepMs);
+      this->terminal_.advance(HeadlessTerminal::kEventStepMs);
     }
   }
-  std::unique_ptr<List> list_;
 };
 
-using ListKinds = ::testing::Types<ListBox, ComboBox>;
 TYPED_TEST_SUITE(ControlsListSearch, ListKinds);
+
+TYPED_TEST(ControlsListSearch, ALetterGoesToTheNextLineBeginningWithIt) {
+  struct Case {
+    const char* name;
+    int before;
+    char letter;
+    int after;
+    int clicks;
+    int bells;
+  };
+  const std::vector<std::string> lines = {"apple", "banana", "avocado", "Berry", "cherry"};
+  const std::vector<Case> cases = {
+      {"from none the first match", -1, 'b', 1, 1, 0},
+      {"the next match after the selection", 1, 'b', 3, 1, 0},
+      {"letter case ignored", 1, 'B', 3, 1, 0},
+      {"wraps round to the first match", 3, 'b', 1, 1, 0},
+      {"the only match is the selection itself", 4, 'c', 4, 0, 0},
+      {"no match changes nothing and rings", 2, 'z', 2, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeParam& list = this->make(lines);
+    list.set_list_index(c.before);
+    EventCounter events;
+    events.attach(list);
+    const int bells_before = this->terminal_.bell_count();
+    EXPECT_TRUE(list.handle_key(character(c.letter)));
+    EXPECT_EQ(list.list_index(), c.after);
+    EXPECT_EQ(events.clicks, c.clicks);
+    EXPECT_EQ(this->terminal_.bell_count() - bells_before, c.bells);
+  }
+}
 
 TYPED_TEST(ControlsListSearch, LettersTypedTogetherSearchByPrefix) {
   struct Case {
@@ -74,6 +83,7 @@ TYPED_TEST(ControlsListSearch, LettersTypedTogetherSearchByPrefix) {
       {"the prefix grows letter by letter", -1, "milk", kMilk, 0},
       {"letter case ignored in lines and keys", -1, "ME", kMelon, 0},
       {"repeats then another letter extends the one letter", -1, "mmi", kMillet, 0},
+      {"a repeated letter in the other case steps on too", -1, "mM", kMelon, 0},
       {"a matching selection stays although an earlier line matches", kMilk, "mi", kMint, 0},
       {"extending searches on from the selection, wrapping", kMilk, "mil", kMillet, 0},
       {"a second letter may match no line", -1, "mx", kMango, 1},
@@ -84,7 +94,7 @@ TYPED_TEST(ControlsListSearch, LettersTypedTogetherSearchByPrefix) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TypeParam& list = this->make();
+    TypeParam& list = this->make(kLines);
     list.set_list_index(c.before);
     const int bells_before = this->terminal_.bell_count();
     this->type(list, c.keys, LetterSearch::kPauseMs);
@@ -94,14 +104,14 @@ TYPED_TEST(ControlsListSearch, LettersTypedTogetherSearchByPrefix) {
 }
 
 TYPED_TEST(ControlsListSearch, JustUnderASecondStillExtendsThePrefix) {
-  TypeParam& list = this->make();
+  TypeParam& list = this->make(kLines);
   this->type(list, "mi_n", LetterSearch::kPauseMs - HeadlessTerminal::kEventStepMs - 1);
   EXPECT_EQ(list.list_index(), kMint);
   EXPECT_EQ(this->terminal_.bell_count(), 0);
 }
 
 TYPED_TEST(ControlsListSearch, EachMoveClicksOnceAndAStayDoesNot) {
-  TypeParam& list = this->make();
+  TypeParam& list = this->make(kLines);
   EventCounter events;
   events.attach(list);
   this->type(list, "mil", LetterSearch::kPauseMs);  // mango, millet, millet again
@@ -109,7 +119,7 @@ TYPED_TEST(ControlsListSearch, EachMoveClicksOnceAndAStayDoesNot) {
 }
 
 TYPED_TEST(ControlsListSearch, ClearingTheLinesEndsTheSearch) {
-  TypeParam& list = this->make();
+  TypeParam& list = this->make(kLines);
   this->type(list, "m", LetterSearch::kPauseMs);
   list.clear();
   list.add_item("apple");

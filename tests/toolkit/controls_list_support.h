@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "toolkit/application/application.h"
 #include "toolkit/draw/painter.h"
 #include "toolkit/draw/screen_elements.h"
+#include "toolkit/errors.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/terminal/headless_terminal.h"
 
@@ -118,6 +120,16 @@ inline KeyEvent alt(Key k) {
 
 inline MouseInput mouse(MouseKind kind, int row, int col) {
   return MouseInput{kind, row, col, 0};
+}
+
+// The run-time error code the action raised, or 0.
+inline int error_code(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunTimeError& e) {
+    return e.code();
+  }
+  return 0;
 }
 
 }  // namespace tk::list_test
