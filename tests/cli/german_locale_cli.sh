@@ -17,7 +17,9 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   fi
   export LOCPATH=$WORK/locales
 fi
-export LC_ALL=$locale_name
+# The shell itself cannot load a locale from LOCPATH (it reads its own environment only at its
+# start) and would warn; the program started below can.
+{ export LC_ALL=$locale_name; } 2>/dev/null
 [ "$(locale decimal_point 2>/dev/null)" = "," ] || { echo "SKIP: $locale_name does not load"; exit 77; }
 
 expect 0 '1.242,740 miles' '' 2000 km mi
