@@ -41,7 +41,9 @@ class Batch {
       message_ = "a double quote is not closed\n";
     } else if (fields.count != 3) {
       message_ = "expected NUMBER FROM TO, found " + std::to_string(fields.count) +
-                 (fields.count == 1 ? " field\n" : " fields\n");
+                 (fields.count == 1 ? " field" : " fields");
+      if (fields.count > 3) message_ += " (a name with blanks goes in double quotes)";
+      message_ += '\n';
     } else if (convert_request(fields.fields[0], fields.fields[1], fields.fields[2], separators_,
                                text_, pairs_, out_.buffer(),
                                message_) == ConversionStatus::Converted) {

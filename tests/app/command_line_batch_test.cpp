@@ -89,6 +89,7 @@ TEST(CommandLineBatch, AFailingLineInTheMiddleIsReportedByNumberAndTheRunGoesOn)
           "abc km mi\n"
           "1 gallons litres\n"
           "5 km\n"
+          "1 quarts, Imperial litres\n"
           "1 \"open quote\n"
           "0 l/100km \"mpg (US)\"\n"
           "-40 C F");  // the last line has no line end
@@ -101,8 +102,10 @@ TEST(CommandLineBatch, AFailingLineInTheMiddleIsReportedByNumberAndTheRunGoesOn)
             "  litres - gallons (US)\n"
             "  litres - gallons, Imperial\n"
             "line 7: kestconv: expected NUMBER FROM TO, found 2 fields\n"
-            "line 8: kestconv: a double quote is not closed\n"
-            "line 9: kestconv: cannot convert 0 between fuel consumption units\n");
+            "line 8: kestconv: expected NUMBER FROM TO, found 4 fields (a name with blanks goes "
+            "in double quotes)\n"
+            "line 9: kestconv: a double quote is not closed\n"
+            "line 10: kestconv: cannot convert 0 between fuel consumption units\n");
 }
 
 TEST(CommandLineBatch, AllGoodLinesGiveStatusZero) {
