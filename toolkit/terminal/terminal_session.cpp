@@ -26,9 +26,10 @@ namespace {
 
 enum State : int { kNone, kActive, kSuspended };
 
-// Every signal whose default action ends the process, but for SIGPIPE and SIGXFSZ (ignored, so
-// that the write that meets them fails with an error the caller handles) and the real-time
-// signals, which are added at run time; SIGKILL and SIGSTOP cannot be caught.
+// Every signal whose default action ends the process, except SIGPIPE and SIGXFSZ (ignored, so
+// that the write that meets them fails with an error the caller handles). The real-time signals
+// are added at run time, as only then are their numbers known; SIGKILL and SIGSTOP cannot be
+// caught.
 constexpr int kNamedFatalSignals[] = {
     SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1,
     SIGSEGV,   SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS,
