@@ -34,11 +34,24 @@ done
 
 # Stray output over the screen stays until Ctrl+L redraws everything.
 before=$(screen_text)
+same_as_before_ctrl_l() { [ "$(screen_text)" = "$before" ]; }
 printf '\e[5;20H\e[7mSTRAY OUTPUT\e[0m\n' >"$(pane_flag pane_tty)"
 wait_for "STRAY OUTPUT"
 keys C-l
 wait_gone "STRAY OUTPUT"
 [ "$(screen_text)" = "$before" ] || fail "the screen after Ctrl+L differs from the one before"
+
+# A terminal too small for the screen shows only its notice; Ctrl+L wipes stray output there too.
+notice="Please enlarge the window to 80 x 25"
+resize_terminal 70 20
+wait_for "$notice"
+printf '\e[1;1HSTRAY OUTPUT' >"$(pane_flag pane_tty)"
+wait_for "STRAY OUTPUT"
+keys C-l
+wait_gone "STRAY OUTPUT"
+on_screen "$notice" || fail "Ctrl+L at the small size lost the notice"
+resize_terminal 80 25
+eventually same_as_before_ctrl_l || fail "back at 80 x 25 the screen is not the one before"
 
 exit_with_yes
 echo "paste_copy_redraw: ok"

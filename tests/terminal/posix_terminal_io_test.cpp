@@ -119,5 +119,36 @@ TEST(PosixTerminalIo, PasteRefreshAndCopyGoThroughTheRealTerminal) {
   EXPECT_NE(after.find(term::kLeaveScreenModes), std::string::npos);
 }
 
+// Ctrl+L at a terminal too small for the screen: the notice is drawn again from a cleared
+// terminal, over whatever another process wrote; the key goes no further.
+void refresh_while_too_small_job() {
+  int step = 0;
+  {
+    PosixTerminal t(RenderOptions{true, false, Repeat::Any});
+    t.present(testing_support::desktop_with_window());
+    if (++step, !is_redraw(t.next_event(5000)) || !t.placement().too_small) _exit(step);
+    if (++step, !is_redraw(t.next_event(5000)) || t.placement().too_small) _exit(step);
+    if (++step, t.next_event(5000) != std::optional<Event>(KeyEvent{Key::Char, 'q', {}})) {
+      _exit(step);
+    }
+  }
+  _exit(0);
+}
+
+TEST(PosixTerminalIo, CtrlLAtATooSmallTerminalDrawsTheNoticeAgain) {
+  const auto run = run_in_pty(25, 80, refresh_while_too_small_job, [&](PtyDriver& d) {
+    ASSERT_TRUE(d.wait_for("\x1b[?25h")) << "first frame";
+    d.resize(20, 60);
+    ASSERT_TRUE(d.wait_for("Please enlarge"));
+    const std::size_t sent_at = d.output().size();
+    d.send("\x0c");
+    EXPECT_TRUE(d.wait_for("\x1b[2J", sent_at)) << "the terminal was not cleared";
+    EXPECT_TRUE(d.wait_for("Please enlarge", sent_at)) << "the notice was not drawn again";
+    d.resize(25, 80);
+    d.send("q");
+  });
+  EXPECT_EQ(run.status, 0) << "job step that failed";
+}
+
 }  // namespace
 }  // namespace tk

@@ -93,7 +93,12 @@ void PosixTerminal::redraw() {
 
 std::optional<Event> PosixTerminal::take_decoded() {
   while (auto ev = decoder_.next(now_ms())) {
-    if (placement_.too_small) continue;
+    if (placement_.too_small) {
+      // Ctrl+L is the one key a too-small terminal answers: the notice is drawn again over
+      // whatever another process wrote. The screen's own keys wait for a screen.
+      if (*ev == Event{KeyEvent{Key::Char, 'l', Modifiers{false, false, true}}}) refresh();
+      continue;
+    }
     if (auto* mouse = std::get_if<MouseEvent>(&*ev)) {
       const auto mapped = to_screen(placement_, *mouse);
       if (!mapped) continue;
