@@ -19,6 +19,13 @@
 
 namespace {
 
+std::string program_name(const char* invoked_as) {
+  if (invoked_as == nullptr) return "kestconv";
+  const std::string path = invoked_as;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  return name.empty() ? "kestconv" : name;
+}
+
 int run_program() {
   // Read once, before anything is drawn; the windows get them by value.
   const core::Separators separators = core::read_country_separators();
@@ -33,7 +40,8 @@ int run_program() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string program = argc > 0 ? argv[0] : "kestconv";
+  // Messages begin with the program's own name, however it was started (./build/kestconv ...).
+  const std::string program = program_name(argc > 0 ? argv[0] : nullptr);
   const app::CommandLine command = app::parse_command_line(argc, argv);
   if (const std::optional<int> status = app::run_command_line(command, program)) return *status;
   // Before anything is sent to the terminal: a terminal that cannot place the cursor would show

@@ -15,9 +15,9 @@ check "batch with failing lines" 1 "$got" '3.107 miles
 1.137 litres
 212.00 Fahrenheit
 1.609 kilometres
-3.219 kilometres' "line 4: $KC: 'abc' is not a number
-line 5: $KC: Inp. too small
-line 6: $KC: 'gallons' fits more than one pair; candidates:
+3.219 kilometres' "line 4: $NAME: 'abc' is not a number
+line 5: $NAME: Inp. too small
+line 6: $NAME: 'gallons' fits more than one pair; candidates:
   litres - gallons (US)
   litres - gallons, Imperial"
 
@@ -43,7 +43,7 @@ done
 exec {KCB[1]}>&-
 wait "$KCB_PID"
 coproc_status=$?
-[ "$answers" = "3.107 miles|line 2: $KC: Inp. too small|1.609 kilometres|" ] && [ "$coproc_status" -eq 1 ] ||
+[ "$answers" = "3.107 miles|line 2: $NAME: Inp. too small|1.609 kilometres|" ] && [ "$coproc_status" -eq 1 ] ||
   { echo "FAIL: conversation gave '$answers', status $coproc_status"; failures=$((failures + 1)); }
 
 finish

@@ -1,6 +1,8 @@
 # Shared by the command-line scripts: run the program and compare status and both streams.
 # Usage in a script: . cli_lib.sh; expect STATUS 'STDOUT' 'STDERR' -- ARGS...
 KC=$1
+# Messages and the usage name the program as it is called, without its folder.
+NAME=$(basename "$KC")
 WORK=$2
 failures=0
 

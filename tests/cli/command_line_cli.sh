@@ -22,23 +22,23 @@ expect 0 '-.311 miles' '' -.5 km mi
 expect 0 '4,048.507 feet' '' 1234 m ft
 
 # Failures of the conversion itself: status 1, the program's name and the window's reason.
-expect 1 '' "$KC: Inp. too small" 0.0001 km mi
-expect 1 '' "$KC: Inp. too small" 32 F C
-expect 1 '' "$KC: Input too Big" 999999999999 'metres^3' 'board ft.'
-expect 1 '' "$KC: Input too Big" 1$(printf '%0400d' 0) km mi
-expect 1 '' "$KC: cannot convert 0 between fuel consumption units" 0 l/100km 'mpg (US)'
+expect 1 '' "$NAME: Inp. too small" 0.0001 km mi
+expect 1 '' "$NAME: Inp. too small" 32 F C
+expect 1 '' "$NAME: Input too Big" 999999999999 'metres^3' 'board ft.'
+expect 1 '' "$NAME: Input too Big" 1$(printf '%0400d' 0) km mi
+expect 1 '' "$NAME: cannot convert 0 between fuel consumption units" 0 l/100km 'mpg (US)'
 
 # Names that fit no single pair: status 2, every misfitting name and the candidates.
-expect 2 '' "$KC: 'gallons' fits more than one pair; candidates:
+expect 2 '' "$NAME: 'gallons' fits more than one pair; candidates:
   litres - gallons (US)
   litres - gallons, Imperial" 1 gallons litres
-expect 2 '' "$KC: 'parsecs' names no unit; pairs with 'km':
+expect 2 '' "$NAME: 'parsecs' names no unit; pairs with 'km':
   kilometres - furlongs
   kilometres - leagues (naut.)
   kilometres - miles
   kilometres - miles, nautical" 1 km parsecs
-expect 2 '' "$KC: 'xyzzy' and 'plugh' name no unit; --list shows every pair" 1 xyzzy plugh
-expect 2 '' "$KC: 'kg' and 'C' are not the two sides of one pair; pairs with either:
+expect 2 '' "$NAME: 'xyzzy' and 'plugh' name no unit; --list shows every pair" 1 xyzzy plugh
+expect 2 '' "$NAME: 'kg' and 'C' are not the two sides of one pair; pairs with either:
   Celsius - Fahrenheit
   kilograms - ounces
   kilograms - pounds
@@ -46,19 +46,19 @@ expect 2 '' "$KC: 'kg' and 'C' are not the two sides of one pair; pairs with eit
 
 # Usage errors: status 2, nothing on standard output, the usage on standard error.
 usage=$("$KC" --help | sed -n '1,4p')
-expect 2 '' "$KC: 'abc' is not a number
+expect 2 '' "$NAME: 'abc' is not a number
 $usage" abc km mi
-expect 2 '' "$KC: '1e5' is not a number
+expect 2 '' "$NAME: '1e5' is not a number
 $usage" 1e5 km mi
-expect 2 '' "$KC: '1,5' is not a number
+expect 2 '' "$NAME: '1,5' is not a number
 $usage" 1,5 km mi
-expect 2 '' "$KC: too few arguments
+expect 2 '' "$NAME: too few arguments
 $usage" 5 km
-expect 2 '' "$KC: too many arguments
+expect 2 '' "$NAME: too many arguments
 $usage" 1 l quarts, Imperial
-expect 2 '' "$KC: unknown option '--bogus'
+expect 2 '' "$NAME: unknown option '--bogus'
 $usage" --bogus
-expect 2 '' "$KC: '--list' takes no other arguments
+expect 2 '' "$NAME: '--list' takes no other arguments
 $usage" --list 5
 
 # --list: the 85 lines as the sorted list shows them; --version; --help with its examples.
@@ -68,7 +68,7 @@ run_kc --list </dev/null
 [ "$(sort -f "$WORK/out" | uniq | wc -l)" -eq 85 ] || { echo "FAIL: --list repeats a line"; failures=$((failures + 1)); }
 expect 0 'Conversions by Kestrane 1.11' '' --version
 run_kc --help </dev/null
-for text in "NUMBER FROM TO" "$KC 5 kilometres miles         3.107 miles" "kiloPascals" "psi"; do
+for text in "NUMBER FROM TO" "$NAME 5 kilometres miles         3.107 miles" "kiloPascals" "psi"; do
   grep -qF -- "$text" "$WORK/out" || { echo "FAIL: --help lacks '$text'"; failures=$((failures + 1)); }
 done
 

@@ -28,7 +28,7 @@ expect 0 ',932 miles' '' 1.5 km mi
 expect 0 '4.050,148 feet' '' 1234,5 m ft
 expect 0 '-40,00 Fahrenheit' '' -40 C F
 expect 0 '16.093.470.424,876 kilometres' '' 10000000000 mi km
-expect 1 '' "$KC: Inp. too small" 0,0001 km mi
+expect 1 '' "$NAME: Inp. too small" 0,0001 km mi
 got=0
 printf '2000 km mi\n1,5 mi km\n' | "$KC" - >"$WORK/out" 2>"$WORK/err" || got=$?
 check "batch under $locale_name" 0 "$got" '1.242,740 miles

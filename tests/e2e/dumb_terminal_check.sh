@@ -18,7 +18,7 @@ check_refused() {
   local status=$?
   [ "$status" = 1 ] || fail "$what: exit status $status, expected 1"
   [ ! -s "$dir/out" ] || fail "$what: wrote to standard output: $(od -c "$dir/out" | head -3)"
-  local expected="$binary: the terminal ($what) cannot show the screen"
+  local expected="$(basename "$binary"): the terminal ($what) cannot show the screen"
   [ "$(cat "$dir/err")" = "$expected" ] || fail "$what: stderr was '$(cat "$dir/err")'"
 }
 
