@@ -27,6 +27,7 @@ class Windows {
 
   // The modules, for tests to reach the windows' controls through their accessors.
   const mainwin::Form1Module& main_window() const { return form1_; }
+  const screen::ControlPanelModule& control_panel() const { return control_panel_; }
 
  private:
   mainwin::Form1Module form1_;

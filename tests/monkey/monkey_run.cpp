@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/windows.h"
+#include "forms/names.h"
 #include "tests/monkey/event_generator.h"
 #include "tests/monkey/event_text.h"
 #include "tests/monkey/invariants.h"
@@ -200,7 +201,7 @@ class Stream {
   void check_outer() {
     check(invariants_->windows(Level::Outer));
     if (!failure_) check(invariants_->presented_is_current(terminal_.frame()));
-    if (!failure_) check(program_contracts(app_, Level::Outer, options_.separators));
+    if (!failure_) check(program_contracts(app_, *windows_, Level::Outer, options_.separators));
     observe();
   }
 
@@ -208,7 +209,7 @@ class Stream {
     if (failure_) return;
     check(invariants_->windows(Level::Nested));
     if (!failure_) check(invariants_->chrome(frame));
-    if (!failure_) check(program_contracts(app_, Level::Nested, options_.separators));
+    if (!failure_) check(program_contracts(app_, *windows_, Level::Nested, options_.separators));
     if (!failure_) {
       const std::string replayed = replay_.present(frame);
       if (!replayed.empty()) fail(replayed + " (" + replay_.describe() + ")");
@@ -240,8 +241,8 @@ class Stream {
         ++coverage_.milestones["window maximised"];
     }
     if (open_drop_down(app_) != nullptr) ++coverage_.milestones["drop-down list open"];
-    if (const tk::Form* f = app_.find_form("Form1");
-        f != nullptr && !f->control("Label5").caption().empty())
+    if (app_.find_form(forms::kForm1) != nullptr &&
+        !windows_->main_window().result().caption().empty())
       ++coverage_.milestones["conversion result shown"];
     const tk::Form* box = open_message_box(app_);
     std::string title;

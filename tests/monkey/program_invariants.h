@@ -5,14 +5,17 @@
 // window's page with its caption and buttons, the control panel's colour markers, the asterisk
 // that follows the focus into a grid, and its check boxes as the switches they set.
 
+#include "app/windows.h"
 #include "core/separators.h"
 #include "tests/monkey/invariants.h"
 #include "toolkit/application/application.h"
 
 namespace monkey {
 
-// Pre: app outlives the result's use. Windows that are not loaded are not looked at. separators
-// are the country's, as the program was started with: a decimal comma country types ",".
-Violation program_contracts(const tk::Application& app, Level level, core::Separators separators);
+// Pre: app outlives the result's use; windows are the modules registered with it. Windows that
+// are not loaded are not looked at. separators are the country's, as the program was started
+// with: a decimal comma country types ",".
+Violation program_contracts(const tk::Application& app, const app::Windows& windows, Level level,
+                            core::Separators separators);
 
 }  // namespace monkey
