@@ -32,10 +32,11 @@ for _ in $(seq 1 100); do
 done
 [ "$copied" = "7.767 miles" ] || fail "the clipboard holds '$copied', not '7.767 miles'"
 
-# Stray output over the screen stays until Ctrl+L redraws everything.
+# Stray output over the screen stays until Ctrl+L redraws everything, even when it left the
+# scrolling region narrowed.
 before=$(screen_text)
 same_as_before_ctrl_l() { [ "$(screen_text)" = "$before" ]; }
-printf '\e[5;20H\e[7mSTRAY OUTPUT\e[0m\n' >"$(pane_flag pane_tty)"
+printf '\e[5;20H\e[7mSTRAY OUTPUT\e[0m\n\e[3;12r' >"$(pane_flag pane_tty)"
 wait_for "STRAY OUTPUT"
 keys C-l
 wait_gone "STRAY OUTPUT"

@@ -66,8 +66,7 @@ bool VtScreen::apply(std::string_view bytes) {
       wrap_pending_ = false;
       ++i;
     } else if (b == '\n') {
-      if (row_ + 1 >= rows_) return fail("line feed on the last row scrolls");
-      ++row_;
+      if (!next_row("line feed on the last row scrolls")) return false;
       wrap_pending_ = false;
       ++i;
     } else if (b == '\b') {
@@ -87,8 +86,7 @@ bool VtScreen::apply(std::string_view bytes) {
 
 bool VtScreen::print(char32_t glyph) {
   if (wrap_pending_) {
-    if (row_ + 1 >= rows_) return fail("autowrap on the last row scrolls");
-    ++row_;
+    if (!next_row("autowrap on the last row scrolls")) return false;
     col_ = 0;
     wrap_pending_ = false;
   }
@@ -99,6 +97,20 @@ bool VtScreen::print(char32_t glyph) {
   } else {
     ++col_;
   }
+  return true;
+}
+
+bool VtScreen::next_row(const char* fault) {
+  const int bottom = bottom_margin_ < 0 ? rows_ - 1 : bottom_margin_;
+  if (row_ == bottom && (top_margin_ > 0 || bottom < rows_ - 1)) {
+    for (int row = top_margin_; row < bottom; ++row) {
+      for (int col = 0; col < cols_; ++col) at(row, col) = at(row + 1, col);
+    }
+    for (int col = 0; col < cols_; ++col) at(bottom, col) = Cell{' ', fore_, back_};
+    return true;
+  }
+  if (row_ + 1 >= rows_) return fail(fault);
+  ++row_;
   return true;
 }
 
@@ -160,6 +172,13 @@ bool VtScreen::csi(std::string_view params, char final_byte) {
       for (int k = 0; k < n; ++k) at(row_, col_ + k) = Cell{' ', fore_, back_};
       return true;
     }
+    case 'r':
+      // DECSTBM: the scroll margins; without parameters the whole screen. The cursor goes home.
+      top_margin_ = arg(0, 1) - 1;
+      bottom_margin_ = arg(1, rows_) - 1;
+      if (top_margin_ >= bottom_margin_ || bottom_margin_ >= rows_) return fail("bad margins");
+      row_ = col_ = 0;
+      break;
     case 'm':
       wrap_pending_ = was_pending;
       return sgr(p);

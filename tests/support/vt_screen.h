@@ -47,11 +47,15 @@ class VtScreen {
   bool csi(std::string_view params, char final_byte);
   bool sgr(const std::vector<int>& params);
   bool print(char32_t glyph);
+  // The cursor to the next row: at the bottom scroll margin the rows between the margins move
+  // up one (what stray output may leave behind); on the screen's last row it is a fault.
+  bool next_row(const char* fault);
   bool fail(std::string why);
 
   int rows_, cols_;
   std::vector<Cell> cells_;
   int row_ = 0, col_ = 0;
+  int top_margin_ = 0, bottom_margin_ = -1;  // -1: the last row
   bool wrap_pending_ = false;
   bool cursor_visible_ = false;  // as the terminal layer leaves it on entering
   int fore_ = -1, back_ = -1;

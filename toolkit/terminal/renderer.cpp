@@ -71,6 +71,10 @@ std::string Renderer::render(const Frame& frame) {
   if (!shown_) {
     out.reserve(4096);
     hide_cursor(out);
+    if (margins_unknown_) {
+      out += "\x1b[r";  // the whole terminal scrolls again; the cursor goes home
+      margins_unknown_ = false;
+    }
     // Reset first so that the clear uses the terminal's default colours outside the screen.
     out += "\x1b[0m\x1b[2J";
     colours_ = {};

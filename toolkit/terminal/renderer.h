@@ -44,11 +44,12 @@ class Renderer {
   // The terminal's contents, cursor and colours are unknown (after a resize or a resume):
   // the next frame clears the terminal and is drawn in full.
   void invalidate();
-  // As invalidate, and whether the cursor shows is unknown too: what another process wrote to
-  // the terminal may have changed anything.
+  // As invalidate, and whether the cursor shows and the scrolling region are unknown too: what
+  // another process wrote to the terminal may have changed anything.
   void forget_terminal() {
     invalidate();
     cursor_shown_ = true;
+    margins_unknown_ = true;
   }
   // The terminal's cursor is hidden and the colours reset, as after entering the screen.
   void assume_cursor_hidden() { cursor_shown_ = false; }
@@ -99,6 +100,8 @@ class Renderer {
   term::CursorState cursor_;
   term::ColourState colours_;
   bool cursor_shown_ = false;
+  // A narrowed scrolling region would scroll part of the screen at each row's wrap.
+  bool margins_unknown_ = false;
 };
 
 }  // namespace tk
