@@ -26,8 +26,10 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area) con
                          window.width + kShadowCols};
   if (with_shadow.intersect(area).empty()) return;
   draw_window(grid, form, elements_, is_active, area);
+  if (!form.client_screen_rect().overlaps(area)) return;
   for (Control* c : paint_order(form)) {
-    if (!c->effectively_visible()) continue;
+    // Most controls lie outside a small change: the cheapest test goes first.
+    if (!c->screen_rect().overlaps(area) || !c->effectively_visible()) continue;
     const Rect clip = c->visible_screen_rect().intersect(area);
     if (clip.empty()) continue;
     const Rect r = c->screen_rect();

@@ -7,14 +7,7 @@
 
 namespace tk {
 
-namespace {
-
-std::uint8_t bottom_edge_char(int col, int first_col, int last_col) {
-  if (col == first_col) return cp437::kBottomLeft;
-  return col == last_col ? cp437::kBottomRight : cp437::kHorizontal;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void draw_field_border(Painter& painter, Rect local, std::uint8_t attr, int back,
                        const ScreenElements& elements) {
@@ -27,9 +20,9 @@ void draw_field_border(Painter& painter, Rect local, std::uint8_t attr, int back
   const std::uint8_t light = light_shade_attr(back);
   const int last_row = local.bottom() - 1;
   const int last_col = local.right() - 1;
-  for (int c = local.left; c <= last_col; ++c) {
-    painter.put(last_row, c, bottom_edge_char(c, local.left, last_col), light);
-  }
+  painter.put(last_row, local.left, cp437::kBottomLeft, light);
+  painter.fill_row(last_row, local.left + 1, local.width - 2, cp437::kHorizontal, light);
+  painter.put(last_row, last_col, cp437::kBottomRight, light);
   for (int r = local.top + 1; r < last_row; ++r) painter.put(r, last_col, cp437::kVertical, light);
 }
 

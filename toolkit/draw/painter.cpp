@@ -5,15 +5,6 @@
 
 namespace tk {
 
-Rect Rect::intersect(const Rect& o) const {
-  const int t = std::max(top, o.top);
-  const int l = std::max(left, o.left);
-  const int b = std::min(bottom(), o.bottom());
-  const int r = std::min(right(), o.right());
-  if (b <= t || r <= l) return Rect{t, l, 0, 0};
-  return Rect{t, l, b - t, r - l};
-}
-
 Painter::Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip)
     : grid_(&grid),
       origin_row_(origin_row),

@@ -2,6 +2,7 @@
 // Drawing into the cell grid through a clip rectangle and an origin, so that a control draws in
 // its own coordinates and never outside its container's interior.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -20,7 +21,19 @@ struct Rect {
     return row >= top && row < bottom() && col >= left && col < right();
   }
   bool empty() const { return height <= 0 || width <= 0; }
-  Rect intersect(const Rect& o) const;
+  // Inline: composition clips every control and every line of chrome with it.
+  Rect intersect(const Rect& o) const {
+    const int t = std::max(top, o.top);
+    const int l = std::max(left, o.left);
+    const int b = std::min(bottom(), o.bottom());
+    const int r = std::min(right(), o.right());
+    if (b <= t || r <= l) return Rect{t, l, 0, 0};
+    return Rect{t, l, b - t, r - l};
+  }
+  bool overlaps(const Rect& o) const {
+    return top < o.bottom() && o.top < bottom() && left < o.right() && o.left < right() &&
+           !empty() && !o.empty();
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/terminal/cursor_motion.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "toolkit/terminal/decimal_text.h"
@@ -12,14 +14,41 @@ std::size_t csi_count_cost(int n) {
   return 3 + (n == 1 ? 0 : decimal_digits(n));
 }
 
+// Sequences are built in a buffer and appended at once: a frame is made of many small ones.
+// Pre: 0 <= n < 100000.
+char* put_decimal(char* at, int n) {
+  return std::to_chars(at, at + 5, n).ptr;
+}
+
 void append_csi_count(std::string& out, int n, char final_byte) {
-  out += "\x1b[";
-  if (n != 1) append_decimal(out, n);
-  out += final_byte;
+  char buf[8];
+  char* end = buf;
+  *end++ = '\x1b';
+  *end++ = '[';
+  if (n != 1) end = put_decimal(end, n);
+  *end++ = final_byte;
+  out.append(buf, end);
 }
 
 std::size_t cup_cost(int row, int col) {
   return 3 + (row > 0 ? decimal_digits(row + 1) : 0) + (col > 0 ? 1 + decimal_digits(col + 1) : 0);
+}
+
+// What plan_horizontal and plan_vertical add, without recording the choice.
+std::size_t horizontal_cost(int from, int to) {
+  if (from == to) return 0;
+  if (to == 0) return 1;
+  const int distance = std::abs(to - from);
+  const std::size_t relative = csi_count_cost(distance);
+  if (to < from && static_cast<std::size_t>(distance) < relative)
+    return static_cast<std::size_t>(distance);
+  return std::min(relative, csi_count_cost(to + 1));
+}
+
+std::size_t vertical_cost(int from, int to) {
+  if (from == to) return 0;
+  if (to == from + 1) return 1;
+  return std::min(csi_count_cost(std::abs(to - from)), csi_count_cost(to + 1));
 }
 
 // Within a row, from a known column.
@@ -102,24 +131,37 @@ Move plan_move(const CursorState& cursor, int row, int col) {
   return best;
 }
 
+std::size_t move_cost(const CursorState& cursor, int row, int col) {
+  std::size_t best = cup_cost(row, col);
+  if (!cursor.known) return best;
+  const std::size_t vertical = vertical_cost(cursor.row, row);
+  best = std::min(best, 1 + vertical + horizontal_cost(0, col));
+  if (!cursor.wrap_pending) best = std::min(best, vertical + horizontal_cost(cursor.col, col));
+  return best;
+}
+
 void append_move(std::string& out, CursorState& cursor, const Move& m) {
   using H = Move::Horizontal;
   using V = Move::Vertical;
   if (m.cup) {
-    out += "\x1b[";
-    if (m.row > 0) append_decimal(out, m.row + 1);
+    char buf[16];
+    char* end = buf;
+    *end++ = '\x1b';
+    *end++ = '[';
+    if (m.row > 0) end = put_decimal(end, m.row + 1);
     if (m.col > 0) {
-      out += ';';
-      append_decimal(out, m.col + 1);
+      *end++ = ';';
+      end = put_decimal(end, m.col + 1);
     }
-    out += 'H';
+    *end++ = 'H';
+    out.append(buf, end);
   } else {
-    if (m.carriage_return) out += '\r';
+    if (m.carriage_return) out.push_back('\r');
     switch (m.vertical) {
       case V::None:
         break;
       case V::LineFeed:
-        out += '\n';
+        out.push_back('\n');
         break;
       case V::Up:
         append_csi_count(out, m.vertical_count, 'A');
@@ -135,7 +177,7 @@ void append_move(std::string& out, CursorState& cursor, const Move& m) {
       case H::None:
         break;
       case H::Return:
-        out += '\r';
+        out.push_back('\r');
         break;
       case H::Backspaces:
         out.append(static_cast<std::size_t>(m.horizontal_count), '\b');

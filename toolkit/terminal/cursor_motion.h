@@ -37,6 +37,8 @@ struct Move {
 // moves and a full CUP, from cursor to (row, col). A cursor that waits to wrap is always
 // settled by the move, even to its own cell.
 Move plan_move(const CursorState& cursor, int row, int col);
+// plan_move(cursor, row, col).cost, for weighing many targets: nothing of the move is built.
+std::size_t move_cost(const CursorState& cursor, int row, int col);
 
 // Appends move and leaves cursor at its target.
 void append_move(std::string& out, CursorState& cursor, const Move& move);

@@ -30,6 +30,36 @@ bool rows_equal(const Cell* a, const Cell* b) {
   return std::memcmp(a, b, sizeof(Cell) * kScreenCols) == 0;
 }
 
+// Rows are searched four cells (one 8-byte word) at a time, then cell by cell.
+constexpr int kCellsPerWord = 4;
+static_assert(kScreenCols % kCellsPerWord == 0);
+
+bool words_equal(const Cell* a, const Cell* b) {
+  return std::memcmp(a, b, sizeof(Cell) * kCellsPerWord) == 0;
+}
+
+// Pre: the rows differ.
+int first_difference(const Cell* a, const Cell* b) {
+  int col = 0;
+  while (words_equal(a + col, b + col)) col += kCellsPerWord;
+  while (a[col] == b[col]) ++col;
+  return col;
+}
+
+// Pre: the rows differ.
+int last_difference(const Cell* a, const Cell* b) {
+  int end = kScreenCols;
+  while (words_equal(a + end - kCellsPerWord, b + end - kCellsPerWord)) end -= kCellsPerWord;
+  int col = end - 1;
+  while (a[col] == b[col]) --col;
+  return col;
+}
+
+// Printable ASCII other than the blank: the same byte in UTF-8 and in the ASCII stand-ins.
+bool is_plain_text(std::uint8_t ch) {
+  return ch > ' ' && ch < 0x7f;
+}
+
 // "ESC [ n X" with n left out when it is 1.
 std::size_t csi_count_cost(int n) {
   return 3 + (n == 1 ? 0 : term::decimal_digits(n));
@@ -68,8 +98,10 @@ void Renderer::invalidate() {
 
 std::string Renderer::render(const Frame& frame) {
   std::string out;
+  // Room for a whole frame at once, so that the string does not grow step by step while it is
+  // built; a change of a few rows needs a few hundred bytes at most.
+  out.reserve(shown_ ? 512 : 4096);
   if (!shown_) {
-    out.reserve(4096);
     hide_cursor(out);
     if (margins_unknown_) {
       out += "\x1b[r";  // the whole terminal scrolls again; the cursor goes home
@@ -108,11 +140,8 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     const Cell* now = grid.row_cells(row);
     const Cell* was = shown.row_cells(row);
     if (rows_equal(now, was)) continue;
-    int first = 0;
-    while (now[first] == was[first]) ++first;
-    int last = kScreenCols - 1;
-    while (now[last] == was[last]) --last;
-    changes[static_cast<std::size_t>(count++)] = RowChange{row, first, last};
+    changes[static_cast<std::size_t>(count++)] =
+        RowChange{row, first_difference(now, was), last_difference(now, was)};
   }
   if (count == 0) return;
   if (!cursor_shown_ || count > 1 || !caret_may_stay(frame, cursor_, offset_, changes[0]))
@@ -136,7 +165,7 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
       }
       const RowChange& c = changes[static_cast<std::size_t>(k)];
       const std::size_t cost =
-          term::plan_move(cursor_, offset_.row + c.row, offset_.col + c.first).cost +
+          term::move_cost(cursor_, offset_.row + c.row, offset_.col + c.first) +
           term::colours_cost(colours_, grid.at(c.row, c.first).attr, options_.truecolor);
       if (cost < pick_cost) {
         pick = k;
@@ -168,6 +197,27 @@ void Renderer::draw_row(const CellGrid& grid, int row, int first, int end, bool 
     // a time; an erased run ends the stretch, since ECH leaves the cursor where it was.
     bool erased = false;
     while (col < end && !erased && changed(col)) {
+      // Text in the colours in force, each character unlike the next, is written as it stands:
+      // the common case, taken a stretch at a time. A run of one character goes the long way,
+      // which weighs REP.
+      int plain = 0;
+      for (int c = col; c < end && changed(c); ++c) {
+        const Cell here = now[c];
+        if (!is_plain_text(here.ch) || (here.attr & 15) != colours_.fore ||
+            (here.attr >> 4) != colours_.back)
+          break;
+        if (c + 1 < end && now[c + 1] == here && changed(c + 1)) break;
+        ++plain;
+      }
+      if (plain > 0) {
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(plain));
+        for (int i = 0; i < plain; ++i)
+          out[at + static_cast<std::size_t>(i)] = static_cast<char>(now[col + i].ch);
+        advance_cursor(plain);
+        col += plain;
+        continue;
+      }
       const Cell cell = now[col];
       int count = 1;
       while (col + count < end && now[col + count] == cell && changed(col + count)) ++count;

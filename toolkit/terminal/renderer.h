@@ -81,6 +81,10 @@ class Renderer {
     return options_.utf8 ? term::cp437_to_utf8(ch).size() : 1;
   }
   void append_glyph(std::uint8_t ch, std::string& out) const {
+    if (ch >= ' ' && ch < 0x7f) {  // the same in UTF-8 and in the ASCII stand-ins
+      out.push_back(static_cast<char>(ch));
+      return;
+    }
     if (!options_.utf8) {
       out.push_back(term::cp437_to_ascii(ch));
       return;
