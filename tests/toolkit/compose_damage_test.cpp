@@ -1,0 +1,249 @@
+// Drawing only what changed must look exactly like drawing everything: three overlapping
+// windows with every kind of control take a seeded random stream of property changes, window
+// moves and states, element changes and input, and after each step the frame presented equals a
+// frame composed from nothing, and every row the frame leaves out of its touched rows is the row
+// presented before (the renderer compares no other).
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit/forms_fixture.h"
+#include "toolkit/controls/combo_box.h"
+#include "toolkit/controls/list_box.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/text_box.h"
+#include "toolkit/draw/screen_elements.h"
+#include "toolkit/terminal/headless_terminal.h"
+
+namespace tk::forms_test {
+namespace {
+
+constexpr int kSteps = 4000;
+
+ControlDef in_frame(ControlDef d, std::string_view frame) {
+  d.container = frame;
+  return d;
+}
+
+// Every frame presented leaves out of its touched rows only rows that are as in the frame
+// presented before it: the renderer compares no other.
+class CheckingTerminal : public HeadlessTerminal {
+ public:
+  void present(const Frame& frame) override {
+    if (present_count() > 0) {
+      for (int row = 0; row < kScreenRows; ++row) {
+        if (frame.touched.contains(row)) continue;
+        if (testing::row_text(frame, row) != testing::row_text(this->frame(), row) ||
+            testing::attr_row(frame, row) != testing::attr_row(this->frame(), row))
+          untouched_changes += "\n  row " + std::to_string(row) + " changed but was not touched";
+      }
+    }
+    HeadlessTerminal::present(frame);
+  }
+  std::string untouched_changes;
+};
+
+class ComposeDamageTest : public ::testing::Test {
+ protected:
+  void module(std::string_view name, Rect rect, std::vector<ControlDef> controls) {
+    modules_.push_back(std::make_unique<TestModule>(name, rect, std::move(controls)));
+    app_.add_module(*modules_.back());
+  }
+  Application& app() { return app_; }
+  void run() { app_.run_until_idle(); }
+
+  void SetUp() override {
+    module("Back", Rect{1, 2, 16, 52},
+           {label("Title", 0, 1, "Back window", 0),
+            control(ControlKind::ListBox, "List", 1, 1, 7, 24, "", 1), text_box("Input", 9, 1, 2),
+            control(ControlKind::Frame, "Box", 1, 27, 8, 20, "Box", 3),
+            in_frame(control(ControlKind::CheckBox, "Check", 1, 1, 1, 16, "&Check", 4), "Box"),
+            in_frame(label("Inner", 3, 1, "inside", 5), "Box"),
+            control(ControlKind::ComboBox, "Combo", 11, 27, 1, 18, "", 6),
+            button("Ok", 11, 1, "&Ok", 7)});
+    module("Middle", Rect{6, 30, 12, 40},
+           {label("Note", 0, 1, "Middle window", 0),
+            control(ControlKind::ListBox, "Lines", 1, 1, 6, 20, "", 1),
+            control(ControlKind::PictureBox, "Picture", 1, 22, 5, 14, "", 2),
+            text_box("Field", 8, 1, 3)});
+    module("Front", Rect{10, 12, 7, 30},
+           {label("Front", 0, 1, "Front window", 0), button("Go", 2, 1, "&Go", 1),
+            option("One", 1, 12, "&One", 2, 1), option("Two", 2, 12, "&Two", 3, 0)});
+    app().start("Back");
+    for (const char* name : {"Middle", "Front"}) app().form(name).show();
+    run();
+    for (int i = 0; i < 30; ++i) {
+      list().add_item("line " + std::to_string(i));
+      combo().add_item("item " + std::to_string(i));
+    }
+    for (int i = 0; i < 12; ++i) lines().add_item("entry " + std::to_string(i));
+    run();
+  }
+
+  Form& form(const char* name) { return app().form(name); }
+  ListBox& list() { return form("Back").get<ListBox>("List"); }
+  ListBox& lines() { return form("Middle").get<ListBox>("Lines"); }
+  ComboBox& combo() { return form("Back").get<ComboBox>("Combo"); }
+
+  std::string word() {
+    static const char* const words[] = {"", "a", "changed", "a longer caption than fits", "x y"};
+    return words[rng() % 5];
+  }
+
+  Control& any_control() {
+    static const char* const names[] = {"Back", "Middle", "Front"};
+    Form& f = form(names[rng() % 3]);
+    return *f.controls()[rng() % f.controls().size()];
+  }
+
+  // One change of state, as window code or the user would make it; returns what it did.
+  std::string change() {
+    switch (rng() % 16) {
+      case 0: {
+        Control& c = any_control();
+        c.set_caption(word());
+        return "caption of " + c.name();
+      }
+      case 1: {
+        Control& c = any_control();
+        c.set_visible(!c.visible());
+        return "visibility of " + c.name();
+      }
+      case 2: {
+        Control& c = any_control();
+        c.set_enabled(!c.enabled());
+        return "enabled of " + c.name();
+      }
+      case 3: {
+        Control& c = any_control();
+        c.set_fore_color(static_cast<int>(rng() % 16));
+        c.set_back_color(static_cast<int>(rng() % 16));
+        return "colours of " + c.name();
+      }
+      case 4:
+        form("Back").get<TextBox>("Input").set_text(word());
+        return "input text";
+      case 5: {
+        ListBox& l = rng() % 2 ? list() : lines();
+        if (rng() % 3 == 0 && l.list_count() > 0) {
+          l.remove_item(static_cast<int>(rng() % l.list_count()));
+          return "list removal";
+        }
+        if (rng() % 2 == 0) {
+          l.add_item(word());
+          return "list addition";
+        }
+        l.set_list_index(static_cast<int>(rng() % (l.list_count() + 1)) - 1);
+        return "list index";
+      }
+      case 6:
+        form("Middle").get<PictureBox>("Picture").print(word());
+        return "picture print";
+      case 7: {
+        Form& f = form(rng() % 2 ? "Middle" : "Front");
+        f.move(static_cast<int>(rng() % 22) - 2, static_cast<int>(rng() % 70) - 5, f.height(),
+               f.width());
+        return "move of " + f.name();
+      }
+      case 8: {
+        Form& f = form(rng() % 2 ? "Middle" : "Front");
+        if (f.visible()) {
+          f.hide();
+        } else {
+          f.show();
+        }
+        return "show or hide " + f.name();
+      }
+      case 9: {
+        Form& f = form(rng() % 2 ? "Back" : "Middle");
+        f.set_window_state(static_cast<WindowState>(rng() % 3));
+        return "state of " + f.name();
+      }
+      case 10: {
+        const int index = rng() % 2 ? ScreenElements::kShadow : ScreenElements::kThreeD;
+        app().elements().set(static_cast<std::int16_t>(index), rng() % 2 ? 1 : 0);
+        return "element switch";
+      }
+      case 11:
+        form(rng() % 2 ? "Back" : "Middle").show();
+        return "activation";
+      default:
+        return input();
+    }
+  }
+
+  std::string input() {
+    static const Key keys[] = {Key::Down, Key::Up,   Key::Tab,   Key::PageDown, Key::Home,
+                               Key::End,  Key::Left, Key::Right, Key::Backspace};
+    switch (rng() % 4) {
+      case 0:
+        terminal.push_key(keys[rng() % (sizeof keys / sizeof keys[0])]);
+        return "key";
+      case 1:
+        terminal.push_text(std::string(1, static_cast<char>('a' + rng() % 26)));
+        return "typing";
+      case 2:
+        terminal.push_key(KeyEvent{Key::Down, 0, Modifiers{false, true, false}});
+        return "Alt+Down";
+      default:
+        terminal.click(static_cast<int>(rng() % kScreenRows),
+                       static_cast<int>(rng() % kScreenCols));
+        return "click";
+    }
+  }
+
+  std::mt19937 rng{20261221};
+
+ private:
+  // The modules outlive the application's forms, and the terminal the application.
+  std::vector<std::unique_ptr<TestModule>> modules_;
+
+ protected:
+  CheckingTerminal terminal;
+
+ private:
+  Application app_{terminal};
+};
+
+std::string difference(const Frame& presented, const Frame& fresh) {
+  std::string out;
+  for (int row = 0; row < kScreenRows; ++row) {
+    if (testing::row_text(presented, row) == testing::row_text(fresh, row) &&
+        testing::attr_row(presented, row) == testing::attr_row(fresh, row))
+      continue;
+    out += "\n  row " + std::to_string(row) + " shown: " + testing::row_text(presented, row);
+    out += "\n  row " + std::to_string(row) + " fresh: " + testing::row_text(fresh, row);
+    out += "\n    attrs shown " + testing::attr_row(presented, row);
+    out += "\n    attrs fresh " + testing::attr_row(fresh, row);
+  }
+  if (presented.cursor_visible != fresh.cursor_visible ||
+      presented.cursor_row != fresh.cursor_row || presented.cursor_col != fresh.cursor_col)
+    out += "\n  the caret differs";
+  return out;
+}
+
+TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
+  std::vector<std::string> history;
+  for (int step = 0; step < kSteps; ++step) {
+    try {
+      history.push_back(change());
+      run();
+    } catch (const ScriptExhausted&) {
+      FAIL() << "a message box opened";
+    }
+    if (history.size() > 8) history.erase(history.begin());
+    const std::string wrong =
+        terminal.untouched_changes + difference(terminal.frame(), app().compose_from_scratch());
+    if (!wrong.empty()) {
+      std::string last;
+      for (const std::string& h_line : history) last += "\n  " + h_line;
+      FAIL() << "step " << step << ":" << wrong << "\nlast steps:" << last;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tk::forms_test
