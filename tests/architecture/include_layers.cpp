@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace architecture {
 
@@ -44,13 +44,32 @@ struct Include {
   bool quoted;
 };
 
+// The include named on a line "  #  include "x.h"" or "#include <x>"; nothing on any other line.
+std::optional<Include> include_on(std::string_view line) {
+  const auto skip_blanks = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skip_blanks();
+  if (!line.starts_with('#')) return std::nullopt;
+  line.remove_prefix(1);
+  skip_blanks();
+  if (!line.starts_with("include")) return std::nullopt;
+  line.remove_prefix(std::string_view("include").size());
+  if (line.starts_with("_next")) line.remove_prefix(std::string_view("_next").size());
+  skip_blanks();
+  if (line.empty() || (line.front() != '"' && line.front() != '<')) return std::nullopt;
+  const bool quoted = line.front() == '"';
+  line.remove_prefix(1);
+  const std::size_t close = line.find(quoted ? '"' : '>');
+  if (close == std::string_view::npos || close == 0) return std::nullopt;
+  return Include{std::string(line.substr(0, close)), quoted};
+}
+
 std::vector<Include> includes_of(const std::string& text) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Include> found;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, kInclude)) found.push_back({m[2].str(), m[1].str() == "\""});
+    if (auto inc = include_on(line)) found.push_back(*std::move(inc));
   }
   return found;
 }

@@ -40,6 +40,8 @@ TEST(IncludeLayersChecker, ReportsExactlyThePlantedForbiddenEdge) {
       {"core/a.cpp", "#include \"tests/support/helper.h\"", "tests/support/helper.h"},
       {"core/a.cpp", "  #  include \"toolkit/form.h\"  // spaced", "toolkit/form.h"},
       {"core/a.cpp", "// #include \"toolkit/form.h\"", std::nullopt},
+      {"core/a.cpp", "\t#\tinclude <toolkit/form.h>", "toolkit/form.h"},
+      {"core/a.cpp", "#include_next <toolkit/form.h>", "toolkit/form.h"},
       {"core/a.cpp", "#include <vector>", std::nullopt},
       {"core/a.cpp", "#include \"gtest/gtest.h\"", std::nullopt},
       {"toolkit/a.cpp", "#include \"toolkit/terminal/grid.h\"", std::nullopt},
