@@ -206,6 +206,36 @@ TEST(PosixTerminalExit, StopAndContinueLeaveAndReenterTheScreen) {
   expect_line_settings_restored(run);
 }
 
+// Run straight by its terminal, nobody can continue the program: the kernel discards the stop
+// that Ctrl+Z asks for, and the screen must come back at once rather than stay left while the
+// program runs on unseen.
+TEST(PosixTerminalExit, AStopThatNobodyCanContinueTakesTheScreenBackAtOnce) {
+  const PtyRun run = run_in_pty(
+      25, 80,
+      [] {
+        PosixTerminal* t = open_and_draw();
+        const auto ev = t->next_event(5000);
+        const bool redraw = ev && std::holds_alternative<RedrawEvent>(*ev);
+        const bool then_q =
+            t->next_event(5000) == std::optional<Event>(KeyEvent{Key::Char, 'q', {}});
+        delete t;
+        _exit(redraw && then_q ? 0 : 1);
+      },
+      [](testing_support::PtyDriver& driver) {
+        ASSERT_TRUE(driver.wait_for("\x1b[?25h")) << "first frame";
+        const std::size_t typed_at = driver.output().size();
+        driver.send("\x1a");  // Ctrl+Z: the line discipline sends SIGTSTP
+        ASSERT_TRUE(driver.wait_for(kLeave, typed_at));
+        EXPECT_TRUE(driver.wait_for(kEnter, driver.output().find(kLeave, typed_at)))
+            << "the screen was not taken back";
+        driver.send("q");
+      },
+      testing_support::Starter::Terminal);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output.substr(run.output.size() - kLeave.size()), kLeave);
+  expect_line_settings_restored(run);
+}
+
 // A window whose text box raises error 423 at the first key it is given.
 class FailingWindow : public WindowModule {
  public:

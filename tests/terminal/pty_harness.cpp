@@ -37,14 +37,27 @@ void write_text(int fd, std::string_view s) {
   _exit(0);
 }
 
-// The job-control shell: session leader and owner of the terminal.
-[[noreturn]] void run_shell(int slave, const std::function<void()>& job) {
+void lead_session_on(int slave) {
   setsid();
   ioctl(slave, TIOCSCTTY, 0);
   dup2(slave, STDIN_FILENO);
   dup2(slave, STDOUT_FILENO);
   dup2(slave, STDERR_FILENO);
   if (slave > STDERR_FILENO) close(slave);
+}
+
+// The job started by the terminal itself: session leader, nobody above it in the session.
+[[noreturn]] void run_alone(int slave, const std::function<void()>& job) {
+  lead_session_on(slave);
+  rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  job();
+  _exit(0);
+}
+
+// The job-control shell: session leader and owner of the terminal.
+[[noreturn]] void run_shell(int slave, const std::function<void()>& job) {
+  lead_session_on(slave);
   signal(SIGTTOU, SIG_IGN);
   const pid_t pid = fork();
   if (pid == 0) run_job(job);
@@ -98,7 +111,7 @@ void PtyDriver::resize(int rows, int cols) {
 }
 
 PtyRun run_in_pty(int rows, int cols, const std::function<void()>& job,
-                  const std::function<void(PtyDriver&)>& drive) {
+                  const std::function<void(PtyDriver&)>& drive, Starter starter) {
   PtyRun run;
   int master = -1, slave = -1;
   winsize ws{};
@@ -111,6 +124,7 @@ PtyRun run_in_pty(int rows, int cols, const std::function<void()>& job,
   const pid_t shell = fork();
   if (shell == 0) {
     close(master);
+    if (starter == Starter::Terminal) run_alone(slave, job);
     run_shell(slave, job);
   }
   PtyDriver driver(master, slave, run.output);

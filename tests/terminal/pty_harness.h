@@ -43,8 +43,15 @@ struct PtyRun {
 inline constexpr std::string_view kStoppedCooked = "[stopped:cooked]";
 inline constexpr std::string_view kStoppedRaw = "[stopped:raw]";
 
+// Who starts the job: the job-control shell above, or nobody, as a terminal that runs the
+// program as its own command does (xterm -e, a tmux pane's command): the job leads the
+// terminal's session, its process group is orphaned and the kernel discards a stop signal
+// whose action is the default.
+enum class Starter { Shell, Terminal };
+
 // job runs in the child and should end the process itself (returning exits with 0).
 PtyRun run_in_pty(int rows, int cols, const std::function<void()>& job,
-                  const std::function<void(PtyDriver&)>& drive = {});
+                  const std::function<void(PtyDriver&)>& drive = {},
+                  Starter starter = Starter::Shell);
 
 }  // namespace tk::testing_support

@@ -193,6 +193,10 @@ void on_stop(int) {
   sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
   ::raise(SIGTSTP);  // stops here; SIGCONT's handler re-enters the screen
   sigaction(SIGTSTP, &mine, nullptr);
+  // Run straight by its terminal (xterm -e, a tmux pane's command) the process group has no
+  // shell to continue it, and the kernel discards the stop: no SIGCONT comes, so the screen
+  // is taken back here rather than left while the program runs on unseen.
+  if (g_state.load() == kSuspended) reenter();
   errno = saved_errno;
 }
 
