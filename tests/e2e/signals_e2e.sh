@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Signals while the program runs: SIGTERM, a Ctrl+C typed at the terminal, SIGHUP and every
 # other signal that would end a process end it with the terminal restored and the death by that
-# signal reported (128 + its number); SIGPIPE and SIGXFSZ are ignored; a stop (SIGTSTP) gives
-# the terminal back while stopped and SIGCONT brings the screen back.
+# signal reported (128 + its number); SIGPIPE and SIGXFSZ are ignored; a stop (SIGTSTP) that
+# nobody can continue does not hide the screen. (A stop under a job-control shell, which gives
+# the terminal back until SIGCONT, is tested through a pseudo-terminal: PosixTerminalExit.)
 source "$(dirname "$0")/e2e_lib.sh"
 title="CONVERSIONS BY KESTRANE  v. 1.11"
 start_program "$1"
@@ -24,16 +25,13 @@ restart_program
 wait_for "$title"
 raw $'\eh'
 wait_for_row 2 "Keyboard Help"
+# The pane's command runs the program in a process group that no shell controls: the kernel
+# discards the stop, so the program takes the screen back at once instead of running on unseen.
 kill -TSTP "$(program_pid)"
-alternate_off() { [ "$(pane_flag alternate_on)" = 0 ]; }
-eventually alternate_off || fail "the alternate screen stayed on while stopped"
-expect_terminal_restored
-stty -a -F "$(pane_flag pane_tty)" | diff -q "$E2E_DIR/stty.before" - >/dev/null ||
-  fail "the line settings were not given back while stopped"
+sleep 0.3
 program_alive || fail "the program ended at SIGTSTP"
-kill -CONT "$(program_pid)"
 alternate_on() { [ "$(pane_flag alternate_on)" = 1 ]; }
-eventually alternate_on || fail "the alternate screen did not come back after SIGCONT"
+eventually alternate_on || fail "the alternate screen did not come back after the discarded stop"
 wait_for_row 2 "Keyboard Help"
 [ "$(pane_flag mouse_sgr_flag)" = 1 ] || fail "SGR mouse reports not asked for again"
 # The program reads keys again: OK closes the help window.
