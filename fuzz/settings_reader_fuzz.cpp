@@ -119,12 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tk::Application app(terminal);
   screen::ControlPanelModule panel(app, dir.path());
   app.add_module(panel);
-  tk::Form& form = app.form(forms::kFrmControlPanel);
+  // Referencing the panel loads it, and its load reads the file.
+  app.form(forms::kFrmControlPanel);
   app.compose();
 
   const Expected expected = model(bytes);
   if (screen::copy_scheme(app.elements()) != expected.scheme) __builtin_trap();
-  if (form.get<tk::ComboBox>("cboWallpaper").list_index() != expected.wallpaper) __builtin_trap();
+  if (panel.wallpaper_list().list_index() != expected.wallpaper) __builtin_trap();
   if (panel.changed() != 0) __builtin_trap();
   if (panel.state().cancel_copy != expected.scheme) __builtin_trap();
   // Every file number was given back.

@@ -57,6 +57,7 @@ class ProgramTest : public ::testing::Test {
   }
   // The main window's controls, through its module's accessors.
   const Form1Module& main_window() const { return windows_->main_window(); }
+  const screen::ControlPanelModule& control_panel() const { return windows_->control_panel(); }
   tk::Form* window(std::string_view name) const { return app_.find_form(name); }
   bool shown(std::string_view name) const {
     const tk::Form* form = window(name);

@@ -87,7 +87,7 @@ TEST_F(WindowKeysTest, F1DoesNothingWhileAMenuOrADropDownListIsOpen) {
     alt('s');
     tk::Form* panel = window("frmControlPanel");
     ASSERT_EQ(app_.active_form(), panel);
-    auto& wallpaper = panel->get<tk::ComboBox>("cboWallpaper");
+    tk::ComboBox& wallpaper = control_panel().wallpaper_list();
     wallpaper.set_focus();
     wallpaper.open_list();
     app_.run_until_idle();
