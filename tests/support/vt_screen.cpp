@@ -50,7 +50,15 @@ bool VtScreen::apply(std::string_view bytes) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     const char32_t repeatable = last_;
     last_ = 0;
-    if (b == 0x1b) {
+    if (b == 0x1b && i + 2 < bytes.size() && (bytes[i + 1] == '(' || bytes[i + 1] == ')')) {
+      // SCS: G0 or G1 becomes the line-drawing set ('0') or ASCII ('B').
+      if (bytes[i + 2] != '0' && bytes[i + 2] != 'B') return fail("unexpected character set");
+      (bytes[i + 1] == '(' ? g0_lines_ : g1_lines_) = bytes[i + 2] == '0';
+      i += 3;
+    } else if (b == 0x0e || b == 0x0f) {
+      shifted_to_g1_ = b == 0x0e;  // SO, SI
+      ++i;
+    } else if (b == 0x1b) {
       if (i + 1 >= bytes.size() || bytes[i + 1] != '[') return fail("lone ESC");
       std::size_t j = i + 2;
       while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) >= 0x30 &&
@@ -89,6 +97,11 @@ bool VtScreen::print(char32_t glyph) {
     if (!next_row("autowrap on the last row scrolls")) return false;
     col_ = 0;
     wrap_pending_ = false;
+  }
+  // In the line-drawing set the lower-case letters and a few marks are lines and symbols: a
+  // glyph of that set is kept as the letter marked, so that it differs from the letter.
+  if ((shifted_to_g1_ ? g1_lines_ : g0_lines_) && glyph >= 0x5F && glyph <= 0x7E) {
+    glyph |= kLineDrawingMark;
   }
   at(row_, col_) = Cell{glyph, fore_, back_};
   last_ = glyph;

@@ -56,6 +56,8 @@ class VtScreen {
   std::vector<Cell> cells_;
   int row_ = 0, col_ = 0;
   int top_margin_ = 0, bottom_margin_ = -1;  // -1: the last row
+  static constexpr char32_t kLineDrawingMark = 0x100000;
+  bool g0_lines_ = false, g1_lines_ = false, shifted_to_g1_ = false;
   bool wrap_pending_ = false;
   bool cursor_visible_ = false;  // as the terminal layer leaves it on entering
   int fore_ = -1, back_ = -1;

@@ -298,9 +298,12 @@ TEST(Renderer, ForgottenTerminalIsRestoredFromAnyStateStrayOutputLeft) {
   VtScreen vt(25, 80);
   ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
   ASSERT_TRUE(vt.cursor_visible());
-  // Another process wrote over the screen, hid the cursor, left its colours set and narrowed
-  // the scrolling region (as a progress bar at the foot of the screen does).
-  ASSERT_TRUE(vt.apply("\x1b[?25l\x1b[3;5H\x1b[31;42mstray output\x1b[20;1Hmore\x1b[5;10r"))
+  // Another process wrote over the screen, hid the cursor, left its colours set, narrowed the
+  // scrolling region (as a progress bar at the foot of the screen does) and was cut off while
+  // it drew lines in the line-drawing character sets.
+  ASSERT_TRUE(
+      vt.apply("\x1b[?25l\x1b[3;5H\x1b[31;42mstray output\x1b[20;1Hmore\x1b[5;10r"
+               "\x1b(0\x1b)0\x0elqqk"))
       << vt.error();
   r.forget_terminal();
   const std::string bytes = r.render(frame);

@@ -103,9 +103,10 @@ std::string Renderer::render(const Frame& frame) {
   out.reserve(shown_ ? 512 : 4096);
   if (!shown_) {
     hide_cursor(out);
-    if (margins_unknown_) {
-      out += "\x1b[r";  // the whole terminal scrolls again; the cursor goes home
-      margins_unknown_ = false;
+    if (modes_unknown_) {
+      // The whole terminal scrolls again (the cursor goes home); ASCII in G0, and G0 in use.
+      out += "\x1b[r\x1b(B\x0f";
+      modes_unknown_ = false;
     }
     // Reset first so that the clear uses the terminal's default colours outside the screen.
     out += "\x1b[0m\x1b[2J";

@@ -44,12 +44,12 @@ class Renderer {
   // The terminal's contents, cursor and colours are unknown (after a resize or a resume):
   // the next frame clears the terminal and is drawn in full.
   void invalidate();
-  // As invalidate, and whether the cursor shows and the scrolling region are unknown too: what
-  // another process wrote to the terminal may have changed anything.
+  // As invalidate, and whether the cursor shows, the scrolling region and the character set are
+  // unknown too: what another process wrote to the terminal may have changed anything.
   void forget_terminal() {
     invalidate();
     cursor_shown_ = true;
-    margins_unknown_ = true;
+    modes_unknown_ = true;
   }
   // The terminal's cursor is hidden and the colours reset, as after entering the screen.
   void assume_cursor_hidden() { cursor_shown_ = false; }
@@ -104,8 +104,9 @@ class Renderer {
   term::CursorState cursor_;
   term::ColourState colours_;
   bool cursor_shown_ = false;
-  // A narrowed scrolling region would scroll part of the screen at each row's wrap.
-  bool margins_unknown_ = false;
+  // A narrowed scrolling region would scroll part of the screen at each row's wrap, the
+  // line-drawing character set turn the letters into lines.
+  bool modes_unknown_ = false;
 };
 
 }  // namespace tk
