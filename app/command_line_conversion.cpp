@@ -34,27 +34,27 @@ std::string misfit_message(const core::PairMatch& match, std::string_view from,
   std::string message;
   if (match.from == NameFit::SeveralUnits || match.to == NameFit::SeveralUnits) {
     message = misfit_names(match, NameFit::SeveralUnits, from, to) + (both ? " fit" : " fits") +
-              " more than one pair; candidates:\n";
+              " more than one pair; candidates";
   } else if (match.from == NameFit::NoCommonPair) {
     message = quoted(from) + " and " + quoted(to) +
-              " are not the two sides of one pair; pairs with either:\n";
+              " are not the two sides of one pair; pairs with either";
   } else {
     message = misfit_names(match, NameFit::NamesNoUnit, from, to) + (both ? " name" : " names") +
               " no unit";
-    message +=
-        both ? "; " : "; pairs with " + quoted(match.from == NameFit::Fits ? from : to) + ":\n";
+    if (match.candidates.empty()) return message + "; --list shows every pair\n";
+    message += "; pairs with " + quoted(match.from == NameFit::Fits ? from : to);
   }
   const std::size_t shown = std::min(match.candidates.size(), kShownCandidates);
+  // The count of the rest goes on the first line, so that every indented line is a pair.
+  if (match.candidates.size() > shown) {
+    message += " (the first " + std::to_string(shown) + " of " +
+               std::to_string(match.candidates.size()) + "; --list shows every pair)";
+  }
+  message += ":\n";
   for (std::size_t i = 0; i < shown; ++i) {
     message += "  ";
     message += core::unit_entry(match.candidates[i]).text;
     message += '\n';
-  }
-  if (match.candidates.size() > shown) {
-    message += "  ... and " + std::to_string(match.candidates.size() - shown) +
-               " more (--list shows every pair)\n";
-  } else if (match.candidates.empty()) {
-    message += "--list shows every pair\n";
   }
   return message;
 }

@@ -38,6 +38,19 @@ expect 2 '' "$NAME: 'parsecs' names no unit; pairs with 'km':
   kilometres - miles
   kilometres - miles, nautical" 1 km parsecs
 expect 2 '' "$NAME: 'xyzzy' and 'plugh' name no unit; --list shows every pair" 1 xyzzy plugh
+# More than ten candidates: ten pair lines, the rest counted on the first line, so that every
+# indented line is a pair.
+expect 2 '' "$NAME: 'zz' names no unit; pairs with 'k' (the first 10 of 20; --list shows every pair):
+  kilograms - ounces
+  kilograms - pounds
+  kilograms - stones
+  kilograms/m^3 - lbs./yard^3
+  kiloJoules - B.T.U.'s
+  kilolitres - yards^3
+  kilometres - furlongs
+  kilometres - leagues (naut.)
+  kilometres - miles
+  kilometres - miles, nautical" 1 zz k
 expect 2 '' "$NAME: 'kg' and 'C' are not the two sides of one pair; pairs with either:
   Celsius - Fahrenheit
   kilograms - ounces
