@@ -4,17 +4,18 @@
 
 #include "toolkit/compose/composer.h"
 #include "toolkit/controls/control_factory.h"
-#include "toolkit/controls/option_button.h"
 #include "toolkit/input/dispatcher.h"
+#include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
 Application::Application(Terminal& terminal)
     : terminal_(terminal),
-      windows_(std::make_unique<WindowManager>(*this)),
-      dispatcher_(std::make_unique<Dispatcher>(*this, *windows_)),
-      composer_(std::make_unique<Composer>(*windows_, elements_)) {
+      overlays_(std::make_unique<OverlayStack>()),
+      windows_(std::make_unique<WindowManager>(*this, *overlays_)),
+      dispatcher_(std::make_unique<Dispatcher>(*this, *windows_, *overlays_)),
+      composer_(std::make_unique<Composer>(*windows_, *overlays_, elements_)) {
   // Every change of the element table redraws the whole screen in the new scheme; setting the
   // pattern again drops the screen copy that pattern 0 showed.
   elements_.on_change = [this](int index) {
@@ -136,8 +137,7 @@ void Application::show(Form& form) {
   form.set_shown_before();
   // At the first showing every chosen option button reports itself with a click.
   for (const auto& c : form.controls()) {
-    const auto* option = dynamic_cast<const OptionButton*>(c.get());
-    if (option != nullptr && option->value() == -1) c->fire_click();
+    if (c->clicks_on_first_show()) c->fire_click();
   }
 }
 

@@ -22,6 +22,8 @@ namespace tk {
 
 class Composer;
 class Dispatcher;
+class Overlay;
+class OverlayStack;
 class WindowManager;
 
 // Message box button sets and answers.
@@ -118,10 +120,20 @@ class Application {
     Application& app_;
   };
 
-  // The parts the application owns, for the toolkit's own use (message boxes, tests of chrome).
-  WindowManager& windows() { return *windows_; }
-  const WindowManager& windows() const { return *windows_; }
-  Dispatcher& dispatcher() { return *dispatcher_; }
+  // Modal windows (message boxes). The form becomes a window above every other, holding the
+  // activation and all input through its overlay until close_modal; whatever held the mouse or
+  // the keyboard lets go.
+  void open_modal(Form& form, Overlay& overlay);
+  // The window leaves the screen; back, the window that was active before, gets the activation
+  // (or the topmost window when back is gone).
+  void close_modal(Form& form, Overlay& overlay, Form* back);
+  // Dispatches events, presenting the screen, until done() holds. Throws ScriptExhausted when no
+  // input can arrive any more, with the frame still showing the modal window.
+  void run_modal(const std::function<bool()>& done);
+
+  // What lies above the windows and takes input before them (drop-down lists, the control-box
+  // menu, move/size, message boxes).
+  OverlayStack& overlays() { return *overlays_; }
   // Something changed since the last composition.
   bool needs_frame() const { return !damage_.empty(); }
   // Composes and hands the frame to the terminal.
@@ -160,6 +172,7 @@ class Application {
   // Unloaded forms wait here until no handler runs any more.
   std::vector<std::unique_ptr<Form>> doomed_;
   int scope_depth_ = 0;
+  std::unique_ptr<OverlayStack> overlays_;
   std::unique_ptr<WindowManager> windows_;
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<Composer> composer_;

@@ -2,6 +2,9 @@
 
 #include "toolkit/application/application.h"
 #include "toolkit/input/dispatcher.h"
+#include "toolkit/overlays/message_box.h"
+#include "toolkit/overlays/overlay_stack.h"
+#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
@@ -69,6 +72,54 @@ void Application::end() {
   files_.close_all();
   ended_ = true;
   throw EndProgram{};
+}
+
+void Application::open_modal(Form& form, Overlay& overlay) {
+  // Whatever held the mouse or the keyboard lets go: the modal window takes both.
+  dispatcher_->release_mouse();
+  overlays_->dismiss_transient();
+  windows_->add(form);
+  windows_->keep_on_top(form);
+  overlays_->push(overlay);
+  show(form);
+}
+
+void Application::close_modal(Form& form, Overlay& overlay, Form* back) {
+  overlays_->remove(overlay);
+  dispatcher_->release_mouse();
+  // The window that was active before gets the keyboard back directly, without passing through
+  // another window.
+  windows_->forget_giving_back(form, back);
+  invalidate();
+}
+
+void Application::run_modal(const std::function<bool()>& done) {
+  while (!done()) {
+    if (needs_frame()) present();
+    std::optional<Event> event;
+    if (!terminal_.exhausted()) event = terminal_.next_event(-1);
+    if (!event) {
+      if (!terminal_.exhausted()) continue;
+      // The frame keeps showing the modal window, so that a test can read what it asked.
+      compose();
+      throw ScriptExhausted{};
+    }
+    dispatch(*event);
+  }
+}
+
+int Application::msg_box(std::string_view text, int buttons, std::string_view title) {
+  HandlerScope scope(*this);
+  // A box that a pasted character opened rings as a box does; the paste's own bells go on
+  // being gathered after it.
+  struct PasteBellsHeld {
+    bool& pasting;
+    bool was = pasting;
+    ~PasteBellsHeld() { pasting = was; }
+  } held{holding_bells_};
+  holding_bells_ = false;
+  MessageBox box(*this, text, buttons, title);
+  return box.run();
 }
 
 }  // namespace tk

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "toolkit/controls/combo_box.h"
 #include "toolkit/forms/paint_order.h"
+#include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
 #include "toolkit/windows/window_frame.h"
 #include "toolkit/windows/window_manager.h"
@@ -44,7 +44,7 @@ void Composer::place_caret(Frame& frame) const {
   frame.cursor_visible = false;
   frame.cursor_row = 0;
   frame.cursor_col = 0;
-  if (windows_.menu().is_open() || windows_.move_size().active()) return;
+  if (overlays_.hides_caret()) return;
   const Form* form = windows_.active();
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
   const Control* c = form->active_control();
@@ -64,20 +64,7 @@ void Composer::place_caret(Frame& frame) const {
 void Composer::draw_windows(CellGrid& grid, const Rect& area) const {
   const std::vector<Form*> forms = windows_.z_order();
   for (const Form* f : forms) draw_form(grid, *f, area);
-  // Open drop-down lists lie above every window.
-  for (const Form* f : forms) {
-    if (f->window_state() == WindowState::Minimized) continue;
-    for (const auto& c : f->controls()) {
-      if (c->kind() != ControlKind::ComboBox) continue;
-      const auto* combo = dynamic_cast<const ComboBox*>(c.get());
-      if (combo == nullptr || !combo->is_open() || !combo->effectively_visible()) continue;
-      Painter screen(grid, 0, 0, area);
-      const bool is_active = windows_.active() == f;
-      const DrawContext context{elements_, is_active && f->active_control() == combo, is_active};
-      combo->draw_drop_down(screen, context);
-    }
-  }
-  if (windows_.menu().is_open()) windows_.menu().draw(grid, elements_, area);
+  overlays_.draw(grid, elements_, area);
 }
 
 void Composer::repaint(CellGrid& grid, const Rect& area) const {

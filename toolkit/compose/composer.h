@@ -12,12 +12,14 @@
 namespace tk {
 
 class Form;
+class OverlayStack;
 class WindowManager;
 
 class Composer {
  public:
-  Composer(const WindowManager& windows, const ScreenElements& elements)
-      : windows_(windows), elements_(elements) {}
+  Composer(const WindowManager& windows, const OverlayStack& overlays,
+           const ScreenElements& elements)
+      : windows_(windows), overlays_(overlays), elements_(elements) {}
   Composer(const Composer&) = delete;
   Composer& operator=(const Composer&) = delete;
 
@@ -25,8 +27,8 @@ class Composer {
   void compose(Frame& frame, const DamageRegion& damage);
   // A frame drawn from nothing: what every composition must equal.
   Frame compose_from_scratch() const;
-  // Everything above the desktop inside area: the visible windows bottom to top, open drop-down
-  // lists and the control-box menu.
+  // Everything above the desktop inside area: the visible windows bottom to top, then the
+  // overlays (open drop-down lists, the control-box menu) bottom to top.
   void draw_windows(CellGrid& grid, const Rect& area) const;
 
   // Element 7 became 0: the screen as it is now becomes the desktop. The copy is the desktop as
@@ -45,6 +47,7 @@ class Composer {
   void place_caret(Frame& frame) const;
 
   const WindowManager& windows_;
+  const OverlayStack& overlays_;
   const ScreenElements& elements_;
   // The screen copy shown as the desktop while element 7 is 0.
   std::optional<CellGrid> desktop_copy_;

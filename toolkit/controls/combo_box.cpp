@@ -5,6 +5,7 @@
 #include "toolkit/application/application.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
+#include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/terminal/cell_grid.h"
 
 namespace tk {
@@ -12,9 +13,14 @@ namespace tk {
 ComboBox::ComboBox(Form& form, const ControlDef& def)
     : ListControl(form, def, false, ListView::Unselected::BeforeFirstLine) {}
 
+ComboBox::~ComboBox() {
+  app().overlays().remove(drop_down_);
+}
+
 void ComboBox::open_list() {
   if (open_) return;
   open_ = true;
+  app().overlays().push(drop_down_);
   view_.highlight_selection();
   view_.scroll_to(0);
   view_.scroll_into_view(list_index());
@@ -35,6 +41,7 @@ void ComboBox::close_list() {
   view_.highlight_selection();
   if (!open_) return;
   open_ = false;
+  app().overlays().remove(drop_down_);
   // The list that closes covered cells outside the box.
   app().invalidate();
 }

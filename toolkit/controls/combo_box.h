@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/controls/drop_down_overlay.h"
 #include "toolkit/controls/list_control.h"
 
 namespace tk {
@@ -12,9 +13,10 @@ namespace tk {
 class ComboBox : public ListControl {
  public:
   ComboBox(Form& form, const ControlDef& def);
+  ~ComboBox() override;
   bool is_open() const { return open_; }
   void close_list();
-  // The open list is drawn above every window, by the form.
+  // The open list is an overlay above every window.
   Rect drop_down_screen_rect() const;
   void draw_drop_down(Painter& screen_painter, const DrawContext& context) const;
   void draw(Painter& painter, const DrawContext& context) const override;
@@ -23,6 +25,8 @@ class ComboBox : public ListControl {
   // A mouse event inside the open drop-down list, in its own coordinates.
   void handle_drop_down_mouse(const MouseInput& mouse);
   bool uses_enter() const override { return open_; }
+  // A drop-down list does not stay open behind a focus that has moved on.
+  void focus_moved_away() override { close_list(); }
   // The open list lies outside the box, and its place and size follow the box and the lines.
   bool draws_outside_itself() const override { return open_; }
 
@@ -42,6 +46,7 @@ class ComboBox : public ListControl {
   void toggle_list();
   void pick(int line);
 
+  DropDownOverlay drop_down_{*this};
   bool open_ = false;
   // The list was opened by a press on the box that is still held: releasing it on a line picks.
   bool press_from_box_ = false;

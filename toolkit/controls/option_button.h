@@ -18,6 +18,7 @@ class OptionButton : public Control {
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   void access_key_pressed() override;
+  bool clicks_on_first_show() const override { return value_ == -1; }
   // The caret stands in the mark while it has the focus.
   std::optional<std::pair<int, int>> caret() const override { return std::pair{0, 1}; }
 

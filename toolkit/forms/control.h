@@ -123,6 +123,14 @@ class Control {
   virtual void handle_mouse(const MouseInput& mouse) { (void)mouse; }
   // True when Enter belongs to the control, so the default button does not take it.
   virtual bool uses_enter() const { return false; }
+  // The command button that Enter clicks wherever the focus is in its window.
+  virtual bool is_default_button() const { return false; }
+  // Reports itself with a click when its window is shown for the first time (a chosen option
+  // button does).
+  virtual bool clicks_on_first_show() const { return false; }
+  // The focus has moved to another control: what only the focus kept open (a drop-down list)
+  // closes. Runs before the lost-focus event.
+  virtual void focus_moved_away() {}
   // Where the caret stands, in control coordinates, when the control shows one.
   virtual std::optional<std::pair<int, int>> caret() const { return std::nullopt; }
   // Runs the control's access key: a button clicks, an option button is chosen, a check box

@@ -4,8 +4,6 @@
 #include <cctype>
 
 #include "toolkit/application/application.h"
-#include "toolkit/controls/combo_box.h"
-#include "toolkit/controls/command_button.h"
 
 namespace tk {
 
@@ -130,10 +128,7 @@ void Form::set_focus_to(Control* control) {
   focus_ = control;
   arriving_ = control;
   app_->invalidate();
-  // A drop-down list does not stay open behind a focus that has moved on.
-  if (auto* combo = dynamic_cast<ComboBox*>(old); combo != nullptr && combo->is_open()) {
-    combo->close_list();
-  }
+  if (old != nullptr) old->focus_moved_away();
   if (building_) return;
   if (old != nullptr && old_was_announced && old->on_lost_focus) old->on_lost_focus();
   // A lost-focus handler that moved the focus elsewhere has the last word.
@@ -193,8 +188,7 @@ void Form::focus_after_tab_index(int tab_index) {
 
 Control* Form::default_button() const {
   for (const auto& c : controls_) {
-    auto* button = dynamic_cast<CommandButton*>(c.get());
-    if (button != nullptr && button->is_default()) return button;
+    if (c->is_default_button()) return c.get();
   }
   return nullptr;
 }

@@ -1,5 +1,5 @@
-// Keys go to whatever holds the keyboard (a message box, the control-box menu, the move/size
-// mode), else to the active window: its control-box keys, access keys, Tab, the default button,
+// Keys go to the overlays first (a message box, the control-box menu, the move/size mode), else
+// to the active window: its control-box keys, access keys, Tab, the default button,
 // and at last the focused control through its key down and key press hooks. Ctrl+L (redraw)
 // works everywhere, F1 (help) wherever nothing holds the keyboard. A paste goes to the focused
 // control as typed characters.
@@ -7,10 +7,10 @@
 #include <cctype>
 
 #include "toolkit/application/application.h"
-#include "toolkit/controls/command_button.h"
 #include "toolkit/forms/paint_order.h"
 #include "toolkit/input/dispatcher.h"
 #include "toolkit/input/key_codes.h"
+#include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_manager.h"
 
 namespace tk {
@@ -48,28 +48,14 @@ void Dispatcher::dispatch_key(const KeyEvent& key) {
     app_.terminal().refresh();
     return;
   }
-  if (!modal_.empty()) {
-    ModalBox& box = *modal_.back();
-    if (box.on_key && box.on_key(key)) return;
-    dispatch_form_key(*box.form, key);
-    return;
-  }
-  if (windows_.move_size().active()) {
-    // Keys that the mode does not use are swallowed: the window is held until Enter or Esc.
-    windows_.move_size().handle_key(key);
-    app_.invalidate();
-    return;
-  }
-  if (windows_.menu().is_open()) {
-    Form* form = windows_.menu_form();
-    const MenuCommand command = windows_.menu().handle_key(key);
-    app_.invalidate();
-    if (!windows_.menu().is_open()) windows_.menu_closed();
-    if (command != MenuCommand::None && form != nullptr) windows_.run_menu_command(*form, command);
+  if (overlays_.route_key(key) == OverlayInput::Taken) return;
+  // A message box passes on the keys it does not use to its own window alone.
+  if (Form* confined = overlays_.confining_form()) {
+    dispatch_form_key(*confined, key);
     return;
   }
   if (is_plain_f1(key) && app_.on_help_key) {
-    if (open_drop_down() == nullptr) app_.on_help_key();
+    if (overlays_.empty()) app_.on_help_key();
     return;
   }
   if (windows_.active() == nullptr) return;
@@ -103,9 +89,9 @@ void Dispatcher::dispatch_form_key(Form& form, const KeyEvent& key) {
   if (!usable(focused)) focused = nullptr;
   if (key.key == Key::Enter && !key.mods.alt && !key.mods.ctrl &&
       (focused == nullptr || !focused->uses_enter())) {
-    auto* button = dynamic_cast<CommandButton*>(form.default_button());
+    Control* button = form.default_button();
     if (usable(button)) {
-      button->click();
+      button->fire_click();
       return;
     }
   }
@@ -148,9 +134,7 @@ void Dispatcher::copy_from(Form& form) {
 }
 
 void Dispatcher::dispatch_paste(std::string_view text) {
-  if (!modal_.empty() || windows_.move_size().active() || windows_.menu().is_open() ||
-      windows_.active() == nullptr)
-    return;
+  if (overlays_.holds_keyboard() || windows_.active() == nullptr) return;
   Form& form = *windows_.active();
   if (form.window_state() == WindowState::Minimized) return;
   Control* target = form.active_control();

@@ -1,13 +1,14 @@
-// Mouse events: the modes that hold the mouse first (move/size drag, menu, open drop-down, the
-// control that took the press), then the topmost window under the pointer: a press activates
-// it, its own parts go to the window manager, its client area to the control under the pointer.
+// Mouse events: the overlays first (move/size, the menu, an open drop-down list, a message box),
+// then the control that took the press, then the topmost window under the pointer: a press
+// activates it, its own parts go to the window manager, its client area to the control under the
+// pointer.
 
 #include <algorithm>
 
 #include "toolkit/application/application.h"
-#include "toolkit/controls/combo_box.h"
 #include "toolkit/forms/paint_order.h"
 #include "toolkit/input/dispatcher.h"
+#include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
 #include "toolkit/windows/window_manager.h"
 
@@ -23,89 +24,20 @@ MouseInput local_input(const Control& c, MouseKind kind, const MouseEvent& mouse
   return MouseInput{kind, mouse.row - r.top, mouse.col - r.left, mouse.button};
 }
 
-ComboBox* open_combo(const WindowManager& windows) {
-  for (Form* f : windows.z_order()) {
-    for (const auto& c : f->controls()) {
-      auto* combo = dynamic_cast<ComboBox*>(c.get());
-      if (combo != nullptr && combo->is_open()) return combo;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
-
-Control* Dispatcher::open_drop_down() const {
-  return open_combo(windows_);
-}
-
-void Dispatcher::pop_modal(ModalBox& box) {
-  modal_.erase(std::remove(modal_.begin(), modal_.end(), &box), modal_.end());
-}
 
 void Dispatcher::window_leaving(const Form& form) {
   if (capture_ != nullptr && &capture_->form() == &form) capture_ = nullptr;
 }
 
-bool Dispatcher::dispatch_drop_down_mouse(const MouseEvent& mouse) {
-  ComboBox* combo = open_combo(windows_);
-  if (combo == nullptr) return false;
-  const Rect list = combo->drop_down_screen_rect();
-  if (list.contains(mouse.row, mouse.col)) {
-    MouseKind kind = MouseKind::Down;
-    switch (mouse.action) {
-      case MouseAction::Press:
-        kind = MouseKind::Down;
-        break;
-      case MouseAction::Release:
-        kind = MouseKind::Up;
-        break;
-      case MouseAction::Drag:
-        kind = MouseKind::Drag;
-        break;
-      case MouseAction::WheelUp:
-        kind = MouseKind::WheelUp;
-        break;
-      case MouseAction::WheelDown:
-        kind = MouseKind::WheelDown;
-        break;
-    }
-    if (kind == MouseKind::Up) capture_ = nullptr;
-    combo->handle_drop_down_mouse(
-        MouseInput{kind, mouse.row - list.top, mouse.col - list.left, mouse.button});
-    app_.invalidate();
-    return true;
-  }
-  // A press anywhere but on the list or its own box closes the list; the press then goes on to
-  // whatever lies under it.
-  if (mouse.action == MouseAction::Press &&
-      !combo->visible_screen_rect().contains(mouse.row, mouse.col)) {
-    combo->close_list();
-    app_.invalidate();
-  }
-  return false;
-}
-
 void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
-  Form* only = modal_.empty() ? nullptr : modal_.back()->form;
-  if (only == nullptr && windows_.move_size().active()) {
-    windows_.move_size().handle_mouse(mouse);
-    app_.invalidate();
+  if (overlays_.route_mouse(mouse) == OverlayInput::Taken) {
+    // A release ends the press, wherever it went.
+    if (mouse.action == MouseAction::Release) capture_ = nullptr;
     return;
   }
-  if (only == nullptr && windows_.menu().is_open()) {
-    ControlMenu& menu = windows_.menu();
-    Form* form = windows_.menu_form();
-    const bool outside = !menu.screen_rect().contains(mouse.row, mouse.col);
-    const MenuCommand command = menu.handle_mouse(mouse);
-    app_.invalidate();
-    if (!menu.is_open()) windows_.menu_closed();
-    if (command != MenuCommand::None && form != nullptr) windows_.run_menu_command(*form, command);
-    // A press outside closes the menu and then counts where it lands, so that the second press
-    // of a double click on a control box or an icon is seen.
-    if (!(outside && mouse.action == MouseAction::Press && !menu.is_open())) return;
-  }
-  if (only == nullptr && dispatch_drop_down_mouse(mouse)) return;
+  // While a message box is open, every other window is deaf.
+  Form* only = overlays_.confining_form();
 
   if (mouse.action == MouseAction::Drag || mouse.action == MouseAction::Release) {
     dispatch_captured_mouse(mouse);
@@ -113,7 +45,6 @@ void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
   }
 
   Form* form = windows_.form_at(mouse.row, mouse.col);
-  // While a message box is open, every other window is deaf.
   if (form == nullptr || (only != nullptr && form != only)) return;
 
   if (mouse.action == MouseAction::WheelUp || mouse.action == MouseAction::WheelDown) {

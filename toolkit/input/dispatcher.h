@@ -1,13 +1,11 @@
 #pragma once
-// Where input goes: keys to whatever holds the keyboard, else to the active window (its
-// control-box keys, access keys, Tab, the default button, the focused control); mouse events to
-// whatever holds the mouse, else to the window under the pointer, whose own parts go to the
-// window manager and whose client area goes to the control under the pointer.
+// Where input goes: first to the overlays above the windows (topmost first), then keys to the
+// active window (its control-box keys, access keys, Tab, the default button, the focused control)
+// and mouse events to the control that took the press or to the window under the pointer, whose
+// own parts go to the window manager and whose client area goes to the control under it.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "toolkit/forms/form.h"
 #include "toolkit/terminal/event.h"
@@ -15,17 +13,13 @@
 namespace tk {
 
 class Application;
+class OverlayStack;
 class WindowManager;
-
-// An open message box: its window and the keys it handles before the window's own dispatch.
-struct ModalBox {
-  Form* form = nullptr;
-  std::function<bool(const KeyEvent&)> on_key;
-};
 
 class Dispatcher {
  public:
-  Dispatcher(Application& app, WindowManager& windows) : app_(app), windows_(windows) {}
+  Dispatcher(Application& app, WindowManager& windows, OverlayStack& overlays)
+      : app_(app), windows_(windows), overlays_(overlays) {}
   Dispatcher(const Dispatcher&) = delete;
   Dispatcher& operator=(const Dispatcher&) = delete;
 
@@ -40,21 +34,14 @@ class Dispatcher {
   // The form's window leaves the screen: a control of it no longer holds the mouse.
   void window_leaving(const Form& form);
 
-  // While a message box is open it alone takes input; the innermost one is the last.
-  void push_modal(ModalBox& box) { modal_.push_back(&box); }
-  void pop_modal(ModalBox& box);
-
  private:
   void dispatch_form_key(Form& form, const KeyEvent& key);
   // The key down, key press and control stages, for a key the focused control receives.
   void deliver_key(Form& form, Control& focused, const KeyEvent& key);
   // Ctrl+Insert in a window that copies.
   void copy_from(Form& form);
-  // The open drop-down list's combo box, or nullptr.
-  Control* open_drop_down() const;
   // The first usable control in paint order whose access key is letter runs it.
   void dispatch_access_key(Form& form, char letter);
-  bool dispatch_drop_down_mouse(const MouseEvent& mouse);
   // Drags and the release go to the control that took the press.
   void dispatch_captured_mouse(const MouseEvent& mouse);
   // A press on a form: a second one on the same cell soon after the first is a double click.
@@ -64,7 +51,7 @@ class Dispatcher {
 
   Application& app_;
   WindowManager& windows_;
-  std::vector<ModalBox*> modal_;
+  OverlayStack& overlays_;
   // The control that received the last mouse press gets the drags and the release.
   Control* capture_ = nullptr;
   // The last press, for double clicks.

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "toolkit/controls/command_button.h"
 #include "toolkit/controls/control_factory.h"
 #include "toolkit/draw/painter.h"
-#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
@@ -143,29 +141,13 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
     form_->control("Button", i).on_click = [this, id] { answer(id); };
   }
 
-  WindowManager& windows = app_.windows();
-  previous_active_ = windows.active();
-  // Whatever held the mouse or the keyboard lets go: the box takes both.
-  app_.dispatcher().release_mouse();
-  windows.menu().close();
-  windows.menu_closed();
-  if (windows.move_size().active()) windows.move_size().cancel();
-  modal_.form = form_.get();
-  modal_.on_key = [this](const KeyEvent& key) { return handle_key(key); };
-  windows.add(*form_);
-  windows.keep_on_top(*form_);
-  app_.dispatcher().push_modal(modal_);
-  app_.show(*form_);
+  previous_active_ = app_.active_form();
+  app_.open_modal(*form_, *this);
 }
 
 MessageBox::~MessageBox() {
   form_->set_building(true);
-  app_.dispatcher().pop_modal(modal_);
-  app_.dispatcher().release_mouse();
-  // The window that was active before the box gets the keyboard back directly, without passing
-  // through another window.
-  app_.windows().forget_giving_back(*form_, previous_active_);
-  app_.invalidate();
+  app_.close_modal(*form_, *this, previous_active_);
 }
 
 void MessageBox::answer(int id) {
@@ -173,7 +155,11 @@ void MessageBox::answer(int id) {
   done_ = true;
 }
 
-bool MessageBox::handle_key(const KeyEvent& key) {
+OverlayInput MessageBox::handle_key(const KeyEvent& key) {
+  return answers_key(key) ? OverlayInput::Taken : OverlayInput::Passed;
+}
+
+bool MessageBox::answers_key(const KeyEvent& key) {
   if (key.key == Key::Escape) {
     if (escape_answer_ != 0) answer(escape_answer_);
     return true;
@@ -198,34 +184,8 @@ bool MessageBox::handle_key(const KeyEvent& key) {
 }
 
 int MessageBox::run() {
-  Terminal& terminal = app_.terminal();
-  while (!done_) {
-    if (app_.needs_frame()) app_.present();
-    std::optional<Event> event;
-    if (!terminal.exhausted()) event = terminal.next_event(-1);
-    if (!event) {
-      if (!terminal.exhausted()) continue;
-      // The frame keeps showing the box, so that a test can read what it asked.
-      app_.compose();
-      throw ScriptExhausted{};
-    }
-    app_.dispatch(*event);
-  }
+  app_.run_modal([this] { return done_; });
   return result_;
-}
-
-int Application::msg_box(std::string_view text, int buttons, std::string_view title) {
-  HandlerScope scope(*this);
-  // A box that a pasted character opened rings as a box does; the paste's own bells go on
-  // being gathered after it.
-  struct PasteBellsHeld {
-    bool& pasting;
-    bool was = pasting;
-    ~PasteBellsHeld() { pasting = was; }
-  } held{holding_bells_};
-  holding_bells_ = false;
-  MessageBox box(*this, text, buttons, title);
-  return box.run();
 }
 
 }  // namespace tk

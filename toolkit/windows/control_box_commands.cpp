@@ -12,8 +12,7 @@ void WindowManager::press_on_window(Form& form, ChromeHit hit, const MouseEvent&
                                     bool double_click, bool confined) {
   if (form.window_state() == WindowState::Minimized) {
     if (double_click) {
-      menu_.close();
-      menu_form_ = nullptr;
+      if (menu_.is_open()) menu_.dismiss();
       run_menu_command(form, MenuCommand::Restore);
     } else {
       open_control_menu(form);
@@ -60,19 +59,13 @@ void WindowManager::press_on_window(Form& form, ChromeHit hit, const MouseEvent&
 
 void WindowManager::open_control_menu(Form& form) {
   // The menu takes the keyboard; a drop-down list left open under it would wait for nothing.
-  close_drop_downs(form);
-  if (form.window_state() == WindowState::Minimized) {
-    menu_.open(form, icon_slot(form));
-  } else {
-    menu_.open(form);
-  }
-  menu_form_ = &form;
+  overlays_.dismiss_transient();
+  menu_.open(form, form.window_state() == WindowState::Minimized ? icon_slot(form) : -1);
   app_.invalidate();
 }
 
 void WindowManager::run_menu_command(Form& form, MenuCommand command) {
-  menu_.close();
-  menu_form_ = nullptr;
+  if (menu_.is_open()) menu_.dismiss();
   app_.invalidate();
   switch (command) {
     case MenuCommand::None:

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "toolkit/application/application.h"
-#include "toolkit/controls/combo_box.h"
 
 namespace tk {
 
@@ -24,8 +23,9 @@ std::vector<Form*> WindowManager::z_order() const {
 void WindowManager::activate(Form* form) {
   if (form != nullptr && !form->visible()) form = nullptr;
   if (active_ == form) return;
-  // A drop-down list belongs to the active window; it closes when the window loses that.
-  if (active_ != nullptr) close_drop_downs(*active_);
+  // A drop-down list, the menu and move/size belong to the active window; they close when the
+  // window loses that.
+  if (active_ != nullptr) overlays_.activation_moved();
   active_ = form;
   app_.invalidate();
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
@@ -41,14 +41,6 @@ void WindowManager::activate(Form* form) {
 void WindowManager::reactivate(Form& form) {
   if (active_ == &form) active_ = nullptr;
   activate(&form);
-}
-
-void WindowManager::close_drop_downs(const Form& form) {
-  for (const auto& c : form.controls()) {
-    if (auto* combo = dynamic_cast<ComboBox*>(c.get()); combo != nullptr && combo->is_open()) {
-      combo->close_list();
-    }
-  }
 }
 
 Form* WindowManager::next_visible(const Form* leaving) const {
@@ -77,19 +69,11 @@ void WindowManager::bring_to_front(Form& form) {
   app_.invalidate();
 }
 
-void WindowManager::end_modes_of(const Form& form) {
-  if (menu_form_ == &form) {
-    menu_.close();
-    menu_form_ = nullptr;
-  }
-  if (move_size_.form() == &form) move_size_.cancel();
-}
-
 void WindowManager::forget(Form& form) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
   minimized_.erase(std::remove(minimized_.begin(), minimized_.end(), &form), minimized_.end());
   on_top_.erase(std::remove(on_top_.begin(), on_top_.end(), &form), on_top_.end());
-  end_modes_of(form);
+  overlays_.window_leaving(form);
   if (active_ == &form) activate(next_visible(&form));
   app_.invalidate();
 }
@@ -101,7 +85,7 @@ void WindowManager::forget_giving_back(Form& form, Form* back) {
 }
 
 void WindowManager::hidden(Form& form) {
-  end_modes_of(form);
+  overlays_.window_leaving(form);
   if (active_ == &form) activate(next_visible(&form));
   app_.invalidate();
 }

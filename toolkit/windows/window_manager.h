@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "toolkit/forms/form.h"
-#include "toolkit/overlays/control_menu.h"
-#include "toolkit/overlays/move_size.h"
+#include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_overlays.h"
 
 namespace tk {
 
@@ -15,7 +15,8 @@ class Application;
 
 class WindowManager {
  public:
-  explicit WindowManager(Application& app) : app_(app) {}
+  WindowManager(Application& app, OverlayStack& overlays)
+      : app_(app), overlays_(overlays), menu_(app, *this, overlays), move_size_(app, overlays) {}
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
 
@@ -38,6 +39,7 @@ class WindowManager {
   // Visible forms, bottom to top.
   std::vector<Form*> z_order() const;
   Form* active() const { return active_; }
+  // The overlays that do not hold the activation close when it moves.
   void activate(Form* form);
   // The same for a window that may already be the active one, as a restored or maximised window
   // is: its focus is set up as at an activation.
@@ -62,28 +64,16 @@ class WindowManager {
   void open_control_menu(Form& form);
   void run_menu_command(Form& form, MenuCommand command);
 
-  // The control-box menu and the move/size mode hold the input while they are open.
-  ControlMenu& menu() { return menu_; }
-  const ControlMenu& menu() const { return menu_; }
-  Form* menu_form() const { return menu_form_; }
-  void menu_closed() { menu_form_ = nullptr; }
-  MoveSizeMode& move_size() { return move_size_; }
-  const MoveSizeMode& move_size() const { return move_size_; }
-  static void close_drop_downs(const Form& form);
-
  private:
-  // What works on the form (menu, move/size) ends with it.
-  void end_modes_of(const Form& form);
-
   Application& app_;
+  OverlayStack& overlays_;
   std::vector<Form*> stack_;
   Form* active_ = nullptr;
   // Minimised forms in the order of their icon slots.
   std::vector<Form*> minimized_;
   std::vector<Form*> on_top_;
-  ControlMenu menu_;
-  Form* menu_form_ = nullptr;
-  MoveSizeMode move_size_;
+  ControlMenuOverlay menu_;
+  MoveSizeOverlay move_size_;
 };
 
 }  // namespace tk

@@ -1,0 +1,62 @@
+#include "toolkit/controls/drop_down_overlay.h"
+
+#include "toolkit/application/application.h"
+#include "toolkit/controls/combo_box.h"
+
+namespace tk {
+
+namespace {
+
+MouseKind kind_of(MouseAction action) {
+  switch (action) {
+    case MouseAction::Press:
+      return MouseKind::Down;
+    case MouseAction::Release:
+      return MouseKind::Up;
+    case MouseAction::Drag:
+      return MouseKind::Drag;
+    case MouseAction::WheelUp:
+      return MouseKind::WheelUp;
+    case MouseAction::WheelDown:
+      return MouseKind::WheelDown;
+  }
+  return MouseKind::Down;
+}
+
+}  // namespace
+
+OverlayInput DropDownOverlay::handle_mouse(const MouseEvent& mouse) {
+  const Rect list = combo_.drop_down_screen_rect();
+  if (list.contains(mouse.row, mouse.col)) {
+    combo_.handle_drop_down_mouse(MouseInput{kind_of(mouse.action), mouse.row - list.top,
+                                             mouse.col - list.left, mouse.button});
+    combo_.app().invalidate();
+    return OverlayInput::Taken;
+  }
+  // The press then goes on to whatever lies under it.
+  if (mouse.action == MouseAction::Press &&
+      !combo_.visible_screen_rect().contains(mouse.row, mouse.col)) {
+    combo_.close_list();
+    combo_.app().invalidate();
+  }
+  return OverlayInput::Passed;
+}
+
+void DropDownOverlay::draw(CellGrid& grid, const ScreenElements& elements, const Rect& clip) const {
+  const Form& form = combo_.form();
+  if (form.window_state() == WindowState::Minimized || !combo_.effectively_visible()) return;
+  Painter screen(grid, 0, 0, clip);
+  const bool form_active = form.is_active();
+  combo_.draw_drop_down(screen,
+                        DrawContext{elements, form_active && combo_.has_focus(), form_active});
+}
+
+const Form* DropDownOverlay::owner() const {
+  return &combo_.form();
+}
+
+void DropDownOverlay::dismiss() {
+  combo_.close_list();
+}
+
+}  // namespace tk

@@ -1,0 +1,86 @@
+#include "toolkit/windows/window_overlays.h"
+
+#include "toolkit/application/application.h"
+#include "toolkit/windows/window_manager.h"
+
+namespace tk {
+
+void ControlMenuOverlay::open(Form& form, int icon_slot) {
+  if (icon_slot >= 0) {
+    menu_.open(form, icon_slot);
+  } else {
+    menu_.open(form);
+  }
+  form_ = &form;
+  overlays_.push(*this);
+}
+
+void ControlMenuOverlay::dismiss() {
+  menu_.close();
+  form_ = nullptr;
+  overlays_.remove(*this);
+}
+
+void ControlMenuOverlay::after_input(MenuCommand command) {
+  Form* form = form_;
+  app_.invalidate();
+  if (!menu_.is_open()) {
+    form_ = nullptr;
+    overlays_.remove(*this);
+  }
+  if (command != MenuCommand::None && form != nullptr) windows_.run_menu_command(*form, command);
+}
+
+OverlayInput ControlMenuOverlay::handle_key(const KeyEvent& key) {
+  const MenuCommand command = menu_.handle_key(key);
+  after_input(command);
+  return OverlayInput::Taken;
+}
+
+OverlayInput ControlMenuOverlay::handle_mouse(const MouseEvent& mouse) {
+  const bool outside = !menu_.screen_rect().contains(mouse.row, mouse.col);
+  const MenuCommand command = menu_.handle_mouse(mouse);
+  const bool closed = !menu_.is_open();
+  after_input(command);
+  return outside && mouse.action == MouseAction::Press && closed ? OverlayInput::Passed
+                                                                 : OverlayInput::Taken;
+}
+
+void ControlMenuOverlay::draw(CellGrid& grid, const ScreenElements& elements,
+                              const Rect& clip) const {
+  menu_.draw(grid, elements, clip);
+}
+
+void MoveSizeOverlay::begin_keyboard(Form& form, MoveSizeMode::Kind kind) {
+  mode_.begin_keyboard(form, kind);
+  overlays_.push(*this);
+}
+
+void MoveSizeOverlay::begin_drag(Form& form, MoveSizeMode::Kind kind, int row, int col) {
+  mode_.begin_drag(form, kind, row, col);
+  overlays_.push(*this);
+}
+
+void MoveSizeOverlay::after_input() {
+  app_.invalidate();
+  if (!mode_.active()) overlays_.remove(*this);
+}
+
+OverlayInput MoveSizeOverlay::handle_key(const KeyEvent& key) {
+  mode_.handle_key(key);
+  after_input();
+  return OverlayInput::Taken;
+}
+
+OverlayInput MoveSizeOverlay::handle_mouse(const MouseEvent& mouse) {
+  mode_.handle_mouse(mouse);
+  after_input();
+  return OverlayInput::Taken;
+}
+
+void MoveSizeOverlay::dismiss() {
+  if (mode_.active()) mode_.cancel();
+  overlays_.remove(*this);
+}
+
+}  // namespace tk

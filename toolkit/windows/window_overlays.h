@@ -1,0 +1,68 @@
+#pragma once
+// The window manager's two overlays: the control-box menu, whose chosen command the window
+// manager runs, and moving or sizing a window, which hold all input until they end.
+
+#include "toolkit/overlays/control_menu.h"
+#include "toolkit/overlays/move_size.h"
+#include "toolkit/overlays/overlay_stack.h"
+
+namespace tk {
+
+class Application;
+class WindowManager;
+
+class ControlMenuOverlay final : public Overlay {
+ public:
+  ControlMenuOverlay(Application& app, WindowManager& windows, OverlayStack& overlays)
+      : app_(app), windows_(windows), overlays_(overlays) {}
+
+  // Below the form's control box, or above its icon when icon_slot >= 0.
+  void open(Form& form, int icon_slot);
+  bool is_open() const { return form_ != nullptr; }
+  const ControlMenu& menu() const { return menu_; }
+
+  OverlayInput handle_key(const KeyEvent& key) override;
+  // A press outside closes the menu and then goes on to where it lands, so that the second
+  // press of a double click on a control box or an icon is seen.
+  OverlayInput handle_mouse(const MouseEvent& mouse) override;
+  void draw(CellGrid& grid, const ScreenElements& elements, const Rect& clip) const override;
+  const Form* owner() const override { return form_; }
+  bool hides_caret() const override { return true; }
+  void dismiss() override;
+
+ private:
+  // The menu closed itself (Esc, a choice, a press outside): the command, if any, runs.
+  void after_input(MenuCommand command);
+
+  Application& app_;
+  WindowManager& windows_;
+  OverlayStack& overlays_;
+  ControlMenu menu_;
+  Form* form_ = nullptr;
+};
+
+class MoveSizeOverlay final : public Overlay {
+ public:
+  MoveSizeOverlay(Application& app, OverlayStack& overlays) : app_(app), overlays_(overlays) {}
+
+  void begin_keyboard(Form& form, MoveSizeMode::Kind kind);
+  void begin_drag(Form& form, MoveSizeMode::Kind kind, int row, int col);
+
+  // Keys that the mode does not use are swallowed: the window is held until Enter or Esc.
+  OverlayInput handle_key(const KeyEvent& key) override;
+  OverlayInput handle_mouse(const MouseEvent& mouse) override;
+  void draw(CellGrid&, const ScreenElements&, const Rect&) const override {}
+  const Form* owner() const override { return mode_.form(); }
+  bool hides_caret() const override { return true; }
+  // The window goes back where it was.
+  void dismiss() override;
+
+ private:
+  void after_input();
+
+  Application& app_;
+  OverlayStack& overlays_;
+  MoveSizeMode mode_;
+};
+
+}  // namespace tk
