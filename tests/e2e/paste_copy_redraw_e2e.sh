@@ -33,14 +33,18 @@ done
 [ "$copied" = "7.767 miles" ] || fail "the clipboard holds '$copied', not '7.767 miles'"
 
 # Stray output over the screen stays until Ctrl+L redraws everything, even when it left the
-# scrolling region narrowed.
+# scrolling region narrowed and insert mode on (which would push aside what is drawn after it).
 before=$(screen_text)
 same_as_before_ctrl_l() { [ "$(screen_text)" = "$before" ]; }
-printf '\e[5;20H\e[7mSTRAY OUTPUT\e[0m\n\e[3;12r' >"$(pane_flag pane_tty)"
+printf '\e[5;20H\e[7mSTRAY OUTPUT\e[0m\n\e[3;12r\e[4h' >"$(pane_flag pane_tty)"
 wait_for "STRAY OUTPUT"
 keys C-l
 wait_gone "STRAY OUTPUT"
 [ "$(screen_text)" = "$before" ] || fail "the screen after Ctrl+L differs from the one before"
+literal 0
+wait_for_field 16 15 14 "12.50"
+keys BSpace
+eventually same_as_before_ctrl_l || fail "a key typed after Ctrl+L left the screen changed"
 
 # A terminal too small for the screen shows only its notice; Ctrl+L wipes stray output there too.
 notice="Please enlarge the window to 80 x 25"

@@ -103,6 +103,10 @@ bool VtScreen::print(char32_t glyph) {
   if ((shifted_to_g1_ ? g1_lines_ : g0_lines_) && glyph >= 0x5F && glyph <= 0x7E) {
     glyph |= kLineDrawingMark;
   }
+  if (inserting_) {
+    // The rest of the row moves right; its last cell falls off.
+    for (int col = cols_ - 1; col > col_; --col) at(row_, col) = at(row_, col - 1);
+  }
   at(row_, col_) = Cell{glyph, fore_, back_};
   last_ = glyph;
   if (col_ + 1 >= cols_) {
@@ -130,6 +134,10 @@ bool VtScreen::next_row(const char* fault) {
 bool VtScreen::csi(std::string_view params, char final_byte) {
   if (params == "?25" && (final_byte == 'h' || final_byte == 'l')) {
     cursor_visible_ = final_byte == 'h';
+    return true;
+  }
+  if (params == "4" && (final_byte == 'h' || final_byte == 'l')) {
+    inserting_ = final_byte == 'h';  // IRM
     return true;
   }
   std::vector<int> p;

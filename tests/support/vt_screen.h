@@ -58,6 +58,7 @@ class VtScreen {
   int top_margin_ = 0, bottom_margin_ = -1;  // -1: the last row
   static constexpr char32_t kLineDrawingMark = 0x100000;
   bool g0_lines_ = false, g1_lines_ = false, shifted_to_g1_ = false;
+  bool inserting_ = false;
   bool wrap_pending_ = false;
   bool cursor_visible_ = false;  // as the terminal layer leaves it on entering
   int fore_ = -1, back_ = -1;

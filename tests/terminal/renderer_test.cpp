@@ -299,16 +299,22 @@ TEST(Renderer, ForgottenTerminalIsRestoredFromAnyStateStrayOutputLeft) {
   ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
   ASSERT_TRUE(vt.cursor_visible());
   // Another process wrote over the screen, hid the cursor, left its colours set, narrowed the
-  // scrolling region (as a progress bar at the foot of the screen does) and was cut off while
-  // it drew lines in the line-drawing character sets.
+  // scrolling region (as a progress bar at the foot of the screen does), was cut off while it
+  // drew lines in the line-drawing character sets and left insert mode on.
   ASSERT_TRUE(
       vt.apply("\x1b[?25l\x1b[3;5H\x1b[31;42mstray output\x1b[20;1Hmore\x1b[5;10r"
-               "\x1b(0\x1b)0\x0elqqk"))
+               "\x1b(0\x1b)0\x0elqqk\x1b[4h"))
       << vt.error();
   r.forget_terminal();
   const std::string bytes = r.render(frame);
   ASSERT_TRUE(vt.apply(bytes)) << vt.error();
   // Cells, colours, caret position and the shown caret.
+  EXPECT_EQ(vt.compare(frame, 0, 0), "");
+  // The frames after it, drawn as changes, overwrite what they change.
+  frame.grid.at(12, 30).ch = 'x';
+  frame.touched.clear();
+  frame.touched.add(12);
+  ASSERT_TRUE(vt.apply(r.render(frame))) << vt.error();
   EXPECT_EQ(vt.compare(frame, 0, 0), "");
 }
 

@@ -104,8 +104,9 @@ std::string Renderer::render(const Frame& frame) {
   if (!shown_) {
     hide_cursor(out);
     if (modes_unknown_) {
-      // The whole terminal scrolls again (the cursor goes home); ASCII in G0, and G0 in use.
-      out += "\x1b[r\x1b(B\x0f";
+      // The whole terminal scrolls again (the cursor goes home); ASCII in G0, and G0 in use;
+      // characters replace what they are written over rather than push it aside.
+      out += "\x1b[r\x1b(B\x0f\x1b[4l";
       modes_unknown_ = false;
     }
     // Reset first so that the clear uses the terminal's default colours outside the screen.

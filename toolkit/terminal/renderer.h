@@ -44,8 +44,9 @@ class Renderer {
   // The terminal's contents, cursor and colours are unknown (after a resize or a resume):
   // the next frame clears the terminal and is drawn in full.
   void invalidate();
-  // As invalidate, and whether the cursor shows, the scrolling region and the character set are
-  // unknown too: what another process wrote to the terminal may have changed anything.
+  // As invalidate, and whether the cursor shows, the scrolling region, the character set and
+  // insert mode are unknown too: what another process wrote to the terminal may have changed
+  // anything.
   void forget_terminal() {
     invalidate();
     cursor_shown_ = true;
@@ -105,7 +106,7 @@ class Renderer {
   term::ColourState colours_;
   bool cursor_shown_ = false;
   // A narrowed scrolling region would scroll part of the screen at each row's wrap, the
-  // line-drawing character set turn the letters into lines.
+  // line-drawing character set turn the letters into lines, insert mode push the row aside.
   bool modes_unknown_ = false;
 };
 
