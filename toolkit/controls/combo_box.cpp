@@ -91,7 +91,7 @@ bool ComboBox::handle_key(const KeyEvent& key) {
       close_list();
       return false;
     default:
-      return handle_list_key(key, open_ ? std::max(1, drop_down_lines() - 1) : 1);
+      return handle_list_key(key, open_);
   }
 }
 
@@ -187,8 +187,7 @@ void ComboBox::draw_drop_down(Painter& screen_painter, const DrawContext& contex
   const Rect local{0, 0, r.height, r.width};
   p.fill(local, ' ', normal);
   p.box(local, normal);
-  view_.draw_lines(p, view_.highlighted(), normal, inverse);
-  view_.draw_scroll_bar(p, context.elements, true);
+  view_.draw(p, {normal, inverse, view_.highlighted()}, context.elements, true);
 }
 
 }  // namespace tk

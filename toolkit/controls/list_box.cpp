@@ -17,7 +17,7 @@ ListBox::ListBox(Form& form, const ControlDef& def)
     : ListControl(form, def, def.sorted, ListView::Unselected::FromCaret), sorted_(def.sorted) {}
 
 bool ListBox::handle_key(const KeyEvent& key) {
-  return handle_list_key(key, std::max(1, visible_rows() - 1));
+  return handle_list_key(key, true);
 }
 
 void ListBox::handle_mouse(const MouseInput& mouse) {
@@ -68,13 +68,13 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
   const Rect whole{0, 0, height(), width()};
   painter.fill(whole, ' ', normal);
   draw_field_border(painter, whole, normal, back_color(), context.elements);
-  view_.draw_lines(painter, active ? view_.selected() : -1, text_attr, inverse);
+  view_.draw(painter, {text_attr, inverse, active ? view_.selected() : -1}, context.elements,
+             active);
   const int caret = view_.caret();
   if (context.focused && list_index() < 0 && list_count() > 0 && caret >= view_.top() &&
       caret < view_.top() + visible_rows()) {
     painter.put(1 + caret - view_.top(), 0, kFocusMark, normal);
   }
-  view_.draw_scroll_bar(painter, context.elements, active);
 }
 
 }  // namespace tk

@@ -9,7 +9,7 @@ namespace tk {
 
 ListControl::ListControl(Form& form, const ControlDef& def, bool sorted,
                          ListView::Unselected unselected)
-    : Control(form, def), view_(*this, sorted, unselected) {}
+    : Control(form, def), view_(static_cast<const ListView::Host&>(*this), sorted, unselected) {}
 
 void ListControl::set_list_index(int index) {
   if (index < -1 || index >= list_count()) raise(err::kInvalidArrayIndex);
@@ -26,8 +26,8 @@ void ListControl::move_selection(int index) {
   if (view_.select(std::clamp(index, 0, list_count() - 1))) fire_click();
 }
 
-bool ListControl::handle_list_key(const KeyEvent& key, int page) {
-  if (const std::optional<int> target = view_.key_target(key.key, page)) {
+bool ListControl::handle_list_key(const KeyEvent& key, bool by_pages) {
+  if (const std::optional<int> target = view_.key_target(key.key, by_pages)) {
     move_selection(*target);
     return true;
   }

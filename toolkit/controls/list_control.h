@@ -10,7 +10,7 @@
 
 namespace tk {
 
-class ListControl : public Control, protected ListView::Host {
+class ListControl : protected ListView::Host, public Control {
  public:
   int list_count() const { return view_.count(); }
   const std::string& list(int index) const { return view_.line(index); }
@@ -35,9 +35,9 @@ class ListControl : public Control, protected ListView::Host {
 
   // Selects index clamped into the lines and fires click when the selection changed.
   void move_selection(int index);
-  // The navigation keys (PgUp and PgDn by page lines) and letters, searched as they are typed
-  // (no match rings); false for the keys a list leaves to others.
-  bool handle_list_key(const KeyEvent& key, int page);
+  // The navigation keys (see ListView::key_target) and letters, searched as they are typed (no
+  // match rings); false for the keys a list leaves to others.
+  bool handle_list_key(const KeyEvent& key, bool by_pages);
 
   ListView view_;
 };

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kWheelLines = 3;
 
+// Lines shown in a bordered area. The host is asked for its area once per step, since a
+// drop-down list works its area out from the screen.
+int rows_of(const Rect& area) {
+  return std::max(0, area.height - 2);
+}
+
 // Where the selected line (or -1) stands once line removed has gone: removing the selected line
 // leaves nothing selected, removing one above it shifts it up.
 int selection_after_removal(int selected, int removed) {
@@ -68,7 +74,8 @@ bool ListView::select(int index) {
   const bool changed = clamped != selected_;
   selected_ = clamped;
   highlighted_ = clamped;
-  scroll_into_view(clamped);
+  // The one repaint below covers the scroll too.
+  bring_into_view(clamped);
   host_.list_changed();
   return changed;
 }
@@ -84,35 +91,47 @@ void ListView::highlight_selection() {
 }
 
 int ListView::rows() const {
-  return std::max(0, host_.list_area().height - 2);
-}
-
-int ListView::max_top() const {
-  return std::max(0, count() - rows());
+  return rows_of(host_.list_area());
 }
 
 bool ListView::scroll_to(int top) {
-  const int clamped = std::clamp(top, 0, max_top());
-  if (clamped == top_) return false;
-  top_ = clamped;
+  return scroll_within(top, rows());
+}
+
+bool ListView::scroll_within(int top, int rows) {
+  if (!move_top(top, rows)) return false;
   host_.list_changed();
   return true;
 }
 
+bool ListView::move_top(int top, int rows) {
+  const int clamped = std::clamp(top, 0, std::max(0, count() - rows));
+  if (clamped == top_) return false;
+  top_ = clamped;
+  return true;
+}
+
 void ListView::scroll_into_view(int line) {
-  if (line < 0) return;
-  const int shown = std::max(1, rows());
-  if (line < top_) {
-    scroll_to(line);
-  } else if (line >= top_ + shown) {
-    scroll_to(line - shown + 1);
-  }
+  if (bring_into_view(line)) host_.list_changed();
+}
+
+bool ListView::bring_into_view(int line) {
+  if (line < 0) return false;
+  const int rows = this->rows();
+  const int shown = std::max(1, rows);
+  if (line < top_) return move_top(line, rows);
+  if (line >= top_ + shown) return move_top(line - shown + 1, rows);
+  return false;
 }
 
 VScrollBar ListView::scroll_bar() const {
-  const int shown = rows();
+  return scroll_bar_in(host_.list_area());
+}
+
+VScrollBar ListView::scroll_bar_in(const Rect& area) const {
+  const int shown = rows_of(area);
   VScrollBar bar;
-  bar.col = host_.list_area().width - 1;
+  bar.col = area.width - 1;
   bar.top = 1;
   bar.length = count() > shown && shown >= 2 ? shown : 0;
   bar.total = count();
@@ -122,12 +141,13 @@ VScrollBar ListView::scroll_bar() const {
 }
 
 int ListView::line_at(int row, int col) const {
-  if (row < 1 || row > rows() || col < 1 || col > host_.list_area().width - 2) return -1;
+  const Rect area = host_.list_area();
+  if (row < 1 || row > rows_of(area) || col < 1 || col > area.width - 2) return -1;
   const int line = top_ + row - 1;
   return line < count() ? line : -1;
 }
 
-std::optional<int> ListView::key_target(Key key, int page) const {
+std::optional<int> ListView::key_target(Key key, bool by_pages) const {
   // From the caret, the first key selects the caret line itself.
   const bool at_caret = selected_ < 0 && unselected_ == Unselected::FromCaret;
   const int cur = at_caret ? caret_ : selected_;
@@ -138,9 +158,9 @@ std::optional<int> ListView::key_target(Key key, int page) const {
     case Key::Down:
       return cur + step;
     case Key::PageUp:
-      return cur - page;
+      return cur - (by_pages ? std::max(1, rows() - 1) : 1);
     case Key::PageDown:
-      return cur + page;
+      return cur + (by_pages ? std::max(1, rows() - 1) : 1);
     case Key::Home:
       return 0;
     case Key::End:
@@ -186,23 +206,20 @@ bool ListView::scroll_by_mouse(const MouseInput& mouse) {
   return false;
 }
 
-void ListView::draw_lines(Painter& painter, int marked, std::uint8_t attr,
-                          std::uint8_t marked_attr) const {
-  const int text_width = std::max(0, host_.list_area().width - 2);
-  const int shown = rows();
+void ListView::draw(Painter& painter, LineColours colours, const ScreenElements& elements,
+                    bool enabled) const {
+  const Rect area = host_.list_area();
+  const int text_width = std::max(0, area.width - 2);
+  const int shown = rows_of(area);
   for (int r = 0; r < shown; ++r) {
     const int line = top_ + r;
     if (line >= count()) break;
-    const std::uint8_t a = line == marked ? marked_attr : attr;
+    const std::uint8_t a = line == colours.marked ? colours.marked_attr : colours.attr;
     painter.fill(Rect{1 + r, 1, 1, text_width}, ' ', a);
     const std::string& s = lines_[static_cast<std::size_t>(line)];
     painter.text(1 + r, 1, std::string_view(s).substr(0, static_cast<std::size_t>(text_width)), a);
   }
-}
-
-void ListView::draw_scroll_bar(Painter& painter, const ScreenElements& elements,
-                               bool enabled) const {
-  const VScrollBar bar = scroll_bar();
+  const VScrollBar bar = scroll_bar_in(area);
   if (bar.length > 0) bar.draw(painter, elements, enabled);
 }
 

@@ -72,9 +72,10 @@ class ListView {
   VScrollBar scroll_bar() const;
   int line_at(int row, int col) const;
 
-  // The line a navigation key (arrows, PgUp/PgDn by page lines, Home, End) goes to, not yet
-  // clamped into the lines; nullopt for any other key.
-  std::optional<int> key_target(Key key, int page) const;
+  // The line a navigation key (arrows, PgUp/PgDn, Home, End) goes to, not yet clamped into the
+  // lines; nullopt for any other key. PgUp and PgDn move by the lines shown less one, or by one
+  // line where the lines are not shown in pages (a closed drop-down list).
+  std::optional<int> key_target(Key key, bool by_pages) const;
   // The line the letter typed at now_ms goes to, or -1 when no line begins with the prefix.
   int search(unsigned char letter, std::uint64_t now_ms);
 
@@ -86,12 +87,22 @@ class ListView {
   void stop_dragging() { dragging_thumb_ = false; }
 
   // The lines shown, in rows 1.. and columns 1.. of the area: the marked line (or -1 for none)
-  // in marked_attr, the others in attr. Then the scroll bar where the lines need it.
-  void draw_lines(Painter& painter, int marked, std::uint8_t attr, std::uint8_t marked_attr) const;
-  void draw_scroll_bar(Painter& painter, const ScreenElements& elements, bool enabled) const;
+  // in marked_attr, the others in attr; then the scroll bar where the lines need it.
+  struct LineColours {
+    std::uint8_t attr;
+    std::uint8_t marked_attr;
+    int marked;
+  };
+  void draw(Painter& painter, LineColours colours, const ScreenElements& elements,
+            bool enabled) const;
 
  private:
-  int max_top() const;
+  // scroll_to for a view of rows lines; move_top and bring_into_view move the first line shown
+  // without telling the host, returning whether it moved.
+  bool scroll_within(int top, int rows);
+  bool move_top(int top, int rows);
+  bool bring_into_view(int line);
+  VScrollBar scroll_bar_in(const Rect& area) const;
 
   const Host& host_;
   const bool sorted_;
