@@ -64,12 +64,16 @@ class Application {
   int run(std::string_view startup_form);
   // For tests: loads and shows the start-up form without running the loop.
   void start(std::string_view startup_form);
-  // For tests: dispatches every scripted event, then composes the screen. Stops early after
+  // For tests: dispatches every scripted event as one batch, as the loop works off input that
+  // has already arrived, then composes and presents the screen. Stops early after
   // end() (ended() tells). ScriptExhausted from a message box left waiting passes through, with
   // the frame still showing the box.
   void run_until_idle();
   // Dispatches one event (and presents the screen when something changed).
   void dispatch(const Event& event);
+  // Dispatches event and then every event that has already arrived, without drawing in between,
+  // until none is left, end() or done turns true (a modal loop's own end). The caller draws.
+  void work_off(Event event, const std::function<bool()>& done);
 
   // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...). While it is open no
   // other window gets input. Throws ScriptExhausted when no input can arrive any more.
@@ -127,8 +131,9 @@ class Application {
   // The window leaves the screen; back, the window that was active before, gets the activation
   // (or the topmost window when back is gone).
   void close_modal(Form& form, Overlay& overlay, Form* back);
-  // Dispatches events, presenting the screen, until done() holds. Throws ScriptExhausted when no
-  // input can arrive any more, with the frame still showing the modal window.
+  // Works off events in batches, presenting the screen after each, until done() holds. Throws
+  // ScriptExhausted when no input can arrive any more, with the frame still showing the modal
+  // window.
   void run_modal(const std::function<bool()>& done);
 
   // What lies above the windows and takes input before them (drop-down lists, the control-box
@@ -162,6 +167,8 @@ class Application {
   void destroy_doomed();
   // The form leaves the screen for good: nothing refers to it any more.
   void forget(Form& form);
+  // One event to its window, no frame.
+  void handle(const Event& event);
 
   Terminal& terminal_;
   ScreenElements elements_;

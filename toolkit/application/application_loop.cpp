@@ -1,4 +1,4 @@
-// The event loop: start-up, dispatching one event at a time, and the end of the program.
+// The event loop: start-up, working off input in batches, and the end of the program.
 
 #include "toolkit/application/application.h"
 #include "toolkit/input/dispatcher.h"
@@ -13,31 +13,44 @@ void Application::start(std::string_view startup_form) {
   show(form(startup_form));
 }
 
-void Application::dispatch(const Event& event) {
-  {
-    HandlerScope scope(*this);
-    if (const auto* key = std::get_if<KeyEvent>(&event)) {
-      dispatcher_->dispatch_key(*key);
-    } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
-      dispatcher_->dispatch_mouse(*mouse);
-    } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
-      dispatcher_->dispatch_paste(paste->text);
-    } else {
-      // The terminal resends everything itself after a resize or resume; the toolkit only makes
-      // sure that a frame follows.
-      invalidate();
-    }
+void Application::handle(const Event& event) {
+  HandlerScope scope(*this);
+  if (const auto* key = std::get_if<KeyEvent>(&event)) {
+    dispatcher_->dispatch_key(*key);
+  } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
+    dispatcher_->dispatch_mouse(*mouse);
+  } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
+    dispatcher_->dispatch_paste(paste->text);
+  } else {
+    // The terminal resends everything itself after a resize or resume; the toolkit only makes
+    // sure that a frame follows.
+    invalidate();
   }
+}
+
+void Application::dispatch(const Event& event) {
+  handle(event);
   if (needs_frame()) present();
+}
+
+// A frame costs far more than most events, so a burst of input (a paste, a held key, a storm of
+// resizes) is worked off first and drawn once. Only what has already arrived is taken: the wait
+// for more input always comes after a frame. The bells rung meanwhile are all kept by the
+// terminal and go out with that frame.
+void Application::work_off(Event event, const std::function<bool()>& done) {
+  for (;;) {
+    handle(event);
+    if (ended_ || done()) return;
+    std::optional<Event> next = terminal_.next_event(0);
+    if (!next) return;
+    event = std::move(*next);
+  }
 }
 
 void Application::run_until_idle() {
   try {
-    while (!ended_) {
-      std::optional<Event> event = terminal_.next_event(0);
-      if (!event) break;
-      dispatch(*event);
-    }
+    std::optional<Event> event = terminal_.next_event(0);
+    if (event) work_off(std::move(*event), [] { return false; });
   } catch (const EndProgram&) {
   }
   present();
@@ -52,7 +65,7 @@ int Application::run(std::string_view startup_form) {
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
       std::optional<Event> event = terminal_.next_event(-1);
-      if (event) dispatch(*event);
+      if (event) work_off(std::move(*event), [] { return false; });
     }
   } catch (const EndProgram&) {
   } catch (const ScriptExhausted&) {
@@ -104,7 +117,7 @@ void Application::run_modal(const std::function<bool()>& done) {
       compose();
       throw ScriptExhausted{};
     }
-    dispatch(*event);
+    work_off(std::move(*event), done);
   }
 }
 

@@ -109,24 +109,31 @@ std::optional<Event> PosixTerminal::take_decoded() {
   return std::nullopt;
 }
 
+// A zero timeout asks what has already arrived: it still looks once at the input (bytes the
+// kernel holds count as arrived) but sends nothing, so that a batch of events costs no writes;
+// the bells it rang go out with its frame or before the next wait.
 std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
   const std::uint64_t start = now_ms();
+  bool looked = false;
   for (;;) {
     if (auto ev = take_decoded()) return ev;
     if (exhausted_) return std::nullopt;
-    flush();
+    if (timeout_ms != 0) flush();
     const std::uint64_t now = now_ms();
     int wait = -1;
     if (timeout_ms >= 0) {
       const std::uint64_t elapsed = now - start;
-      if (elapsed >= static_cast<std::uint64_t>(timeout_ms)) return std::nullopt;
-      wait = static_cast<int>(static_cast<std::uint64_t>(timeout_ms) - elapsed);
+      if (elapsed >= static_cast<std::uint64_t>(timeout_ms) && looked) return std::nullopt;
+      wait = elapsed >= static_cast<std::uint64_t>(timeout_ms)
+                 ? 0
+                 : static_cast<int>(static_cast<std::uint64_t>(timeout_ms) - elapsed);
     }
     const int esc_wait = decoder_.timeout_ms(now);
     if (esc_wait >= 0 && (wait < 0 || esc_wait < wait)) wait = esc_wait;
 
     pollfd fds[2] = {{in_fd_, POLLIN, 0}, {term::wake_fd(), POLLIN, 0}};
     const int ready = poll(fds, 2, wait);
+    looked = true;
     if (ready < 0 && errno != EINTR) {
       exhausted_ = true;
       continue;
