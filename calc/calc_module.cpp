@@ -128,9 +128,12 @@ void CalcModule::report(tk::Form& form, Outcome outcome) {
   }
 }
 
+// The readout label holds the same text as the engine: only the part the key changed is passed on.
 void CalcModule::finish(tk::Form& form) {
   const CalcControls c(form);
-  c.readout().set_caption(engine_.readout());
+  const std::string_view readout = engine_.readout();
+  const std::size_t kept = engine_.readout_kept();
+  c.readout().edit_caption(kept, readout.substr(kept));
   c.key_trap().set_focus();
 }
 

@@ -20,6 +20,7 @@ void swap_first(std::string& text, char from, char to) {
 }  // namespace
 
 void CalculatorEngine::initialise(core::Separators separators) {
+  kept_ = 0;
   state_.readout = "0";
   state_.PointEntered = 0;
   state_.OperandCount = 0;
@@ -30,6 +31,7 @@ void CalculatorEngine::initialise(core::Separators separators) {
 }
 
 void CalculatorEngine::digit(std::string_view caption) {
+  kept_ = state_.InputKind == Kind::NUMS ? state_.readout.size() : 0;
   if (state_.InputKind != Kind::NUMS) {
     state_.readout.clear();
     state_.PointEntered = 0;
@@ -39,6 +41,7 @@ void CalculatorEngine::digit(std::string_view caption) {
 }
 
 void CalculatorEngine::decimal_point() {
+  kept_ = state_.InputKind == Kind::NUMS ? state_.readout.size() : 0;
   if (state_.InputKind != Kind::NUMS) {
     state_.readout = {'0', state_.DecimalSeparator};
   } else if (state_.PointEntered == 0) {
@@ -49,12 +52,14 @@ void CalculatorEngine::decimal_point() {
 }
 
 void CalculatorEngine::clear_entry() {
+  kept_ = 0;
   state_.readout = "0";
   state_.PointEntered = 0;
   state_.InputKind = Kind::CE;
 }
 
 void CalculatorEngine::clear() {
+  kept_ = 0;
   state_.readout = "0";
   state_.PointEntered = 0;
   state_.OperandCount = 0;
@@ -67,6 +72,7 @@ void CalculatorEngine::clear() {
 // range would put an infinity into the readout. Both are reported as Overflow instead and the
 // calculator starts afresh, as after clear. Accumulator only ever receives finite values.
 Outcome CalculatorEngine::operate(std::string_view caption) {
+  kept_ = state_.readout.size();
   try {
     Outcome outcome = Outcome::Ok;
     if (state_.InputKind == Kind::NUMS) ++state_.OperandCount;
@@ -94,6 +100,7 @@ Outcome CalculatorEngine::operate(std::string_view caption) {
       if (!std::isfinite(result)) return overflowed();
       state_.Accumulator = result;
       state_.readout = show(result);
+      kept_ = 0;
       state_.OperandCount = 1;
     }
     state_.InputKind = Kind::OPS;
@@ -106,11 +113,13 @@ Outcome CalculatorEngine::operate(std::string_view caption) {
 }
 
 Outcome CalculatorEngine::percent() {
+  kept_ = 0;
   try {
     // Multiplication first: the percentage of the accumulator, not of one hundredth of it.
     const double value = read_readout() * state_.Accumulator / 100.0;
     if (!std::isfinite(value)) return overflowed();
     state_.readout = show(value);
+    kept_ = 0;
     return Outcome::Ok;
   } catch (const core::RunTimeError& error) {
     if (error.code() != kOverflowCode) throw;

@@ -52,6 +52,9 @@ class CalculatorEngine {
   Outcome percent();
 
   const std::string& readout() const { return state_.readout; }
+  // How many leading characters of the readout the last operation left as they were: a display
+  // need only redo what follows them, which keeps a digit's cost steady however long the entry.
+  std::size_t readout_kept() const { return kept_; }
   char decimal_separator() const { return state_.DecimalSeparator; }
   const CalculatorState& state() const { return state_; }
 
@@ -62,6 +65,7 @@ class CalculatorEngine {
   Outcome overflowed();
 
   CalculatorState state_;
+  std::size_t kept_ = 0;
 };
 
 }  // namespace calc

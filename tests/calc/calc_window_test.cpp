@@ -160,6 +160,11 @@ TEST_F(CalcWindow, KeyTable) {
        "2"},             // Esc is C: the chain is gone
       {"5+3\b4=", "9"},  // Backspace is CE: the chain stays
       {"12\b", "0"},     // and it never removes one digit
+      // The entry grows in place; an operator or a point after one starts it afresh.
+      {"1.2.3", "1.23"},
+      {"12+34", "34"},
+      {"12+3+", "15"},
+      {"4+.5", "0.5"},
       {"5a", "5", 1},
       {"5 x!", "5", 3},
   };
@@ -172,6 +177,21 @@ TEST_F(CalcWindow, KeyTable) {
     EXPECT_EQ(terminal_->bell_count(), c.bells);
     EXPECT_EQ(focused(), controls().key_trap().name());
   }
+}
+
+// A paste is worked off before the next frame, however long: one frame, and the readout shows the
+// start of the entry (its cells are full long before the paste ends), all of it still there.
+TEST_F(CalcWindow, APasteIsOneFrameAndKeepsTheWholeEntry) {
+  open();
+  std::string paste;
+  for (int i = 0; i < 20000; ++i) paste += static_cast<char>('1' + i % 9);
+  const int frames = terminal_->present_count();
+  type(paste);
+  EXPECT_EQ(terminal_->present_count() - frames, 1);
+  EXPECT_EQ(readout(), paste);
+  EXPECT_EQ(readout_on_screen(), paste.substr(0, 25));
+  type("\x1b");
+  EXPECT_EQ(readout_on_screen(), right_aligned("0", 25));
 }
 
 TEST_F(CalcWindow, EveryKeypadButtonByMouse) {

@@ -11,10 +11,10 @@ namespace tk {
 
 namespace {
 
-// Breaks a caption into lines of at most width visible columns at blanks. A word longer than the
-// width keeps a line of its own and is clipped when drawn. The "&" markers stay in the words, so
-// each line can still be drawn with Painter::caption.
-std::vector<std::string> wrap_caption(std::string_view caption, int width) {
+// Breaks a caption into lines of at most width visible columns at blanks, up to max_lines lines.
+// A word longer than the width keeps a line of its own and is clipped when drawn. The "&" markers
+// stay in the words, so each line can still be drawn with Painter::caption.
+std::vector<std::string> wrap_caption(std::string_view caption, int width, int max_lines) {
   std::vector<std::string> lines;
   std::string line;
   int line_length = 0;
@@ -26,6 +26,7 @@ std::vector<std::string> wrap_caption(std::string_view caption, int width) {
     int word_length = static_cast<int>(caption_length(word));
     if (line_length > 0 && line_length + 1 + word_length > width) {
       lines.push_back(line);
+      if (static_cast<int>(lines.size()) == max_lines) return lines;
       line.clear();
       line_length = 0;
     }
@@ -75,15 +76,17 @@ void Label::draw(Painter& painter, const DrawContext& context) const {
   }
   if (area.empty()) return;
 
-  // A single-row label shows the caption on one line; a taller one flows it over its rows.
+  // A single-row label shows the caption on one line; a taller one flows it over its rows. Only
+  // what fits is walked: a caption may be far longer than the label (a calculator readout).
   Painter inside = painter.sub(area);
   if (area.height == 1) {
-    const std::string_view line = caption();
+    const std::string_view line =
+        caption_head(caption(), static_cast<std::string_view::size_type>(area.width));
     const int length = static_cast<int>(caption_length(line));
     inside.caption(0, aligned_column(alignment_, length, area.width), line, text_attr, key_attr);
     return;
   }
-  const std::vector<std::string> lines = wrap_caption(caption(), area.width);
+  const std::vector<std::string> lines = wrap_caption(caption(), area.width, area.height);
   for (int row = 0; row < area.height && row < static_cast<int>(lines.size()); ++row) {
     int length = static_cast<int>(caption_length(lines[row]));
     inside.caption(row, aligned_column(alignment_, length, area.width), lines[row], text_attr,

@@ -85,6 +85,15 @@ std::string_view::size_type caption_length(std::string_view caption) {
   return n;
 }
 
+std::string_view caption_head(std::string_view caption, std::string_view::size_type columns) {
+  std::size_t i = 0;
+  for (std::string_view::size_type n = 0; n < columns && i < caption.size(); ++n) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    ++i;
+  }
+  return caption.substr(0, i);
+}
+
 char access_key_of(std::string_view caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;

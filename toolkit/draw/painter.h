@@ -86,6 +86,8 @@ class Painter {
 
 // Caption helpers shared by every control that shows an access key.
 std::string_view::size_type caption_length(std::string_view caption);  // without the "&"
+// The start of caption that shows in at most columns cells; walks no further than that.
+std::string_view caption_head(std::string_view caption, std::string_view::size_type columns);
 char access_key_of(std::string_view caption);  // lower-case letter after "&", or 0
 
 }  // namespace tk

@@ -1,5 +1,7 @@
 #include "toolkit/forms/control.h"
 
+#include <algorithm>
+
 #include "toolkit/application/application.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
@@ -73,6 +75,16 @@ Rect Control::visible_screen_rect() const {
 void Control::set_caption(std::string_view caption) {
   if (caption_ == caption) return;
   caption_ = std::string(caption);
+  invalidate();
+}
+
+void Control::edit_caption(std::size_t keep, std::string_view tail) {
+  keep = std::min(keep, caption_.size());
+  if (caption_.size() == keep + tail.size() && caption_.compare(keep, tail.size(), tail) == 0) {
+    return;
+  }
+  caption_.resize(keep);
+  caption_ += tail;
   invalidate();
 }
 

@@ -70,6 +70,9 @@ class Control {
   // Common properties. Colours outside 0..15 raise error 380.
   const std::string& caption() const { return caption_; }
   virtual void set_caption(std::string_view caption);
+  // Keeps the first keep characters of the caption and puts tail after them: a caption that
+  // grows by a character at a time costs that character, not a copy of the whole text.
+  void edit_caption(std::size_t keep, std::string_view tail);
   // The text property: a text box's text, a list's or combo box's selected line; others give the
   // caption.
   virtual std::string text() const { return caption_; }
