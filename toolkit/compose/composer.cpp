@@ -27,15 +27,23 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area) con
   if (with_shadow.intersect(area).empty()) return;
   draw_window(grid, form, elements_, is_active, area);
   if (!form.client_screen_rect().overlaps(area)) return;
-  for (Control* c : paint_order(form)) {
+  const auto draw = [&](Control* c) {
     // Most controls lie outside a small change: the cheapest test goes first.
-    if (!c->screen_rect().overlaps(area) || !c->effectively_visible()) continue;
-    const Rect clip = c->visible_screen_rect().intersect(area);
-    if (clip.empty()) continue;
     const Rect r = c->screen_rect();
+    if (!r.overlaps(area) || !c->effectively_visible()) return;
+    const Rect clip = c->visible_screen_rect().intersect(area);
+    if (clip.empty()) return;
     Painter painter(grid, r.top, r.left, clip);
     const DrawContext context{elements_, is_active && form.active_control() == c, is_active};
     c->draw(painter, context);
+  };
+  // Without containers the paint order is the control list itself, and need not be built.
+  const auto& controls = form.controls();
+  if (std::none_of(controls.begin(), controls.end(),
+                   [](const auto& c) { return c->container() != nullptr; })) {
+    for (const auto& c : controls) draw(c.get());
+  } else {
+    for (Control* c : paint_order(form)) draw(c);
   }
 }
 

@@ -27,7 +27,9 @@ void Painter::fill(Rect local, std::uint8_t ch, std::uint8_t attr) {
   const Rect screen{origin_row_ + local.top, origin_col_ + local.left, local.height, local.width};
   const Rect r = screen.intersect(clip_);
   if (r.empty()) return;
-  for (int row = r.top; row < r.bottom(); ++row) grid_->fill_span(row, r.left, r.width, {ch, attr});
+  // r lies within the clip, and the clip within the screen.
+  for (int row = r.top; row < r.bottom(); ++row)
+    CellGrid::fill_cells(grid_->row_cells(row) + r.left, r.width, {ch, attr});
 }
 
 void Painter::fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_t attr) {

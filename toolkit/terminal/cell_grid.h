@@ -47,8 +47,8 @@ class CellGrid {
   const Cell* row_cells(int row) const { return &cells_[row * kScreenCols]; }
   bool operator==(const CellGrid&) const = default;
 
- private:
-  // Four cells a store: every frame fills wide spans of the screen.
+  // count copies of cell from dst on, unclipped, four cells a store: every frame fills wide
+  // spans of the screen.
   static void fill_cells(Cell* dst, int count, Cell cell) {
     static_assert(sizeof(Cell) == 2);
     std::uint16_t one;
@@ -59,6 +59,7 @@ class CellGrid {
     for (; i < count; ++i) dst[i] = cell;
   }
 
+ private:
   std::array<Cell, kScreenRows * kScreenCols> cells_{};
 };
 

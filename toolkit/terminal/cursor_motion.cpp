@@ -107,26 +107,37 @@ Move plan_move(const CursorState& cursor, int row, int col) {
   Move best;
   best.row = row;
   best.col = col;
-  best.cup = true;
-  best.cost = cup_cost(row, col);
-  if (!cursor.known) return best;
-
-  Move via_cr;
-  via_cr.row = row;
-  via_cr.col = col;
-  via_cr.carriage_return = true;
-  via_cr.cost = 1;
-  plan_vertical(via_cr, cursor.row, row);
-  plan_horizontal(via_cr, 0, col);
-  if (via_cr.cost < best.cost) best = via_cr;
-  // A pending wrap makes relative moves unreliable; the CR above settles it.
-  if (!cursor.wrap_pending) {
-    Move direct;
-    direct.row = row;
-    direct.col = col;
-    plan_vertical(direct, cursor.row, row);
-    plan_horizontal(direct, cursor.col, col);
-    if (direct.cost < best.cost) best = direct;
+  const std::size_t cup = cup_cost(row, col);
+  // The ways are weighed by their costs alone and only the cheapest is built; on a tie the
+  // earlier one (CUP, then CR) is kept.
+  enum class Way { Cup, ViaReturn, Direct } way = Way::Cup;
+  if (cursor.known) {
+    const std::size_t vertical = vertical_cost(cursor.row, row);
+    std::size_t cost = cup;
+    const std::size_t via_return = 1 + vertical + horizontal_cost(0, col);
+    if (via_return < cost) {
+      way = Way::ViaReturn;
+      cost = via_return;
+    }
+    // A pending wrap makes relative moves unreliable; the CR above settles it.
+    if (!cursor.wrap_pending && vertical + horizontal_cost(cursor.col, col) < cost)
+      way = Way::Direct;
+  }
+  switch (way) {
+    case Way::Cup:
+      best.cup = true;
+      best.cost = cup;
+      break;
+    case Way::ViaReturn:
+      best.carriage_return = true;
+      best.cost = 1;
+      plan_vertical(best, cursor.row, row);
+      plan_horizontal(best, 0, col);
+      break;
+    case Way::Direct:
+      plan_vertical(best, cursor.row, row);
+      plan_horizontal(best, cursor.col, col);
+      break;
   }
   return best;
 }

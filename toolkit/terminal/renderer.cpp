@@ -55,9 +55,10 @@ int last_difference(const Cell* a, const Cell* b) {
   return col;
 }
 
-// Printable ASCII other than the blank: the same byte in UTF-8 and in the ASCII stand-ins.
+// Printable ASCII: the same byte in UTF-8 and in the ASCII stand-ins. A single blank costs one
+// byte written and three erased, so it is written as it stands too.
 bool is_plain_text(std::uint8_t ch) {
-  return ch > ' ' && ch < 0x7f;
+  return ch >= ' ' && ch < 0x7f;
 }
 
 // "ESC [ n X" with n left out when it is 1.
@@ -201,14 +202,19 @@ void Renderer::draw_row(const CellGrid& grid, int row, int first, int end, bool 
     while (col < end && !erased && changed(col)) {
       // Text in the colours in force, each character unlike the next, is written as it stands:
       // the common case, taken a stretch at a time. A run of one character goes the long way,
-      // which weighs REP.
+      // which weighs REP and erasing.
+      const int in_force = colours_.fore >= 0 && colours_.back >= 0
+                               ? colours_.back << 4 | colours_.fore
+                               : -1;  // matches no cell
       int plain = 0;
       for (int c = col; c < end && changed(c); ++c) {
         const Cell here = now[c];
-        if (!is_plain_text(here.ch) || (here.attr & 15) != colours_.fore ||
-            (here.attr >> 4) != colours_.back)
-          break;
-        if (c + 1 < end && now[c + 1] == here && changed(c + 1)) break;
+        if (here.attr != in_force || !is_plain_text(here.ch)) break;
+        if (c + 1 < end && now[c + 1] == here) {
+          if (changed(c + 1)) break;
+          // Erasing may run on over equal blanks that need no drawing: the long way weighs it.
+          if (here.ch == ' ' && options_.erase) break;
+        }
         ++plain;
       }
       if (plain > 0) {

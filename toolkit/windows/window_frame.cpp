@@ -111,12 +111,18 @@ void draw_frame(CellGrid& grid, const WindowFrame& frame, const ScreenElements& 
   const Rect clip = clip_rect.intersect(Rect{0, 0, kScreenRows, kScreenCols});
   const Rect& r = frame.rect;
   if (frame.state == WindowState::Minimized || r.height < 2 || r.width < 2) return;
+  const std::uint8_t own = make_attr(frame.fore, frame.back);
+  const Rect client{r.top + 1, r.left + 1, r.height - 2, r.width - 2};
+  // A change inside a window, the usual case, needs only the client area under it.
+  if (client.intersect(clip) == clip) {
+    fill(grid, clip, client, ' ', own);
+    return;
+  }
   if (active && elements.shadow()) {
     // The window covers the rest of its offset copy: only the strips right of it and below it.
     darken(grid, clip, Rect{r.top + kShadowRows, r.right(), r.height, kShadowCols});
     darken(grid, clip, Rect{r.bottom(), r.left + kShadowCols, kShadowRows, r.width - kShadowCols});
   }
-  const std::uint8_t own = make_attr(frame.fore, frame.back);
   draw_border(
       grid, clip, frame,
       active ? elements.attr(ScreenElements::kActiveBorderFore, ScreenElements::kActiveBorderBack)
@@ -124,7 +130,7 @@ void draw_frame(CellGrid& grid, const WindowFrame& frame, const ScreenElements& 
   draw_title(
       grid, clip, frame,
       active ? elements.attr(ScreenElements::kTitleBarText, ScreenElements::kTitleBarBack) : own);
-  fill(grid, clip, Rect{r.top + 1, r.left + 1, r.height - 2, r.width - 2}, ' ', own);
+  fill(grid, clip, client, ' ', own);
 }
 
 ChromeHit hit_test_frame(const WindowFrame& frame, int row, int col) {
