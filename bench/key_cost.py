@@ -3,7 +3,7 @@
 
 - selection: blocks of 21 Down and 19 Up presses in the units list (most of them scroll it);
 - input box: Tab into the input box once, then blocks of eight digits and eight Backspaces;
-- calculator: Alt+C opens the calculator once, then blocks of 1 2 + 3 = Esc.
+- calculator: Alt+C opens the calculator once, then blocks of 1 2 + 3 = Backspace.
 
 Each figure is the session's total minus that of a session that does the same set-up and no
 measured keys, divided by the measured keys. Each key is sent after the answer to the one before
@@ -53,7 +53,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="kcbench-home-") as home:
         env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": home, "TERM": "xterm-256color",
                "LANG": "C.UTF-8"}
-        # The calculator's window takes Alt+X itself; Esc leaves it for the main window's.
+        # Alt+X, y ends the program; in the calculator Alt+X is its Exit, so it comes first there.
         exit_keys = [ALT_X, b"y"]
         print(f"| key ({args.keys} keys, 80 x 25, callgrind) | instructions per key |")
         print("|---|---:|")
