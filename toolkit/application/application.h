@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/application/: the application, its loops and run_program.
+// Uses every other folder of the toolkit; window modules and app/ use it.
+
 // The toolkit's application: the registry of window modules and the loaded forms, the single
 // event loop, message boxes, the screen element table, the file table and the bell. It owns the
 // window manager (z-order, activation, icons), the dispatcher (where input goes) and the

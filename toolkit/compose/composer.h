@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/compose/: the composer and the damage region it repaints.
+// Uses draw/, forms/, windows/ (z-order, chrome) and overlays/; never the application.
+
 // Drawing the screen into the frame: the desktop, the windows bottom to top with their
 // controls, what lies above the windows (open drop-down lists, the control-box menu) and the
 // caret.

@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/controls/: every kind of control, the combo box's drop-down overlay, this factory.
+// Uses forms/, draw/, the overlay stack (through the application) and core's collation.
+
 // Creates the control class that a ControlDef's kind names.
 
 #include <memory>

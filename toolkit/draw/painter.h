@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/draw/: drawing into the cell grid: the painter, the screen element table, the shades.
+// Uses the terminal layer's cell grid and the toolkit's errors.
+
 // Drawing into the cell grid through a clip rectangle and an origin, so that a control draws in
 // its own coordinates and never outside its container's interior.
 

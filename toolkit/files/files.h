@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/files/: the numbered sequential files and the safe replacing write.
+// Uses the toolkit's errors, core's number text and the terminal layer's signal-time removal.
+
 // Sequential text files by file number, as the settings file uses them.
 
 #include <array>

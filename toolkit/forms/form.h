@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/forms/: controls' base class, forms, form data, window modules, the paint order.
+// Uses draw/ and the terminal layer's events; a form asks the application to show, hide, unload it.
+
 // A loaded window: its settings, its controls (built from the FormDef) and its focus. Forms are
 // created and destroyed only by the Application.
 

@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/input/: the dispatcher and the key codes that key hooks see.
+// Uses forms/, windows/, overlays/ and the application (terminal, bell, redraw).
+
 // Where input goes: first to the overlays above the windows (topmost first), then keys to the
 // active window (its control-box keys, access keys, Tab, the default button, the focused control)
 // and mouse events to the control that took the press or to the window under the pointer, whose

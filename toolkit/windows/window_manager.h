@@ -1,4 +1,7 @@
 #pragma once
+// toolkit/windows/: the window manager, window chrome, control-box commands and their overlays.
+// Uses forms/, draw/, overlays/ and the application (unload, redraw).
+
 // The windows on the screen: their z-order, which one is active, the icons of minimised windows,
 // presses on a window's own parts and the commands of its control box.
 
