@@ -2,11 +2,13 @@
 """How long kestconv takes to work off a long paste: digits written into its pseudo-terminal as
 fast as it reads them, into the calculator and into the main window's input box.
 
-The paste is over when the program has answered a key sent straight after it (Esc for the
-calculator, which clears its readout; Home for the input box, which moves the caret to the
-start): input is handled in order, so that answer comes only once every digit has been
-handled. The time runs from the first byte of the paste to the last byte of that answer.
-Standard library only; nothing here passes or fails, the aim is printed beside the figures.
+The paste is over when the program has answered the keys sent straight after it (for the
+calculator Backspace and 7, a readout of "7"; for the input box Home, which moves the caret to
+the start): input is handled in order, so that answer comes only once every digit has been
+handled. The answer must differ from the screen before the paste: a batch that ends where it
+began draws nothing. The time runs from the first byte of the paste to the last byte of that
+answer. Each paste is sent both as plain keys and as a bracketed paste. Standard library only;
+nothing here passes or fails, the aim is printed beside the figures.
 """
 
 import sys
@@ -20,7 +22,7 @@ import statistics
 import tempfile
 import time
 
-from pty_bench import ALT_C, TAB, program_env
+from screened import ALT_C, TAB, program_env
 from pty_session import PtySession
 
 HOME_KEY = b"\x1b[H"
@@ -60,24 +62,25 @@ def paste(session, data, chunk=4096, limit=120.0):
     return b"".join(out)
 
 
-def one_run(binary, size, where, term):
+def one_run(binary, size, where, term, bracketed):
     with tempfile.TemporaryDirectory(prefix="kcpaste-") as cwd:
         s = PtySession([binary], program_env(term, cwd), cwd)
         try:
             s.read_until_quiet(0.2, 10.0)
             if where == "calculator":
                 s.key(ALT_C, quiet=0.1)
-                done_key = b"\x1b"
+                done_key = b"\x7f7"
             else:
                 s.key(TAB, quiet=0.1)
                 done_key = HOME_KEY
             data = digits(size)
+            if bracketed:  # as a terminal sends a paste once the program has asked for it
+                data = b"\x1b[200~" + data + b"\x1b[201~"
             start = time.monotonic_ns()
             during = paste(s, data)
             pasted_ns = time.monotonic_ns()
             s.send(done_key)
-            # Esc alone waits for the escape timeout inside the program; the quiet rule below
-            # stops the clock at the last byte of the answer.
+            # The quiet rule below stops the clock at the last byte of the answer.
             answer, _, last_ns = s.read_until_quiet(0.3, 60.0, limit=120.0)
             if last_ns is None:
                 raise RuntimeError(f"no answer to the key after the paste ({where})")
@@ -102,14 +105,16 @@ def main():
     binary = os.path.abspath(args.kestconv)
     if not os.access(binary, os.X_OK):
         sys.exit(f"paste bench: {binary} is not built")
-    print(f"| paste of {args.bytes:,} digits (median of {args.runs} runs) | worked off (s) "
+    print(f"| paste of {args.bytes:,} digits (median of {args.runs} runs) | sent | worked off (s) "
           f"| of which writing (s) | bytes sent meanwhile | bells | aim |")
-    print("|---|---:|---:|---:|---:|---|")
-    for where in ("calculator", "input box"):
-        runs = [one_run(binary, args.bytes, where, args.term) for _ in range(args.runs)]
+    print("|---|---|---:|---:|---:|---:|---|")
+    for where, bracketed in (("calculator", False), ("calculator", True), ("input box", False),
+                             ("input box", True)):
+        runs = [one_run(binary, args.bytes, where, args.term, bracketed) for _ in range(args.runs)]
         total = statistics.median(r["total_s"] for r in runs)
         mark = "" if total < AIM_S else " ✗"
-        print(f"| into the {where} | {total:.3f}{mark} "
+        how = "bracketed paste" if bracketed else "as keys"
+        print(f"| into the {where} | {how} | {total:.3f}{mark} "
               f"| {statistics.median(r['write_s'] for r in runs):.3f} "
               f"| {statistics.median(r['bytes_during'] for r in runs):,.0f} "
               f"| {statistics.median(r['bells'] for r in runs):,.0f} | < {AIM_S:.0f} s |")

@@ -21,21 +21,15 @@ import subprocess
 import tempfile
 
 from callgrind_count import count_session, valgrind_path
-from frame_coverage import FrameCoverage
-from pty_session import PtySession
+from same_work import SIZES, Program, latency_run, latency_summary, sized_figures
+from screened import (ALT_C, ALT_X, CALCULATOR_PRESS, CALCULATOR_RELEASE, DOWN, ESC, FRAME_QUIET,
+                      KEY_QUIET, SHIFT_TAB, TAB, UP, Screened, program_env)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)
 
-DOWN, UP, TAB, SHIFT_TAB = b"\x1b[B", b"\x1b[A", b"\t", b"\x1b[Z"
-ESC, ALT_C, ALT_X = b"\x1b", b"\x1bc", b"\x1bx"
-# SGR mouse reports of a left click on the main window's Calculator button (screen row 8,
-# column 63 counted from 0, clear of the calculator window), as press and release.
-CALCULATOR_PRESS, CALCULATOR_RELEASE = b"\x1b[<0;64;9M", b"\x1b[<0;64;9m"
-
-FRAME_QUIET = 0.050  # the first frame is over when no byte came for this long
-KEY_QUIET = 0.030  # likewise for the answer to one key
 DOWN_PRESSES = 16  # measured selection moves per run, from the first line down
+SIZE_RUNS = 3  # runs per terminal size: their bytes hardly vary
 CALC_CYCLES = 3
 
 AIMS = {
@@ -57,20 +51,6 @@ TERMINAL_VARIANTS = [
 ]
 
 
-def program_env(term, home, extra=None):
-    """The same small environment for every program: nothing inherited from the caller's terminal
-    (no TMUX, COLORTERM or LC_* that would change what a program sends)."""
-    return dict({
-        "PATH": "/usr/local/bin:/usr/bin:/bin",
-        "HOME": home,
-        "TERM": term,
-        "LANG": "C.UTF-8",
-        # ncurses waits this long (ms) after a lone Esc; the default second would only slow the
-        # peers' exit. kestconv reads no environment for it.
-        "ESCDELAY": "25",
-    }, **(extra or {}))
-
-
 def unit_lines():
     """The 85 list lines of kestconv, for the peers' menus; generic lines if the table is absent."""
     try:
@@ -84,54 +64,13 @@ def unit_lines():
 
 
 def peer_argv(path, lines):
-    argv = [path, "--menu", "Units", "17", "63", "7"]
+    argv = [path, "--menu", "Units", "12", "63", "5"]
     for line in lines:
         argv += [line, ""]
     return argv
 
 
 # ---------------------------------------------------------------- one run of each program
-
-
-class Screened:
-    """A pty session and the screen it shows, answer by answer."""
-
-    def __init__(self, argv, term, cwd, extra_env=None):
-        self.session = PtySession(argv, program_env(term, cwd, extra_env), cwd)
-        self.screen = FrameCoverage()
-
-    def first_frame(self):
-        """Returns (bytes, ms from exec to the last read before the quiet, ms from exec to the read
-        that completed the screen or None)."""
-        s, covered_ns = self.session, []
-
-        def watch(data, ns):
-            self.screen.feed(data)
-            if not covered_ns and self.screen.complete():
-                covered_ns.append(ns)
-
-        frame, _, last_ns = s.read_until_quiet(FRAME_QUIET, 10.0, on_chunk=watch)
-        if last_ns is None:
-            raise RuntimeError("no output within 10 s")
-        covered_ms = (covered_ns[0] - s.exec_ns) / 1e6 if covered_ns else None
-        return frame, (last_ns - s.exec_ns) / 1e6, covered_ms
-
-    def press(self, key, first_timeout=0.5):
-        """Sends one key; returns the answer and the number of screen rows it wrote to."""
-        self.screen.touched_rows = set()
-        answer = self.session.key(key, KEY_QUIET, first_timeout)
-        self.screen.feed(answer)
-        return answer, len(self.screen.touched_rows)
-
-    def selection_moves(self, presses):
-        """Down presses from the top of a list: (answers while the selection moves within the
-        shown lines, answers that scroll the list). A move within the shown lines writes two rows:
-        the old line and the new one; the first one that writes more rows scrolls."""
-        answers = [self.press(DOWN) for _ in range(presses)]
-        in_view = 0
-        while in_view < len(answers) and answers[in_view][1] <= 2:
-            in_view += 1
-        return [a for a, _ in answers[:in_view]], [a for a, _ in answers[in_view:]]
 
 
 def common_start(run, program):
@@ -320,7 +259,7 @@ def byte_spread(values):
     return f"min {min(values)}, median {statistics.median(values):g}, max {max(values)}"
 
 
-def build_report(args, k, variants, peers, instr, notes):
+def build_report(args, k, variants, peers, instr, latency, notes):
     cols = ["kestconv", "dialog", "whiptail"]
     per = {"kestconv": k, "dialog": peers.get("dialog"), "whiptail": peers.get("whiptail")}
 
@@ -356,6 +295,16 @@ def build_report(args, k, variants, peers, instr, notes):
         text = f"{v / 1024:.2f} MiB"
         return text if name != "kestconv" or v < AIMS["rss_kib"] else f"**{text}** ✗"
 
+    def key_to_screen(which):
+        def cell(name, _runs):
+            figure = latency.get(name)
+            return fmt(figure[which], 2) if figure else "n/a"
+        return cell
+
+    def startup_instructions(name, _runs):
+        figure = instr.get((name, "updown"))
+        return fmt(figure["base"]) if figure else "n/a"
+
     def instructions(session):
         def cell(name, _runs):
             figure = instr.get((name, session))
@@ -385,6 +334,12 @@ def build_report(args, k, variants, peers, instr, notes):
             instructions("mixed"), "< 100,000"),
         row(f"instructions per key, {args.keys} keys: Down/Up only (callgrind)",
             instructions("updown"), "< 100,000"),
+        row("start-up: exec, first frame and exit, no key (instructions, callgrind)",
+            startup_instructions, "—"),
+        row(f"key to screen, Down/Up, median of {args.keys} keys (ms)", key_to_screen("median"),
+            "—"),
+        row(f"key to screen, Down/Up, 99th percentile of {args.keys} keys (ms)",
+            key_to_screen("p99"), "—"),
     ]
     table = "\n".join(lines)
 
@@ -414,10 +369,31 @@ def build_report(args, k, variants, peers, instr, notes):
         ]:
             rep.append(f"| {label} | {fn(k)} | " + " | ".join(fn(runs) for _, runs in variants)
                        + f" | {aim} |")
-    return table, "\n".join(rep), details(args, per, variants, instr, notes)
+    return table, "\n".join(rep), details(args, per, variants, instr, latency, notes)
 
 
-def details(args, per, variants, instr, notes):
+def size_table(args, sized):
+    """First frame and selection move bytes of every program at every size."""
+    if not sized:
+        return ""
+    cols = [name for name in ("kestconv", "dialog", "whiptail") if name in sized]
+    lines = [
+        "",
+        f"The same programs at three terminal sizes (TERM={args.term}, median of {SIZE_RUNS} "
+        "runs):",
+        "",
+        "| figure (bytes) | " + " | ".join(cols) + " |",
+        "|---|" + "---:|" * len(cols),
+    ]
+    for rows, columns in SIZES:
+        for key, label in (("frame", "first frame"), ("move", "selection move within the shown lines"),
+                           ("scroll", "selection move that scrolls the list")):
+            cells = [fmt(sized[name][(rows, columns)][key]) for name in cols]
+            lines.append(f"| {columns} x {rows}: {label} | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def details(args, per, variants, instr, latency, notes):
     out = ["## How these were measured", ""]
     out += [
         f"- Machine: {cpu_model()}, {os.cpu_count()} CPUs, Linux {platform.release()}; "
@@ -450,8 +426,19 @@ def details(args, per, variants, instr, notes):
         f"- Instructions: valgrind --tool=callgrind over a session of {args.keys} keys, each sent "
         "after the answer to the one before, minus a session with no keys (start, first frame, "
         "exit); kestconv exits with Alt+X and y, the peers with Esc. Counts are exact Ir totals.",
-        "- The peers: `dialog --menu Units 17 63 7` and `whiptail --menu Units 17 63 7` with the "
-        "85 lines of kestconv's units list as tags (empty item texts).",
+        "- The peers: `dialog --menu Units 12 63 5` and `whiptail --menu Units 12 63 5` with the "
+        "85 lines of kestconv's units list as tags (empty item texts): a list five lines high, "
+        "as kestconv's.",
+        f"- Key to screen: {args.keys} keys (blocks of 21 Down and 19 Up, each sent once the "
+        "answer to the one before is complete, kestconv after one Down that selects its first "
+        "line), timed from the write of the key to the last read of its answer; the 30 ms of "
+        "quiet that tell the answer is over are not counted. Keys that drew nothing are left out.",
+        "- Start-up instructions: the callgrind count of a session that starts the program, "
+        "waits for its first frame and ends it with no other key (kestconv: Alt+X, y; the peers: "
+        "Esc); the same session is subtracted from the per-key figures.",
+        "- Sizes: fresh ptys of 80 x 25, 132 x 43 and 300 x 100; first frame and "
+        f"{SIZE_PRESSES} Down presses per run, told apart as above. kestconv keeps its 80 x 25 "
+        "screen and centres it in a larger terminal; the peers centre their 12 x 63 box.",
         "",
     ]
     for name, runs in per.items():
@@ -483,6 +470,10 @@ def details(args, per, variants, instr, notes):
                    f"{median([r['file_kib'] for r in runs]):g} KiB of mapped files (RssFile: the "
                    "program and its shared libraries)")
         out.append(f"- ended as asked in every run: {all(r['exit_ok'] for r in runs)}")
+        figure = latency.get(name)
+        if figure:
+            out.append(f"- key to screen over {figure['count']} answered keys (ms): median "
+                       f"{figure['median']:.3f}, 99th percentile {figure['p99']:.3f}")
         for session in ("mixed", "updown"):
             figure = instr.get((name, session))
             if figure:
@@ -524,13 +515,16 @@ def main():
     parser.add_argument("--build-dir", default=os.path.join(SOURCE, "build"))
     parser.add_argument("--kestconv", help="the program (default: <build-dir>/kestconv)")
     parser.add_argument("--runs", type=int, default=11)
-    parser.add_argument("--keys", type=int, default=1000, help="keys of the callgrind sessions")
+    parser.add_argument("--keys", type=int, default=1000,
+                        help="keys of the callgrind and latency sessions")
     parser.add_argument("--term", default="xterm-256color")
     parser.add_argument("--no-variants", action="store_true",
                         help="skip the kestconv runs with REP on (xterm, tmux)")
     parser.add_argument("--no-peers", action="store_true")
     parser.add_argument("--no-install", action="store_true", help="do not apt-get the peers")
     parser.add_argument("--no-callgrind", action="store_true")
+    parser.add_argument("--no-latency", action="store_true", help="skip the key-to-screen runs")
+    parser.add_argument("--no-sizes", action="store_true", help="skip the runs at other sizes")
     parser.add_argument("--results", default=os.path.join(HERE, "RESULTS.md"))
     args = parser.parse_args()
     args.kestconv = os.path.abspath(args.kestconv or os.path.join(args.build_dir, "kestconv"))
@@ -592,20 +586,35 @@ def main():
                 except RuntimeError as error:
                     notes.append(f"callgrind of {p} failed: {error}")
 
+    programs = [Program("kestconv", [args.kestconv], True, [ALT_X, b"y"])]
+    programs += [Program(p, peer_argv(path, unit_lines()), False, [ESC])
+                 for p, path in peer_paths.items()]
+    latency, sized = {}, {}
+    for program in programs:
+        if not args.no_latency:
+            say(f"latency: {program.name}, {args.keys} keys")
+            latency[program.name] = latency_summary(latency_run(program, args.term, args.keys))
+        if not args.no_sizes:
+            say(f"sizes: {program.name}, " + ", ".join(f"{c} x {r}" for r, c in SIZES))
+            sized[program.name] = sized_figures(program, args.term, SIZE_RUNS)
+
     if not all(r["exit_ok"] for r in k):
         notes.append("kestconv did not end cleanly on Alt+X, y in some runs.")
     silent_moves = sum(1 for r in k for m in r["moves"] if not m)
     if silent_moves:
         notes.append(f"{silent_moves} kestconv Down presses drew nothing.")
 
-    table, rep, detail = build_report(args, k, variants, peers, instr, notes)
+    table, rep, detail = build_report(args, k, variants, peers, instr, latency, notes)
+    by_size = size_table(args, sized)
     print(table)
+    if by_size:
+        print(by_size)
     if rep:
         print(rep)
     with open(args.results, "w") as f:
         f.write("# Benchmark results\n\nWritten by `bench/pty_bench.py` (run it through "
                 "`bench/run.sh [build-dir]`). Figures in bold with ✗ miss their aim.\n\n")
-        f.write(table + "\n" + rep + "\n\n" + detail)
+        f.write(table + "\n" + (by_size + "\n" if by_size else "") + rep + "\n\n" + detail)
     say(f"written to {args.results}")
 
 
