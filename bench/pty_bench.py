@@ -21,7 +21,8 @@ import subprocess
 import tempfile
 
 from callgrind_count import count_session, valgrind_path
-from same_work import SIZES, Program, latency_run, latency_summary, sized_figures
+from same_work import (SIZE_PRESSES, SIZES, Program, latency_run, latency_summary,
+                       sized_figures)
 from screened import (ALT_C, ALT_X, CALCULATOR_PRESS, CALCULATOR_RELEASE, DOWN, ESC, FRAME_QUIET,
                       KEY_QUIET, SHIFT_TAB, TAB, UP, Screened, program_env)
 
