@@ -187,7 +187,7 @@ void ComboBox::draw_drop_down(Painter& screen_painter, const DrawContext& contex
   const Rect local{0, 0, r.height, r.width};
   p.fill(local, ' ', normal);
   p.box(local, normal);
-  view_.draw(p, {normal, inverse, view_.highlighted()}, context.elements, true);
+  view_.draw(p, r, {normal, inverse, view_.highlighted()}, context.elements, true);
 }
 
 }  // namespace tk

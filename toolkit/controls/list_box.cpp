@@ -68,7 +68,7 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
   const Rect whole{0, 0, height(), width()};
   painter.fill(whole, ' ', normal);
   draw_field_border(painter, whole, normal, back_color(), context.elements);
-  view_.draw(painter, {text_attr, inverse, active ? view_.selected() : -1}, context.elements,
+  view_.draw(painter, whole, {text_attr, inverse, active ? view_.selected() : -1}, context.elements,
              active);
   const int caret = view_.caret();
   if (context.focused && list_index() < 0 && list_count() > 0 && caret >= view_.top() &&

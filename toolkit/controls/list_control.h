@@ -10,7 +10,7 @@
 
 namespace tk {
 
-class ListControl : protected ListView::Host, public Control {
+class ListControl : public Control, protected ListView::Host {
  public:
   int list_count() const { return view_.count(); }
   const std::string& list(int index) const { return view_.line(index); }

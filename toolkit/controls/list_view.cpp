@@ -206,9 +206,8 @@ bool ListView::scroll_by_mouse(const MouseInput& mouse) {
   return false;
 }
 
-void ListView::draw(Painter& painter, LineColours colours, const ScreenElements& elements,
-                    bool enabled) const {
-  const Rect area = host_.list_area();
+void ListView::draw(Painter& painter, const Rect& area, LineColours colours,
+                    const ScreenElements& elements, bool enabled) const {
   const int text_width = std::max(0, area.width - 2);
   const int shown = rows_of(area);
   for (int r = 0; r < shown; ++r) {

@@ -87,13 +87,14 @@ class ListView {
   void stop_dragging() { dragging_thumb_ = false; }
 
   // The lines shown, in rows 1.. and columns 1.. of the area: the marked line (or -1 for none)
-  // in marked_attr, the others in attr; then the scroll bar where the lines need it.
+  // in marked_attr, the others in attr; then the scroll bar where the lines need it. area is the
+  // host's list area, which the drawing control has at hand.
   struct LineColours {
     std::uint8_t attr;
     std::uint8_t marked_attr;
     int marked;
   };
-  void draw(Painter& painter, LineColours colours, const ScreenElements& elements,
+  void draw(Painter& painter, const Rect& area, LineColours colours, const ScreenElements& elements,
             bool enabled) const;
 
  private:
