@@ -69,9 +69,25 @@ void Composer::place_caret(Frame& frame) const {
   frame.cursor_col = col;
 }
 
+namespace {
+
+// A window's client area is filled in full before its controls are drawn: a change inside it
+// hides everything beneath, which need not be drawn first.
+bool client_covers(const Form& form, const Rect& area) {
+  if (form.window_state() == WindowState::Minimized) return false;
+  const Rect r = window_rect(form);
+  const Rect client{r.top + 1, r.left + 1, r.height - 2, r.width - 2};
+  return r.height >= 2 && r.width >= 2 && client.intersect(area) == area;
+}
+
+}  // namespace
+
 void Composer::draw_windows(CellGrid& grid, const Rect& area) const {
   const std::vector<Form*> forms = windows_.z_order();
-  for (const Form* f : forms) draw_form(grid, *f, area);
+  // The bottom window is drawn anyway: only the ones above it are asked.
+  std::size_t bottom = forms.empty() ? 0 : forms.size() - 1;
+  while (bottom > 0 && !client_covers(*forms[bottom], area)) --bottom;
+  for (std::size_t i = bottom; i < forms.size(); ++i) draw_form(grid, *forms[i], area);
   overlays_.draw(grid, elements_, area);
 }
 
