@@ -24,7 +24,9 @@ const tk::FormDef& CalcModule::form_def() const {
 }
 
 void CalcModule::bind(tk::Form& form) {
-  const CalcControls c(form);
+  // A form bound anew may take the place of one unloaded: what was found there is forgotten.
+  controls_.emplace(form);
+  const CalcControls& c = *controls_;
   form.on_load = [this, &form] { load(form); };
   for (tk::Control* button : c.digits()) {
     button->on_click = [this, &form, index = button->index()] { enter_digit(form, index); };
@@ -104,12 +106,12 @@ void CalcModule::key_press(tk::Form& form, int key_ascii) {
 
 // The captions are read when the event happens: they are the data the engine works on.
 void CalcModule::enter_digit(tk::Form& form, int index) {
-  engine_.digit(CalcControls(form).digit(index).caption());
+  engine_.digit(controls(form).digit(index).caption());
   finish(form);
 }
 
 void CalcModule::apply_operator(tk::Form& form, int index) {
-  const std::string caption = CalcControls(form).operator_button(index).caption();
+  const std::string caption = controls(form).operator_button(index).caption();
   report(form, engine_.operate(caption));
   finish(form);
 }
@@ -130,11 +132,16 @@ void CalcModule::report(tk::Form& form, Outcome outcome) {
 
 // The readout label holds the same text as the engine: only the part the key changed is passed on.
 void CalcModule::finish(tk::Form& form) {
-  const CalcControls c(form);
+  const CalcControls& c = controls(form);
   const std::string_view readout = engine_.readout();
   const std::size_t kept = engine_.readout_kept();
   c.readout().edit_caption(kept, readout.substr(kept));
   c.key_trap().set_focus();
+}
+
+const CalcControls& CalcModule::controls(const tk::Form& form) {
+  if (!controls_ || &controls_->form() != &form) controls_.emplace(form);
+  return *controls_;
 }
 
 }  // namespace calc

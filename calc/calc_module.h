@@ -5,6 +5,9 @@
 // The window module `CALC`: binds the calculator window's handlers to the engine. The engine is
 // the module's state and outlives every load of the form.
 
+#include <optional>
+
+#include "calc/calc_form.h"
 #include "calc/calculator_engine.h"
 #include "core/separators.h"
 #include "toolkit/forms/window_module.h"
@@ -32,9 +35,12 @@ class CalcModule : public tk::WindowModule {
   // Every keypad operation ends here: the readout shows the engine's text and the keyboard goes
   // back to the key trap.
   void finish(tk::Form& form);
+  // The controls of form, found once for the form last bound.
+  const CalcControls& controls(const tk::Form& form);
 
   core::Separators separators_;
   CalculatorEngine engine_;
+  std::optional<CalcControls> controls_;
 };
 
 }  // namespace calc
