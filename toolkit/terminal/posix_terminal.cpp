@@ -40,7 +40,19 @@ PosixTerminal::~PosixTerminal() {
 }
 
 void PosixTerminal::present(const Frame& frame) {
-  last_frame_ = frame;
+  if (last_frame_) {
+    // The rows left out are unchanged since the frame before: only the touched ones are kept.
+    for (int row = 0; row < kScreenRows; ++row) {
+      if (frame.touched.contains(row))
+        std::memcpy(last_frame_->grid.row_cells(row), frame.grid.row_cells(row),
+                    sizeof(Cell) * kScreenCols);
+    }
+    last_frame_->cursor_visible = frame.cursor_visible;
+    last_frame_->cursor_row = frame.cursor_row;
+    last_frame_->cursor_col = frame.cursor_col;
+  } else {
+    last_frame_ = frame;
+  }
   if (!placement_.too_small && term::session_active()) {
     out_ += renderer_.render(frame);
   } else {
