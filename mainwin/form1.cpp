@@ -13,6 +13,11 @@ Form1Module::Form1Module(tk::Application& app, core::Separators separators)
 
 void Form1Module::bind(tk::Form& form) {
   form_ = &form;
+  units_ = nullptr;
+  input_ = nullptr;
+  result_ = nullptr;
+  from_unit_ = nullptr;
+  to_unit_ = nullptr;
   form.on_load = [this] { load(); };
   metric_to_imperial().on_click = [this] { metric_orientation(); };
   imperial_to_metric().on_click = [this] { imperial_orientation(); };

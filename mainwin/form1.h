@@ -30,12 +30,12 @@ class Form1Module : public tk::WindowModule {
 
   // The loaded form's controls, by what the window uses them for; handlers and tests reach them
   // here rather than by their design names.
-  tk::ListBox& units() const { return form_->get<tk::ListBox>("List1"); }
-  tk::TextBox& input() const { return form_->get<tk::TextBox>("Text1"); }
-  tk::Control& result() const { return form_->control("Label5"); }
+  tk::ListBox& units() const { return cached(units_, "List1"); }
+  tk::TextBox& input() const { return cached(input_, "Text1"); }
+  tk::Control& result() const { return cached(result_, "Label5"); }
   // The two sides of the selected pair: the unit of the input and the unit of the result.
-  tk::Control& from_unit() const { return form_->control("Label3"); }
-  tk::Control& to_unit() const { return form_->control("Label4"); }
+  tk::Control& from_unit() const { return cached(from_unit_, "Label3"); }
+  tk::Control& to_unit() const { return cached(to_unit_, "Label4"); }
   tk::OptionButton& metric_to_imperial() const { return form_->get<tk::OptionButton>("Option1"); }
   tk::OptionButton& imperial_to_metric() const { return form_->get<tk::OptionButton>("Option2"); }
   tk::Control& convert_button() const { return form_->control("CalculCom"); }
@@ -70,6 +70,18 @@ class Form1Module : public tk::WindowModule {
   tk::Application& app_;
   core::Separators separators_;
   tk::Form* form_ = nullptr;
+  // The controls that keys reach, found once for the form bound: a lookup by name compares the
+  // names of every control before it. bind() forgets them.
+  template <typename T>
+  T& cached(T*& slot, std::string_view name) const {
+    if (slot == nullptr) slot = &form_->get<T>(name);
+    return *slot;
+  }
+  mutable tk::ListBox* units_ = nullptr;
+  mutable tk::TextBox* input_ = nullptr;
+  mutable tk::Control* result_ = nullptr;
+  mutable tk::Control* from_unit_ = nullptr;
+  mutable tk::Control* to_unit_ = nullptr;
   // Set at load; the click that the toolkit delivers to Option1 at the first showing clears it.
   std::int16_t first_click_ = 0;
 };
