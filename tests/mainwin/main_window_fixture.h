@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/names.h"
@@ -22,6 +23,13 @@ class MainWindowTest : public ProgramTest {
   tk::ListBox& list() { return main_window().units(); }
   tk::TextBox& input() { return main_window().input(); }
   std::string result() { return main_window().result().caption(); }
+  // Empties the input box, types the keys into it and returns the bells they sounded.
+  int type_afresh(std::string_view keys) {
+    input().set_text("");
+    const int bells_before = term_.bell_count();
+    type(keys);
+    return term_.bell_count() - bells_before;
+  }
   std::string from_unit() { return main_window().from_unit().caption(); }
   std::string to_unit() { return main_window().to_unit().caption(); }
   // The pair and the result, which the list's focus and an orientation empty.

@@ -20,11 +20,9 @@ TEST_F(InputBoxTest, KeyFilter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    input().set_text("");
-    const int bells_before = term_.bell_count();
-    type(c.keys);
+    const int bells = type_afresh(c.keys);
     EXPECT_EQ(input().text(), c.text);
-    EXPECT_EQ(term_.bell_count() - bells_before, c.bells);
+    EXPECT_EQ(bells, c.bells);
   }
 }
 
@@ -103,11 +101,9 @@ TEST_F(CommaCountryInputTest, TheCommaShowsAsTypedAndTheFirstSeparatorIsThePoint
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    input().set_text("");
-    const int bells_before = term_.bell_count();
-    type(c.keys);
+    const int bells = type_afresh(c.keys);
     EXPECT_EQ(input().text(), c.text);
-    EXPECT_EQ(term_.bell_count() - bells_before, c.bells);
+    EXPECT_EQ(bells, c.bells);
     const tk::Rect box = input().screen_rect();
     EXPECT_NE(term_.text(box.top + 1, box.left, box.width).find(c.text), std::string::npos)
         << term_.region(box.top, box.left, box.height, box.width);
