@@ -43,8 +43,10 @@ bool stands_for_several(const std::vector<Fit>& fits, bool from_end) {
 }
 
 std::vector<int> in_list_order(const std::array<bool, kUnitCount + 1>& wanted) {
+  // Sorted once: a batch may fail on many lines, and the order never changes.
+  static const std::vector<int> order = list_order(Orientation::MetricToImperial);
   std::vector<int> entries;
-  for (const int n : list_order(Orientation::MetricToImperial)) {
+  for (const int n : order) {
     if (wanted[static_cast<std::size_t>(n)]) entries.push_back(n);
   }
   return entries;
