@@ -10,6 +10,7 @@
 
 #include "tests/support/screen_frames.h"
 #include "tests/terminal/pty_harness.h"
+#include "tests/terminal/terminal_restore_checks.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/run_program.h"
 #include "toolkit/errors.h"
@@ -20,21 +21,13 @@
 namespace tk {
 namespace {
 
+using testing_support::expect_line_settings_restored;
+using testing_support::kEnter;
+using testing_support::kLeave;
+using testing_support::occurrences;
+using testing_support::open_and_draw;
 using testing_support::PtyRun;
 using testing_support::run_in_pty;
-
-const std::string kEnter = term::kEnterScreenModes;
-const std::string kLeave = term::kLeaveScreenModes;
-
-// Held here so that a leak checker sees the terminal that an exit path leaves open as still
-// reachable.
-PosixTerminal* g_open_terminal = nullptr;
-
-PosixTerminal* open_and_draw() {
-  g_open_terminal = new PosixTerminal(RenderOptions{true, false, Repeat::Any});
-  g_open_terminal->present(testing_support::desktop_with_window());
-  return g_open_terminal;
-}
 
 [[noreturn]] void throw_run_time_error() {
   throw std::runtime_error("Overflow");
@@ -52,19 +45,6 @@ volatile bool g_never = false;
   frame[0] = static_cast<char>(depth);
   if (g_never) return 0;
   return overflow_the_stack(depth + 1) + frame[0];
-}
-
-std::size_t occurrences(const std::string& s, const std::string& what) {
-  std::size_t n = 0;
-  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
-
-void expect_line_settings_restored(const PtyRun& run) {
-  EXPECT_EQ(run.after.c_lflag & (ICANON | ECHO | ISIG | IEXTEN),
-            run.before.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
-  EXPECT_EQ(run.after.c_iflag & (ICRNL | IXON), run.before.c_iflag & (ICRNL | IXON));
-  EXPECT_EQ(run.after.c_oflag & OPOST, run.before.c_oflag & OPOST);
 }
 
 // The screen modes were entered, the frame drawn, and the last screen-mode bytes are the

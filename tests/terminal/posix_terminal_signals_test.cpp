@@ -15,6 +15,7 @@
 #include "tests/support/screen_frames.h"
 #include "tests/support/temp_dir.h"
 #include "tests/terminal/pty_harness.h"
+#include "tests/terminal/terminal_restore_checks.h"
 #include "toolkit/errors.h"
 #include "toolkit/files/files.h"
 #include "toolkit/terminal/posix_terminal.h"
@@ -23,25 +24,14 @@
 namespace tk {
 namespace {
 
+using testing_support::expect_line_settings_restored;
+using testing_support::g_open_terminal;
+using testing_support::kEnter;
+using testing_support::kLeave;
+using testing_support::occurrences;
+using testing_support::open_and_draw;
 using testing_support::PtyRun;
 using testing_support::run_in_pty;
-
-const std::string kEnter = term::kEnterScreenModes;
-const std::string kLeave = term::kLeaveScreenModes;
-
-// Not deleted on the signal paths: a leak checker finds it still reachable.
-PosixTerminal* g_terminal = nullptr;
-
-void open_and_draw() {
-  g_terminal = new PosixTerminal(RenderOptions{true, false, Repeat::Any});
-  g_terminal->present(testing_support::desktop_with_window());
-}
-
-std::size_t occurrences(const std::string& s, const std::string& what) {
-  std::size_t n = 0;
-  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
 
 // The screen was entered and drawn, then left exactly once at the very end, with the line
 // settings as they were before.
@@ -53,10 +43,7 @@ void expect_restored_at_the_end(const PtyRun& run) {
   EXPECT_EQ(occurrences(out, kLeave), 1u);
   ASSERT_GE(out.size(), kLeave.size());
   EXPECT_EQ(out.substr(out.size() - kLeave.size()), kLeave) << "not restored last";
-  EXPECT_EQ(run.after.c_lflag & (ICANON | ECHO | ISIG | IEXTEN),
-            run.before.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
-  EXPECT_EQ(run.after.c_iflag & (ICRNL | IXON), run.before.c_iflag & (ICRNL | IXON));
-  EXPECT_EQ(run.after.c_oflag & OPOST, run.before.c_oflag & OPOST);
+  expect_line_settings_restored(run);
 }
 
 struct SignalCase {
@@ -114,8 +101,8 @@ TEST(PosixTerminalSignals, PipeAndFileSizeSignalsAreIgnoredAndTheScreenStays) {
     ::close(fds[0]);
     const bool failed_with_epipe = ::write(fds[1], "x", 1) < 0 && errno == EPIPE;
     // Still in the screen modes: a second frame is drawn.
-    g_terminal->present(testing_support::desktop_with_window());
-    delete g_terminal;
+    g_open_terminal->present(testing_support::desktop_with_window());
+    delete g_open_terminal;
     _exit(failed_with_epipe ? 0 : 3);
   });
   EXPECT_EQ(run.status, 0);
@@ -168,7 +155,7 @@ TEST_F(PosixTerminalSaveTest, ASaveBeyondTheFileSizeLimitFailsAndTheProgramGoesO
         error = e.code();
       }
     }
-    delete g_terminal;
+    delete g_open_terminal;
     _exit(error == err::kPathFileAccess ? 0 : 3);
   });
   EXPECT_EQ(run.status, 0);
