@@ -1,0 +1,180 @@
+// The renderer takes shortcuts to find and write what changed (whole words compared at once,
+// stretches of text copied in one go, costs weighed without building the moves). None of them
+// may change a byte: over long runs of the changes a session makes, it must send exactly what
+// the plain rules send, with every set of options and wherever the screen sits.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "tests/support/screen_frames.h"
+#include "tests/terminal/reference_renderer.h"
+#include "toolkit/terminal/renderer.h"
+
+namespace tk {
+namespace {
+
+using testing_support::ReferenceRenderer;
+
+// Five lines of a list of unit pairs from first on, one of them selected, as scrolling shows it:
+// the lines share their colours and often their first letters, so that rows differ in stretches
+// with unchanged cells between them.
+void paint_list(Frame& frame, int first, int selected) {
+  static constexpr std::string_view kItems[] = {
+      "acres - hectares",
+      "attoJoules - electron volts",
+      "calories - B.T.U.'s",
+      "Celsius - Fahrenheit",
+      "centimetres - feet",
+      "centimetres - inches",
+      "centimetres^2 - inches^2",
+      "cubic feet - litres",
+      "feet - metres",
+      "feet^2 - metres^2",
+      "gallons - litres",
+      "hectolitres - bushels (US)",
+  };
+  constexpr int kLines = 5, kItemCount = sizeof kItems / sizeof kItems[0];
+  for (int line = 0; line < kLines; ++line) {
+    const int item = (first + line) % kItemCount;
+    const std::uint8_t attr =
+        item == selected ? testing_support::kListSelectedAttr : testing_support::kListAttr;
+    const int row = testing_support::kListTop + line;
+    for (int c = 0; c < testing_support::kListWidth; ++c)
+      frame.grid.at(row, testing_support::kListLeft + c) = Cell{' ', attr};
+    const std::string_view text = kItems[item];
+    for (std::size_t i = 0; i < text.size(); ++i)
+      frame.grid.at(row, testing_support::kListLeft + 1 + static_cast<int>(i)) =
+          Cell{static_cast<std::uint8_t>(text[i]), attr};
+    frame.touched.add(row);
+  }
+}
+
+// One step of a session: what changes, and which rows the frame names as touched (always the
+// changed ones, often more).
+void change(Frame& frame, std::mt19937& rng, int& list_top, int& selected) {
+  frame.touched.clear();
+  const auto span = [&](int row, int col, int len, Cell cell) {
+    for (int c = col; c < col + len && c < kScreenCols; ++c) frame.grid.at(row, c) = cell;
+    frame.touched.add(row);
+  };
+  switch (rng() % 8) {
+    case 0:
+    case 1: {  // the selection moves, and the list scrolls when it leaves the five lines
+      selected = (selected + (rng() % 2 == 0 ? 1 : 11)) % 12;
+      if (selected < list_top || selected >= list_top + 5)
+        list_top = rng() % 2 == 0 ? selected : (selected + 8) % 12;
+      paint_list(frame, list_top, selected);
+      break;
+    }
+    case 2: {  // typed at the caret, the character before it deleted, or (at the end of a
+               // full box) the text shifted under a caret that stays
+      const int row = testing_support::kTextBoxRow;
+      const int left = testing_support::kTextBoxLeft;
+      const std::uint8_t digit = static_cast<std::uint8_t>('0' + rng() % 10);
+      frame.cursor_row = row;
+      frame.cursor_visible = true;
+      switch (rng() % 3) {
+        case 0:
+          frame.grid.at(row, frame.cursor_col) = Cell{digit, 0x1E};
+          if (frame.cursor_col + 1 < kScreenCols) ++frame.cursor_col;
+          break;
+        case 1:
+          if (frame.cursor_col > left) --frame.cursor_col;
+          frame.grid.at(row, frame.cursor_col) = Cell{' ', 0x1E};
+          break;
+        default:
+          if (frame.cursor_col > left) frame.grid.at(row, frame.cursor_col - 1) = Cell{digit, 0x1E};
+          break;
+      }
+      frame.touched.add(row);
+      break;
+    }
+    case 3: {  // scattered small changes, a third of them blanks in a few colours
+      const int changes = static_cast<int>(rng() % 12) + 1;
+      for (int k = 0; k < changes; ++k) {
+        const bool blank = rng() % 3 == 0;
+        const Cell cell = blank ? Cell{rng() % 4 == 0 ? std::uint8_t{0} : std::uint8_t{' '},
+                                       static_cast<std::uint8_t>(0x70 + rng() % 3)}
+                                : Cell{static_cast<std::uint8_t>(rng() % 256),
+                                       static_cast<std::uint8_t>(rng() % 256)};
+        span(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
+             static_cast<int>(rng() % (blank ? 40 : 12)) + 1, cell);
+      }
+      break;
+    }
+    case 4: {  // text in the colours already on the row: letters, doubled letters and spaces
+      const int row = static_cast<int>(rng() % 25);
+      const std::uint8_t attr = frame.grid.at(row, 0).attr;
+      for (int c = static_cast<int>(rng() % 40); c < kScreenCols;
+           c += 1 + static_cast<int>(rng() % 3)) {
+        const std::uint8_t ch = "aab  c\x01\xb0"[rng() % 8];
+        frame.grid.at(row, c) = Cell{ch, attr};
+      }
+      frame.touched.add(row);
+      break;
+    }
+    case 5: {  // a window opens or closes: many rows, too many to weigh their order
+      const int top = static_cast<int>(rng() % 10), left = static_cast<int>(rng() % 40);
+      const Cell cell{static_cast<std::uint8_t>(rng() % 2 == 0 ? ' ' : 176),
+                      static_cast<std::uint8_t>(rng() % 256)};
+      for (int row = top; row < top + 12; ++row) span(row, left, 40, cell);
+      break;
+    }
+    case 6: {  // only the caret moves, shows or hides
+      frame.cursor_visible = rng() % 4 != 0;
+      frame.cursor_row = static_cast<int>(rng() % 25);
+      frame.cursor_col = static_cast<int>(rng() % 80);
+      break;
+    }
+    default:  // nothing changes
+      break;
+  }
+  const int extra = static_cast<int>(rng() % 25);
+  frame.touched.add_rows(extra, extra + static_cast<int>(rng() % 4));
+  if (rng() % 10 == 0) frame.touched = RowSet::first(kScreenRows);
+}
+
+TEST(RendererReference, EveryFrameOfALongSessionSendsWhatThePlainRulesSend) {
+  const ScreenOffset offsets[] = {{0, 0, 80}, {1, 1, 83}, {7, 20, 120}, {0, 0, 81}};
+  int options_tried = 0;
+  for (const ScreenOffset offset : offsets) {
+    for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
+      for (const bool utf8 : {true, false}) {
+        for (const bool truecolor : {false, true}) {
+          for (const bool erase : {true, false}) {
+            const RenderOptions options{utf8, truecolor, repeat, erase};
+            SCOPED_TRACE(testing::Message()
+                         << "offset " << offset.row << "," << offset.col << " in "
+                         << offset.terminal_cols << " columns, repeat " << static_cast<int>(repeat)
+                         << (utf8 ? ", UTF-8" : ", ASCII") << (truecolor ? ", truecolour" : "")
+                         << (erase ? ", ECH" : ""));
+            std::mt19937 rng(static_cast<unsigned>(++options_tried));
+            Renderer renderer(options);
+            ReferenceRenderer reference(options);
+            renderer.set_offset(offset);
+            reference.set_offset(offset);
+            Frame frame = testing_support::desktop_with_window();
+            int list_top = 0, selected = 0;
+            for (int step = 0; step < 400; ++step) {
+              if (step > 0) change(frame, rng, list_top, selected);
+              if (rng() % 60 == 0) {
+                renderer.invalidate();
+                reference.invalidate();
+              } else if (rng() % 60 == 0) {
+                renderer.forget_terminal();
+                reference.forget_terminal();
+              }
+              ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tk
