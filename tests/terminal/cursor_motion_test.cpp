@@ -33,6 +33,7 @@ TEST(CursorMotion, EveryMoveCostsWhatItSendsAndMoveCostAgreesWithThePlan) {
                        << col;
               };
               ASSERT_EQ(out.size(), move.cost) << where();
+              ASSERT_LE(move.cost, kMaxMoveBytes) << where();
               ASSERT_EQ(move_cost(cursor, row, col), move.cost) << where();
               ASSERT_TRUE(after.known && !after.wrap_pending && after.row == row &&
                           after.col == col)

@@ -1,8 +1,12 @@
 #pragma once
 // The shortest bytes that move a VT100-style cursor from one cell to another.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+
+#include "toolkit/terminal/decimal_text.h"
 
 namespace tk::term {
 
@@ -17,28 +21,112 @@ struct CursorState {
 };
 
 // A move chosen by its cost alone, so that a caller can weigh it against other ways of getting
-// there before any byte of it is built. Either a full CUP, or: an optional CR, then a vertical
-// part, then a horizontal part (from column 0 after the CR).
+// there before any byte of it is built: a full CUP, or an optional CR, then a vertical part,
+// then a horizontal part (from column 0 after the CR), each part the shortest of its kind.
 struct Move {
-  enum class Vertical : std::uint8_t { None, LineFeed, Up, Down, ToRow };
-  enum class Horizontal : std::uint8_t { None, Return, Backspaces, Right, Left, ToColumn };
+  enum class Way : std::uint8_t { Cup, ViaReturn, Direct };
+  int from_row = 0;  // where a relative move starts
+  int from_col = 0;
   int row = 0;  // the target
   int col = 0;
-  bool cup = false;
-  bool carriage_return = false;
-  Vertical vertical = Vertical::None;
-  Horizontal horizontal = Horizontal::None;
-  int vertical_count = 0;    // rows for Up/Down
-  int horizontal_count = 0;  // columns for Right/Left/Backspaces
-  std::size_t cost = 0;      // bytes
+  Way way = Way::Cup;
+  std::size_t cost = 0;  // bytes
 };
 
+// The most bytes a move takes (a CUP to the far corner of the largest terminal): the cheapest
+// move is never longer than the CUP to the same cell.
+inline constexpr std::size_t kMaxMoveBytes = 14;
+
+// The costs of the parts of a move, inline: the renderer weighs many targets per frame.
+namespace move_costs {
+
+// "ESC [ n X" with n left out when it is 1 (the default).
+inline std::size_t csi_count(int n) {
+  return 3 + (n == 1 ? 0 : decimal_digits(n));
+}
+
+inline std::size_t cup(int row, int col) {
+  return 3 + (row > 0 ? decimal_digits(row + 1) : 0) + (col > 0 ? 1 + decimal_digits(col + 1) : 0);
+}
+
+// Within a row, from a known column: CR to column 0, backspaces where fewer bytes than CUB,
+// else the relative or column-absolute CSI.
+inline std::size_t horizontal(int from, int to) {
+  if (from == to) return 0;
+  if (to == 0) return 1;
+  const int distance = std::abs(to - from);
+  const std::size_t relative = csi_count(distance);
+  if (to < from && static_cast<std::size_t>(distance) < relative)
+    return static_cast<std::size_t>(distance);
+  return std::min(relative, csi_count(to + 1));
+}
+
+// LF to the row below (the row exists, so it never scrolls), else the relative or row-absolute
+// CSI.
+inline std::size_t vertical(int from, int to) {
+  if (from == to) return 0;
+  if (to == from + 1) return 1;
+  return std::min(csi_count(std::abs(to - from)), csi_count(to + 1));
+}
+
+}  // namespace move_costs
+
+// What weighing moves to one cell from many cursors needs to know of the cell alone. Made by
+// move_target; plain data, so that arrays of them cost nothing until filled.
+struct MoveTarget {
+  int row;
+  int col;
+  std::size_t cup;           // a full CUP
+  std::size_t after_return;  // the horizontal part after a CR
+};
+
+inline MoveTarget move_target(int row, int col) {
+  return MoveTarget{row, col, move_costs::cup(row, col), move_costs::horizontal(0, col)};
+}
+
 // The cheapest of: nothing, CR, LF, CR LF, backspaces, relative moves, column/row-absolute
-// moves and a full CUP, from cursor to (row, col). A cursor that waits to wrap is always
-// settled by the move, even to its own cell.
-Move plan_move(const CursorState& cursor, int row, int col);
-// plan_move(cursor, row, col).cost, for weighing many targets: nothing of the move is built.
-std::size_t move_cost(const CursorState& cursor, int row, int col);
+// moves and a full CUP, from cursor to target. A cursor that waits to wrap is always settled by
+// the move, even to its own cell. On a tie the earlier way (CUP, then CR) is kept.
+inline Move plan_move(const CursorState& cursor, const MoveTarget& target) {
+  Move move{cursor.row, cursor.col, target.row, target.col, Move::Way::Cup, target.cup};
+  if (!cursor.known) return move;
+  const std::size_t vertical = move_costs::vertical(cursor.row, target.row);
+  const std::size_t via_return = 1 + vertical + target.after_return;
+  if (via_return < move.cost) {
+    move.way = Move::Way::ViaReturn;
+    move.cost = via_return;
+  }
+  // A pending wrap makes relative moves unreliable; the CR above settles it.
+  if (!cursor.wrap_pending) {
+    const std::size_t direct = vertical + move_costs::horizontal(cursor.col, target.col);
+    if (direct < move.cost) {
+      move.way = Move::Way::Direct;
+      move.cost = direct;
+    }
+  }
+  return move;
+}
+
+inline Move plan_move(const CursorState& cursor, int row, int col) {
+  return plan_move(cursor, move_target(row, col));
+}
+
+// plan_move(cursor, target).cost, worked out without recording the way.
+inline std::size_t move_cost(const CursorState& cursor, const MoveTarget& target) {
+  if (!cursor.known) return target.cup;
+  const std::size_t vertical = move_costs::vertical(cursor.row, target.row);
+  const std::size_t via_return = 1 + vertical + target.after_return;
+  const std::size_t best = std::min(target.cup, via_return);
+  if (cursor.wrap_pending) return best;
+  return std::min(best, vertical + move_costs::horizontal(cursor.col, target.col));
+}
+
+inline std::size_t move_cost(const CursorState& cursor, int row, int col) {
+  return move_cost(cursor, move_target(row, col));
+}
+
+// Writes move (move.cost bytes) at `at`, leaves cursor at its target and returns the end.
+char* put_move(char* at, CursorState& cursor, const Move& move);
 
 // Appends move and leaves cursor at its target.
 void append_move(std::string& out, CursorState& cursor, const Move& move);

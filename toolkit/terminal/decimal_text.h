@@ -2,7 +2,6 @@
 // Numbers in escape sequences: their length, for weighing one sequence against another before
 // building it, and their text, without the locale and format parsing of the printf family.
 
-#include <charconv>
 #include <cstddef>
 #include <string>
 
@@ -13,10 +12,22 @@ inline std::size_t decimal_digits(int n) {
   return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5;
 }
 
+// Writes n at `at` and returns the end: sequences are built in place, a few bytes at a time.
+// Pre: 0 <= n < 100000.
+inline char* put_decimal(char* at, int n) {
+  char* const end = at + decimal_digits(n);
+  char* digit = end;
+  do {
+    *--digit = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  return end;
+}
+
+// Pre: 0 <= n < 100000.
 inline void append_decimal(std::string& out, int n) {
-  char buf[12];
-  const auto result = std::to_chars(buf, buf + sizeof buf, n);
-  out.append(buf, result.ptr);
+  char buf[5];
+  out.append(buf, put_decimal(buf, n));
 }
 
 }  // namespace tk::term

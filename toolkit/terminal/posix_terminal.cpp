@@ -42,11 +42,11 @@ PosixTerminal::~PosixTerminal() {
 void PosixTerminal::present(const Frame& frame) {
   if (last_frame_) {
     // The rows left out are unchanged since the frame before: only the touched ones are kept.
-    for (int row = 0; row < kScreenRows; ++row) {
-      if (frame.touched.contains(row))
+    frame.touched.for_each([&](int row) {
+      if (row < kScreenRows)
         std::memcpy(last_frame_->grid.row_cells(row), frame.grid.row_cells(row),
                     sizeof(Cell) * kScreenCols);
-    }
+    });
     last_frame_->cursor_visible = frame.cursor_visible;
     last_frame_->cursor_row = frame.cursor_row;
     last_frame_->cursor_col = frame.cursor_col;
@@ -54,7 +54,7 @@ void PosixTerminal::present(const Frame& frame) {
     last_frame_ = frame;
   }
   if (!placement_.too_small && term::session_active()) {
-    out_ += renderer_.render(frame);
+    renderer_.render(frame, out_);
   } else {
     // The frames not sent meanwhile named only their own changes: the next one sent is drawn
     // in full (as the way back from a stop or a too-small terminal draws it anyway).

@@ -19,41 +19,17 @@ constexpr int kMaxRewriteGap = 6;
 // Changed rows beyond this many are drawn top to bottom.
 constexpr int kMaxReorderedRows = 8;
 
-// Where a row differs from what the terminal shows: its first and last differing columns.
-struct RowChange {
-  int row = 0;
-  int first = 0;
-  int last = 0;
-};
+// "ESC [ n X" (ECH) or "ESC [ n b" (REP) for a count within one row.
+constexpr std::size_t kMaxCountBytes = 2 + 2 + 1;
+static_assert(kScreenCols < 100);
 
-bool rows_equal(const Cell* a, const Cell* b) {
-  return std::memcmp(a, b, sizeof(Cell) * kScreenCols) == 0;
-}
-
-// Rows are searched four cells (one 8-byte word) at a time, then cell by cell.
-constexpr int kCellsPerWord = 4;
-static_assert(kScreenCols % kCellsPerWord == 0);
-
-bool words_equal(const Cell* a, const Cell* b) {
-  return std::memcmp(a, b, sizeof(Cell) * kCellsPerWord) == 0;
-}
-
-// Pre: the rows differ.
-int first_difference(const Cell* a, const Cell* b) {
-  int col = 0;
-  while (words_equal(a + col, b + col)) col += kCellsPerWord;
-  while (a[col] == b[col]) ++col;
-  return col;
-}
-
-// Pre: the rows differ.
-int last_difference(const Cell* a, const Cell* b) {
-  int end = kScreenCols;
-  while (words_equal(a + end - kCellsPerWord, b + end - kCellsPerWord)) end -= kCellsPerWord;
-  int col = end - 1;
-  while (a[col] == b[col]) --col;
-  return col;
-}
+// A row is built in a buffer on the stack and appended to the frame's bytes at once: growing a
+// string by each small sequence costs more than working out the sequence. Each changed cell
+// adds at most a move (or a rewrite, chosen only when shorter), a colour change, and a glyph of
+// up to three bytes or a REP or ECH, so a row never needs more than this.
+constexpr std::size_t kMaxCellBytes =
+    term::kMaxMoveBytes + term::kMaxColoursBytes + 3 + kMaxCountBytes;
+constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes;
 
 // Printable ASCII: the same byte in UTF-8 and in the ASCII stand-ins. A single blank costs one
 // byte written and three erased, so it is written as it stands too.
@@ -66,6 +42,14 @@ std::size_t csi_count_cost(int n) {
   return 3 + (n == 1 ? 0 : term::decimal_digits(n));
 }
 
+char* put_csi_count(char* at, int n, char final_byte) {
+  *at++ = '\x1b';
+  *at++ = '[';
+  if (n != 1) at = term::put_decimal(at, n);
+  *at++ = final_byte;
+  return at;
+}
+
 // The characters that look like an erased cell: the space, and the null byte, shown as one.
 bool is_blank(std::uint8_t ch) {
   return ch == ' ' || ch == 0;
@@ -75,13 +59,13 @@ bool is_blank(std::uint8_t ch) {
 // is and where it goes, give or take the cell before (typing, or deleting the character before
 // the caret): the cursor then only passes over the cells being written, as an echo would.
 bool caret_may_stay(const Frame& frame, const term::CursorState& cursor, ScreenOffset offset,
-                    const RowChange& change) {
+                    int row, int first, int last) {
   if (!frame.cursor_visible || !CellGrid::inside(frame.cursor_row, frame.cursor_col)) return false;
   if (!cursor.known || cursor.wrap_pending) return false;
-  if (change.row != frame.cursor_row || cursor.row != offset.row + change.row) return false;
+  if (row != frame.cursor_row || cursor.row != offset.row + row) return false;
   const int was = cursor.col - offset.col;
   const int now = frame.cursor_col;
-  return change.first >= std::min(was, now) - 1 && change.last <= std::max(was, now);
+  return first >= std::min(was, now) - 1 && last <= std::max(was, now);
 }
 
 }  // namespace
@@ -99,10 +83,14 @@ void Renderer::invalidate() {
 
 std::string Renderer::render(const Frame& frame) {
   std::string out;
-  // Room for a whole frame at once, so that the string does not grow step by step while it is
-  // built; a change of a few rows needs a few hundred bytes at most.
-  out.reserve(shown_ ? 512 : 4096);
+  render(frame, out);
+  return out;
+}
+
+void Renderer::render(const Frame& frame, std::string& out) {
   if (!shown_) {
+    // Room for a whole frame at once, so that the string does not grow step by step.
+    out.reserve(out.size() + 4096);
     hide_cursor(out);
     if (modes_unknown_) {
       // The whole terminal scrolls again (the cursor goes home); ASCII in G0, and G0 in use;
@@ -114,7 +102,7 @@ std::string Renderer::render(const Frame& frame) {
     out += "\x1b[0m\x1b[2J";
     colours_ = {};
     for (int row = 0; row < kScreenRows; ++row)
-      draw_row(frame.grid, row, 0, kScreenCols, true, out);
+      draw_row(frame.grid.row_cells(row), row, ChangedCells::all(), 0, kScreenCols, out);
     shown_ = frame.grid;
   } else {
     draw_changes(frame, out);
@@ -130,7 +118,6 @@ std::string Renderer::render(const Frame& frame) {
   } else {
     hide_cursor(out);
   }
-  return out;
 }
 
 void Renderer::draw_changes(const Frame& frame, std::string& out) {
@@ -138,16 +125,21 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   CellGrid& shown = *shown_;
   std::array<RowChange, kScreenRows> changes;
   int count = 0;
-  for (int row = 0; row < kScreenRows; ++row) {
-    if (!frame.touched.contains(row)) continue;
+  frame.touched.for_each([&](int row) {
+    if (row >= kScreenRows) return;
     const Cell* now = grid.row_cells(row);
     const Cell* was = shown.row_cells(row);
-    if (rows_equal(now, was)) continue;
-    changes[static_cast<std::size_t>(count++)] =
-        RowChange{row, first_difference(now, was), last_difference(now, was)};
-  }
+    // Most touched rows are unchanged; a block compare says so soonest.
+    if (std::memcmp(now, was, sizeof(Cell) * kScreenCols) == 0) return;
+    RowChange& c = changes[static_cast<std::size_t>(count++)];
+    c.row = row;
+    c.cells = ChangedCells::between(now, was);
+    c.first = c.cells.first();
+    c.last = c.cells.last();
+  });
   if (count == 0) return;
-  if (!cursor_shown_ || count > 1 || !caret_may_stay(frame, cursor_, offset_, changes[0]))
+  if (!cursor_shown_ || count > 1 ||
+      !caret_may_stay(frame, cursor_, offset_, changes[0].row, changes[0].first, changes[0].last))
     hide_cursor(out);
 
   // A few rows go in the order that costs least at each step, counting the move to a row's
@@ -156,168 +148,166 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   // order. Many rows (a window opening) go in the screen's order: measured, that is as short,
   // and the search would grow with the square of the rows.
   const bool reorder = count <= kMaxReorderedRows;
-  std::array<bool, kScreenRows> drawn{};
-  for (int done = 0; done < count; ++done) {
-    int pick = -1;
-    std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
+  if (reorder) {
     for (int k = 0; k < count; ++k) {
-      if (drawn[static_cast<std::size_t>(k)]) continue;
-      if (!reorder || done + 1 == count) {  // nothing to weigh
-        pick = k;
-        break;
-      }
-      const RowChange& c = changes[static_cast<std::size_t>(k)];
-      const std::size_t cost =
-          term::move_cost(cursor_, offset_.row + c.row, offset_.col + c.first) +
-          term::colours_cost(colours_, grid.at(c.row, c.first).attr, options_.truecolor);
-      if (cost < pick_cost) {
-        pick = k;
-        pick_cost = cost;
-      }
+      RowChange& c = changes[static_cast<std::size_t>(k)];
+      c.start = term::move_target(offset_.row + c.row, offset_.col + c.first);
+      c.start_attr = grid.at(c.row, c.first).attr;
     }
-    drawn[static_cast<std::size_t>(pick)] = true;
-    const RowChange& c = changes[static_cast<std::size_t>(pick)];
-    draw_row(grid, c.row, c.first, c.last + 1, false, out);
+  }
+  for (int done = 0; done < count; ++done) {
+    int pick = done;  // the rows not drawn yet are done..count - 1, in the screen's order
+    if (reorder && done + 1 < count) {
+      std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
+      for (int k = done; k < count; ++k) {
+        const RowChange& c = changes[static_cast<std::size_t>(k)];
+        const std::size_t cost = term::move_cost(cursor_, c.start) +
+                                 term::colours_cost(colours_, c.start_attr, options_.truecolor);
+        if (cost < pick_cost) {
+          pick = k;
+          pick_cost = cost;
+        }
+      }
+      // The picked row moves to the front of the rest, which keep their order.
+      std::rotate(changes.begin() + done, changes.begin() + pick, changes.begin() + pick + 1);
+    }
+    const RowChange& c = changes[static_cast<std::size_t>(done)];
+    draw_row(grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1, out);
     std::memcpy(shown.row_cells(c.row), grid.row_cells(c.row), sizeof(Cell) * kScreenCols);
   }
 }
 
-// Pre: full, or shown_ holds what the terminal shows of row, which differs from grid only in
-// columns first to end - 1.
-void Renderer::draw_row(const CellGrid& grid, int row, int first, int end, bool full,
+// Pre: changed holds the columns where now differs from what the terminal shows of row (every
+// column when the terminal shows nothing known), none of them outside first to end - 1.
+void Renderer::draw_row(const Cell* now, int row, const ChangedCells& changed, int first, int end,
                         std::string& out) {
-  const Cell* now = grid.row_cells(row);
-  const Cell* was = full ? nullptr : shown_->row_cells(row);
-  const auto changed = [&](int c) { return full || !(now[c] == was[c]); };
-  int col = first;
-  while (col < end) {
-    if (!changed(col)) {
-      ++col;
-      continue;
-    }
-    move_to(grid, row, col, out);
+  char buf[kMaxRowBytes];
+  char* at = buf;
+  for (int col = changed.next(first); col < end; col = changed.next(col)) {
+    at = move_to(at, now, row, col);
     // Changed cells that follow one another are written without a move, a run of equal ones at
     // a time; an erased run ends the stretch, since ECH leaves the cursor where it was.
+    const int stretch_end = std::min(changed.next_unchanged(col), end);
     bool erased = false;
-    while (col < end && !erased && changed(col)) {
+    while (col < stretch_end && !erased) {
       // Text in the colours in force, each character unlike the next, is written as it stands:
       // the common case, taken a stretch at a time. A run of one character goes the long way,
-      // which weighs REP and erasing.
+      // which weighs REP and erasing, and so does a blank that an erase could run on from over
+      // the equal blanks after it.
       const int in_force = colours_.fore >= 0 && colours_.back >= 0
                                ? colours_.back << 4 | colours_.fore
                                : -1;  // matches no cell
-      int plain = 0;
-      for (int c = col; c < end && changed(c); ++c) {
-        const Cell here = now[c];
+      int plain = col;
+      for (; plain < stretch_end; ++plain) {
+        const Cell here = now[plain];
         if (here.attr != in_force || !is_plain_text(here.ch)) break;
-        if (c + 1 < end && now[c + 1] == here) {
-          if (changed(c + 1)) break;
-          // Erasing may run on over equal blanks that need no drawing: the long way weighs it.
-          if (here.ch == ' ' && options_.erase) break;
-        }
-        ++plain;
+        if (plain + 1 < end && now[plain + 1] == here &&
+            (plain + 1 < stretch_end || (here.ch == ' ' && options_.erase)))
+          break;
+        *at++ = static_cast<char>(here.ch);
       }
-      if (plain > 0) {
-        const std::size_t at = out.size();
-        out.resize(at + static_cast<std::size_t>(plain));
-        for (int i = 0; i < plain; ++i)
-          out[at + static_cast<std::size_t>(i)] = static_cast<char>(now[col + i].ch);
-        advance_cursor(plain);
-        col += plain;
+      if (plain > col) {
+        advance_cursor(plain - col);
+        col = plain;
         continue;
       }
       const Cell cell = now[col];
       int count = 1;
-      while (col + count < end && now[col + count] == cell && changed(col + count)) ++count;
-      if ((cell.attr & 15) != colours_.fore || (cell.attr >> 4) != colours_.back)
-        term::append_colours(out, colours_, cell.attr, options_.truecolor);
+      while (col + count < stretch_end && now[col + count] == cell) ++count;
+      at = term::put_colours(at, colours_, cell.attr, options_.truecolor);
       if (options_.erase && is_blank(cell.ch)) {
         // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
         int erase = count;
         for (int c = col + count; c < end && now[c] == cell; ++c) {
-          if (changed(c)) erase = c - col + 1;
+          if (changed.contains(c)) erase = c - col + 1;
         }
-        bool more = false;
-        for (int c = col + erase; c < end && !more; ++c) more = changed(c);
+        const bool more = changed.next(col + erase) < end;
         // A later change in the row costs a move over the erased blanks. Written out instead, the
         // blanks beyond an unchanged one would need another run.
         const std::size_t erase_cost = csi_count_cost(erase) + (more ? csi_count_cost(erase) : 0);
         if (erase_cost < put_cost(cell, count) ||
             (erase > count && erase_cost <= put_cost(cell, erase))) {
-          out += "\x1b[";
-          if (erase != 1) term::append_decimal(out, erase);
-          out += 'X';
+          at = put_csi_count(at, erase, 'X');
           col += erase;
           erased = true;
           continue;
         }
       }
-      if (count == 1) {
-        append_glyph(cell.ch, out);
-        advance_cursor(1);
-      } else {
-        put_cells(cell, count, out);
-      }
+      at = put_cells(at, cell, count);
       col += count;
     }
   }
+  out.append(buf, at);
 }
 
-void Renderer::move_to(const CellGrid& grid, int row, int col, std::string& out) {
+char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
   const int term_row = offset_.row + row;
   const int term_col = offset_.col + col;
-  if (cursor_.known && !cursor_.wrap_pending && cursor_.row == term_row && cursor_.col == term_col)
-    return;
+  const bool settled = cursor_.known && !cursor_.wrap_pending;
+  if (settled && cursor_.row == term_row && cursor_.col == term_col) return at;
   const term::Move move = term::plan_move(cursor_, term_row, term_col);
   // Over a short gap on the same row, writing the unchanged cells again may beat a move.
-  if (cursor_.known && !cursor_.wrap_pending && cursor_.row == term_row &&
-      cursor_.col >= offset_.col && cursor_.col < term_col &&
+  if (settled && cursor_.row == term_row && cursor_.col >= offset_.col && cursor_.col < term_col &&
       term_col - cursor_.col <= kMaxRewriteGap) {
-    const int first = cursor_.col - offset_.col;
-    const Cell* cells = grid.row_cells(row);
+    const int gap_first = cursor_.col - offset_.col;
     std::size_t rewrite = 0;
     bool same_colours = true;
-    for (int c = first; c < col && same_colours; ++c) {
-      same_colours = (cells[c].attr & 15) == colours_.fore && (cells[c].attr >> 4) == colours_.back;
-      rewrite += glyph_size(cells[c].ch);
+    for (int c = gap_first; c < col && same_colours; ++c) {
+      same_colours = colours_in_force(now[c].attr);
+      rewrite += glyph_size(now[c].ch);
     }
     if (same_colours && rewrite < move.cost) {
-      for (int c = first; c < col; ++c) append_glyph(cells[c].ch, out);
+      for (int c = gap_first; c < col; ++c) at = put_glyph(at, now[c].ch);
       cursor_.col = term_col;
-      return;
+      return at;
     }
   }
-  term::append_move(out, cursor_, move);
+  return term::put_move(at, cursor_, move);
 }
 
 std::size_t Renderer::put_cost(Cell cell, int count) const {
   const std::size_t size = glyph_size(cell.ch);
   const int rest = count - 1;
   const std::size_t plain = static_cast<std::size_t>(count) * size;
-  const bool may_repeat =
-      options_.repeat == Repeat::Any || (options_.repeat == Repeat::Ascii && size == 1);
-  if (!may_repeat || rest <= 0) return plain;
+  if (!may_repeat(size) || rest <= 0) return plain;
   return std::min(plain, size + 3 + term::decimal_digits(rest));
 }
 
-void Renderer::put_cells(Cell cell, int count, std::string& out) {
-  append_glyph(cell.ch, out);
+char* Renderer::put_glyph(char* at, std::uint8_t ch) const {
+  if (is_plain_text(ch)) {  // the same in UTF-8 and in the ASCII stand-ins
+    *at++ = static_cast<char>(ch);
+  } else if (!options_.utf8) {
+    *at++ = term::cp437_to_ascii(ch);
+  } else {
+    const std::string_view glyph = term::cp437_to_utf8(ch);
+    std::memcpy(at, glyph.data(), glyph.size());
+    at += glyph.size();
+  }
+  return at;
+}
+
+char* Renderer::put_cells(char* at, Cell cell, int count) {
+  char* const glyph = at;
+  at = put_glyph(at, cell.ch);
   const int rest = count - 1;
   if (rest > 0) {
-    const std::size_t size = glyph_size(cell.ch);
-    const std::size_t plain = static_cast<std::size_t>(rest) * size;
-    const std::size_t rep = 3 + term::decimal_digits(rest);
-    const bool may_repeat =
-        options_.repeat == Repeat::Any || (options_.repeat == Repeat::Ascii && size == 1);
-    if (may_repeat && rep < plain) {
-      out += "\x1b[";
-      term::append_decimal(out, rest);
-      out += 'b';
+    const std::size_t size = static_cast<std::size_t>(at - glyph);
+    if (may_repeat(size) &&
+        3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
+      // REP names its count even when it is 1.
+      *at++ = '\x1b';
+      *at++ = '[';
+      at = term::put_decimal(at, rest);
+      *at++ = 'b';
     } else {
-      for (int i = 0; i < rest; ++i) append_glyph(cell.ch, out);
+      for (int i = 0; i < rest; ++i) {
+        std::memcpy(at, glyph, size);
+        at += size;
+      }
     }
   }
   advance_cursor(count);
+  return at;
 }
 
 void Renderer::hide_cursor(std::string& out) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/terminal/cell_grid.h"
+#include "toolkit/terminal/changed_cells.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/cursor_motion.h"
 #include "toolkit/terminal/sgr_colours.h"
@@ -59,14 +60,34 @@ class Renderer {
   // frame.touched are compared with what the terminal shows, unless the terminal shows nothing
   // known yet.
   std::string render(const Frame& frame);
+  // As render, appending the bytes to out (the terminal's pending output).
+  void render(const Frame& frame, std::string& out);
 
   const RenderOptions& options() const { return options_; }
 
  private:
+  // Where a row differs from what the terminal shows. Set as each changed row is found, and
+  // left unset before: an array of them is made on every frame's path.
+  struct RowChange {
+    int row;
+    ChangedCells cells;
+    int first;  // the first and last changed columns
+    int last;
+    // Where drawing the row starts, and in which colours, for weighing the order of the rows:
+    // the part of the weighing that stays the same from step to step.
+    term::MoveTarget start;
+    std::uint8_t start_attr;
+  };
+
   void draw_changes(const Frame& frame, std::string& out);
-  void draw_row(const CellGrid& grid, int row, int first, int end, bool full, std::string& out);
-  void move_to(const CellGrid& grid, int row, int col, std::string& out);
-  void put_cells(Cell cell, int count, std::string& out);
+  // The row's changed cells from first to end - 1, appended to out in one piece.
+  void draw_row(const Cell* now, int row, const ChangedCells& changed, int first, int end,
+                std::string& out);
+  // The writers below put their bytes at `at`, in the buffer of the row being drawn, and return
+  // the end.
+  char* move_to(char* at, const Cell* now, int row, int col);
+  char* put_cells(char* at, Cell cell, int count);
+  char* put_glyph(char* at, std::uint8_t ch) const;
   // After count characters were written: a character in the last column leaves the cursor there,
   // waiting to wrap.
   void advance_cursor(int count) {
@@ -79,23 +100,13 @@ class Renderer {
   // The cost of sending count copies of cell as characters (with REP where allowed and shorter).
   std::size_t put_cost(Cell cell, int count) const;
   std::size_t glyph_size(std::uint8_t ch) const {
-    return options_.utf8 ? term::cp437_to_utf8(ch).size() : 1;
+    return ch >= ' ' && ch < 0x7f ? 1 : options_.utf8 ? term::cp437_to_utf8(ch).size() : 1;
   }
-  void append_glyph(std::uint8_t ch, std::string& out) const {
-    if (ch >= ' ' && ch < 0x7f) {  // the same in UTF-8 and in the ASCII stand-ins
-      out.push_back(static_cast<char>(ch));
-      return;
-    }
-    if (!options_.utf8) {
-      out.push_back(term::cp437_to_ascii(ch));
-      return;
-    }
-    const std::string_view glyph = term::cp437_to_utf8(ch);
-    if (glyph.size() == 1) {
-      out.push_back(glyph[0]);
-    } else {
-      out.append(glyph.data(), glyph.size());
-    }
+  bool may_repeat(std::size_t glyph_size) const {
+    return options_.repeat == Repeat::Any || (options_.repeat == Repeat::Ascii && glyph_size == 1);
+  }
+  bool colours_in_force(std::uint8_t attr) const {
+    return (attr & 15) == colours_.fore && (attr >> 4) == colours_.back;
   }
   void hide_cursor(std::string& out);
 

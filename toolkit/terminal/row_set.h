@@ -2,6 +2,7 @@
 // A set of screen rows, one bit a row: the rows that a frame may have changed since the frame
 // presented before it, so that the renderer compares those alone.
 
+#include <bit>
 #include <cstdint>
 
 namespace tk {
@@ -35,6 +36,11 @@ class RowSet {
     return *this;
   }
   constexpr void clear() { bits_ = 0; }
+  // Calls f(row) for each row in the set, top to bottom, skipping the rows not in it at no cost.
+  template <class F>
+  constexpr void for_each(F&& f) const {
+    for (std::uint32_t rest = bits_; rest != 0; rest &= rest - 1) f(std::countr_zero(rest));
+  }
   constexpr bool operator==(const RowSet&) const = default;
 
  private:

@@ -2,8 +2,11 @@
 // The 16 PC text colours as SGR sequences: the 16 ANSI colours by default, the exact VGA
 // palette as 24-bit colour where the terminal supports it.
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "toolkit/terminal/decimal_text.h"
 
 namespace tk::term {
 
@@ -24,11 +27,40 @@ struct ColourState {
   int back = -1;
 };
 
-// Appends one SGR that sets the colours of attr (back x 16 + fore), naming only the parts that
-// differ from state; nothing when both already match.
+// The most bytes one colour change takes: both colours as 24-bit, "ESC [ 38;2;r;g;b ; 48;2;r;g;b
+// m".
+inline constexpr std::size_t kMaxColoursBytes = 2 + 2 * 16 + 1 + 1;
+
+// Writes at `at` one SGR that sets the colours of attr (back x 16 + fore), naming only the parts
+// that differ from state, nothing when both already match; returns the end.
+char* put_colours(char* at, ColourState& state, std::uint8_t attr, bool truecolor);
+
+// Appends what put_colours writes.
 void append_colours(std::string& out, ColourState& state, std::uint8_t attr, bool truecolor);
 
-// The bytes append_colours would append.
-std::size_t colours_cost(const ColourState& state, std::uint8_t attr, bool truecolor);
+namespace colour_costs {
+
+// The bytes of one colour's SGR parameters as 24-bit ("38;2;r;g;b"), by PC colour.
+extern const std::array<std::uint8_t, 16> kTruecolourPart;
+
+// "3x"/"9x" (fore) or "4x"/"10x" (back), or the 24-bit form.
+inline std::size_t part(int pc_colour, bool back, bool truecolor) {
+  if (truecolor) return kTruecolourPart[static_cast<std::size_t>(pc_colour)];
+  return back && pc_colour >= 8 ? 3 : 2;
+}
+
+}  // namespace colour_costs
+
+// The bytes put_colours would write; inline, for weighing many rows' first colours.
+inline std::size_t colours_cost(const ColourState& state, std::uint8_t attr, bool truecolor) {
+  const int fore = attr & 15;
+  const int back = attr >> 4;
+  const bool set_fore = state.fore != fore;
+  const bool set_back = state.back != back;
+  if (!set_fore && !set_back) return 0;
+  return 3 + (set_fore ? colour_costs::part(fore, false, truecolor) : 0) +
+         (set_fore && set_back ? 1 : 0) +
+         (set_back ? colour_costs::part(back, true, truecolor) : 0);
+}
 
 }  // namespace tk::term
