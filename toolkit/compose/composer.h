@@ -6,6 +6,7 @@
 // controls, what lies above the windows (open drop-down lists, the control-box menu) and the
 // caret.
 
+#include <cstddef>
 #include <optional>
 
 #include "toolkit/compose/damage_region.h"
@@ -14,6 +15,7 @@
 
 namespace tk {
 
+class Control;
 class Form;
 class OverlayStack;
 class WindowManager;
@@ -43,8 +45,19 @@ class Composer {
   void drop_desktop_copy() { desktop_copy_.reset(); }
 
  private:
-  // Each draws only the cells inside area.
-  void draw_form(CellGrid& grid, const Form& form, const Rect& area) const;
+  // Where drawing an area starts: the topmost window whose client area holds it (everything
+  // beneath is hidden by the filled client area) and in it the topmost control that fills every
+  // cell of the area (its window's chrome and the controls beneath are hidden by it), if any.
+  struct Cover {
+    std::size_t window = 0;  // in the window manager's stack
+    const Control* control = nullptr;
+    bool hides_desktop = false;
+  };
+  Cover cover_of(const Rect& area) const;
+  // Each draws only the cells inside area. A form drawn from first starts with that control.
+  void draw_form(CellGrid& grid, const Form& form, const Rect& area,
+                 const Control* first = nullptr) const;
+  void draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const;
   // The desktop as last drawn and everything above it, inside area.
   void repaint(CellGrid& grid, const Rect& area) const;
   void place_caret(Frame& frame) const;

@@ -15,6 +15,7 @@ class ListBox : public ListControl {
   int top_index() const { return view_.top(); }
   void set_top_index(int index) { view_.scroll_to(index); }
   void draw(Painter& painter, const DrawContext& context) const override;
+  bool fills_its_rect() const override { return true; }
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
 

@@ -18,6 +18,7 @@ class TextBox : public Control {
   void set_sel_start(int position);
   bool border() const { return border_; }
   void draw(Painter& painter, const DrawContext& context) const override;
+  bool fills_its_rect() const override { return true; }
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   std::optional<std::pair<int, int>> caret() const override;

@@ -114,6 +114,9 @@ class Control {
 
   // --- Used by the toolkit itself ---
   virtual void draw(Painter& painter, const DrawContext& context) const = 0;
+  // True when draw() writes every cell of the control's rectangle whatever lies beneath it, so
+  // that a change inside it needs nothing beneath drawn first.
+  virtual bool fills_its_rect() const { return false; }
   // Labels and frames never take the focus.
   virtual bool can_take_focus() const { return true; }
   // The focused control sees the key after the key hooks; returns whether it used it.
