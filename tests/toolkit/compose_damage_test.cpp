@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ constexpr int kSteps = 4000;
 
 ControlDef in_frame(ControlDef d, std::string_view frame) {
   d.container = frame;
+  return d;
+}
+
+// A text box in a box of its own, three rows high.
+ControlDef bordered(ControlDef d, int width) {
+  d.border = true;
+  d.height = 3;
+  d.width = width;
   return d;
 }
 
@@ -68,7 +77,7 @@ class ComposeDamageTest : public ::testing::Test {
            {label("Note", 0, 1, "Middle window", 0),
             control(ControlKind::ListBox, "Lines", 1, 1, 6, 20, "", 1),
             control(ControlKind::PictureBox, "Picture", 1, 22, 5, 14, "", 2),
-            text_box("Field", 8, 1, 3)});
+            bordered(text_box("Field", 7, 1, 3), 12)});
     module("Front", Rect{10, 12, 7, 30},
            {label("Front", 0, 1, "Front window", 0), button("Go", 2, 1, "&Go", 1),
             option("One", 1, 12, "&One", 2, 1), option("Two", 2, 12, "&Two", 3, 0)});
@@ -136,7 +145,8 @@ class ComposeDamageTest : public ::testing::Test {
           l.add_item(word());
           return "list addition";
         }
-        l.set_list_index(static_cast<int>(rng() % (l.list_count() + 1)) - 1);
+        // Nothing selected is drawn otherwise (the caret's mark), and comes often enough.
+        l.set_list_index(rng() % 4 == 0 ? -1 : static_cast<int>(rng() % (l.list_count() + 1)) - 1);
         return "list index";
       }
       case 6:
@@ -170,18 +180,41 @@ class ComposeDamageTest : public ::testing::Test {
       case 11:
         form(rng() % 2 ? "Back" : "Middle").show();
         return "activation";
+      case 12: {
+        // What a control draws while it has the focus: the caret's mark in a list with nothing
+        // selected, the caret in a text box.
+        Control& c = any_control();
+        c.set_focus();
+        return "focus to " + c.name();
+      }
       default:
         return input();
     }
   }
 
   std::string input() {
-    static const Key keys[] = {Key::Down, Key::Up,   Key::Tab,   Key::PageDown, Key::Home,
-                               Key::End,  Key::Left, Key::Right, Key::Backspace};
-    switch (rng() % 4) {
+    static const Key keys[] = {Key::Down,   Key::Up,        Key::Tab,   Key::PageDown,
+                               Key::PageUp, Key::Home,      Key::End,   Key::Left,
+                               Key::Right,  Key::Backspace, Key::Delete};
+    switch (rng() % 5) {
       case 0:
         terminal.push_key(keys[rng() % (sizeof keys / sizeof keys[0])]);
         return "key";
+      case 4: {
+        // The wheel or a press on the scroll bar scrolls a list without touching its selection.
+        const Rect r = (rng() % 2 ? list() : lines()).screen_rect();
+        const int row = r.top + static_cast<int>(rng() % static_cast<unsigned>(r.height));
+        if (rng() % 2 == 0) {
+          terminal.click(row, r.right() - 1);
+          return "press on a scroll bar";
+        }
+        MouseEvent wheel;
+        wheel.action = rng() % 2 ? MouseAction::WheelUp : MouseAction::WheelDown;
+        wheel.row = row;
+        wheel.col = r.left + static_cast<int>(rng() % static_cast<unsigned>(r.width));
+        terminal.push_mouse(wheel);
+        return "wheel";
+      }
       case 1:
         terminal.push_text(std::string(1, static_cast<char>('a' + rng() % 26)));
         return "typing";
@@ -194,6 +227,8 @@ class ComposeDamageTest : public ::testing::Test {
         return "click";
     }
   }
+
+  void check_steps(int steps, const std::function<std::string()>& step);
 
   std::mt19937 rng{20261221};
 
@@ -225,14 +260,17 @@ std::string difference(const Frame& presented, const Frame& fresh) {
   return out;
 }
 
-TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
+// Runs steps changes, each followed by a frame, and checks every frame; step() makes one change
+// and says what it did.
+void ComposeDamageTest::check_steps(int steps, const std::function<std::string()>& step) {
   std::vector<std::string> history;
-  for (int step = 0; step < kSteps; ++step) {
+  for (int i = 0; i < steps; ++i) {
     try {
-      history.push_back(change());
+      history.push_back(step());
       run();
     } catch (const ScriptExhausted&) {
-      FAIL() << "a message box opened";
+      ADD_FAILURE() << "a message box opened";
+      return;
     }
     if (history.size() > 8) history.erase(history.begin());
     const std::string wrong =
@@ -240,9 +278,59 @@ TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
     if (!wrong.empty()) {
       std::string last;
       for (const std::string& h_line : history) last += "\n  " + h_line;
-      FAIL() << "step " << step << ":" << wrong << "\nlast steps:" << last;
+      ADD_FAILURE() << "step " << i << ":" << wrong << "\nlast steps:" << last;
+      return;
     }
   }
+}
+
+TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
+  check_steps(kSteps, [this] { return change(); });
+}
+
+// A list or a text box that has the focus marks less than its whole rectangle for most keys:
+// the two lines a selection moves between, the lines and the bar of a list that scrolls, the
+// text from the first column that changed. The steps here keep one of them focused and meet the
+// states that change what else it shows: nothing selected (the caret's mark in the border), a
+// text longer than its box (scrolled sideways), a list scrolled by window code.
+TEST_F(ComposeDamageTest, KeysInsideAFocusedListOrTextBox) {
+  struct Focusable {
+    const char* form;
+    const char* control;
+  };
+  static const Focusable focusable[] = {
+      {"Back", "List"}, {"Middle", "Lines"}, {"Back", "Input"}, {"Middle", "Field"}};
+  check_steps(kSteps, [this] {
+    switch (rng() % 10) {
+      case 0: {
+        const Focusable& f = focusable[rng() % 4];
+        form(f.form).show();
+        form(f.form).control(f.control).set_focus();
+        return std::string("focus to ") + f.control;
+      }
+      case 1: {
+        ListBox& l = rng() % 2 ? list() : lines();
+        l.set_list_index(-1);
+        return "nothing selected in " + l.name();
+      }
+      case 2: {
+        ListBox& l = rng() % 2 ? list() : lines();
+        l.set_top_index(static_cast<int>(rng() % static_cast<unsigned>(l.list_count() + 1)));
+        return "top index of " + l.name();
+      }
+      case 3:
+      case 4:
+        terminal.push_text(std::string(1 + rng() % 3, static_cast<char>('0' + rng() % 10)));
+        return std::string("typing");
+      default: {
+        static const Key keys[] = {Key::Down,      Key::Up,    Key::PageDown, Key::PageUp,
+                                   Key::Home,      Key::End,   Key::Left,     Key::Right,
+                                   Key::Backspace, Key::Delete};
+        terminal.push_key(keys[rng() % (sizeof keys / sizeof keys[0])]);
+        return std::string("key");
+      }
+    }
+  });
 }
 
 }  // namespace

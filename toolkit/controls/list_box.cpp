@@ -58,6 +58,17 @@ void ListBox::handle_line_mouse(const MouseInput& mouse) {
   }
 }
 
+void ListBox::selection_moved(int from, int to) const {
+  for (const int line : {from, to}) invalidate(Rect{1 + line - view_.top(), 1, 1, width() - 2});
+}
+
+void ListBox::view_moved() const {
+  // The lines and the scroll bar beside them; the caret's mark in the left border too while
+  // nothing is selected.
+  const int left = list_index() < 0 ? 0 : 1;
+  invalidate(Rect{1, left, visible_rows(), width() - left});
+}
+
 void ListBox::draw(Painter& painter, const DrawContext& context) const {
   const bool active = effectively_enabled();
   const std::uint8_t normal = make_attr(fore_color(), back_color());
@@ -67,7 +78,11 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
              : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
   const Rect whole{0, 0, height(), width()};
   painter.fill(whole, ' ', normal);
-  draw_field_border(painter, whole, normal, back_color(), context.elements);
+  // A change of the lines alone, the usual one, leaves the border as it is; the scroll bar,
+  // where there is one, covers the right border beside the lines.
+  const Rect inside{1, 1, visible_rows(), width() - (has_scroll_bar() ? 1 : 2)};
+  if (!painter.draws_within(inside))
+    draw_field_border(painter, whole, normal, back_color(), context.elements);
   view_.draw(painter, whole, {text_attr, inverse, active ? view_.selected() : -1}, context.elements,
              active);
   const int caret = view_.caret();

@@ -27,6 +27,8 @@ class ListBox : public ListControl {
 
  private:
   Rect list_area() const override { return Rect{0, 0, height(), width()}; }
+  void selection_moved(int from, int to) const override;
+  void view_moved() const override;
   void cleared() override { selecting_ = false; }
   void handle_line_mouse(const MouseInput& mouse);
 

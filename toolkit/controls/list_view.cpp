@@ -70,13 +70,25 @@ void ListView::clear() {
 
 bool ListView::select(int index) {
   const int clamped = count() == 0 ? -1 : std::clamp(index, -1, count() - 1);
+  const int was_selected = selected_;
+  const int was_highlighted = highlighted_;
+  const int was_caret = caret_;
   if (clamped >= 0) caret_ = clamped;
   const bool changed = clamped != selected_;
   selected_ = clamped;
   highlighted_ = clamped;
   // The one repaint below covers the scroll too.
-  bring_into_view(clamped);
-  host_.list_changed();
+  const bool scrolled = bring_into_view(clamped);
+  if (!scrolled && !changed && was_highlighted == clamped && was_caret == caret_) return false;
+  // Where nothing was or is selected, the caret's mark comes or goes as well.
+  const bool lines_only = was_selected >= 0 && clamped >= 0 && was_highlighted == was_selected;
+  if (!lines_only) {
+    host_.list_changed();
+  } else if (scrolled) {
+    host_.view_moved();
+  } else {
+    host_.selection_moved(was_selected, clamped);
+  }
   return changed;
 }
 
@@ -100,7 +112,7 @@ bool ListView::scroll_to(int top) {
 
 bool ListView::scroll_within(int top, int rows) {
   if (!move_top(top, rows)) return false;
-  host_.list_changed();
+  host_.view_moved();
   return true;
 }
 
@@ -112,7 +124,7 @@ bool ListView::move_top(int top, int rows) {
 }
 
 void ListView::scroll_into_view(int line) {
-  if (bring_into_view(line)) host_.list_changed();
+  if (bring_into_view(line)) host_.view_moved();
 }
 
 bool ListView::bring_into_view(int line) {

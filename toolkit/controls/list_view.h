@@ -30,6 +30,17 @@ class ListView {
     virtual Rect list_area() const = 0;
     // The lines, the selection, the highlight or the first line shown changed.
     virtual void list_changed() const = 0;
+    // Finer news, for a host that draws no more than it must; by default either is a
+    // list_changed(). The selection and the highlight moved together from line from to line to
+    // (both lines, the caret on to) and the view stayed where it was.
+    virtual void selection_moved(int from, int to) const {
+      (void)from;
+      (void)to;
+      list_changed();
+    }
+    // The first line shown moved, and the selection, the highlight and the caret perhaps with
+    // it; the lines themselves are the same.
+    virtual void view_moved() const { list_changed(); }
 
    protected:
     ~Host() = default;

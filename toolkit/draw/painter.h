@@ -75,6 +75,13 @@ class Painter {
   // A painter for a part of this one: origin moves by (row, col), clip shrinks to the part.
   Painter sub(Rect local) const;
 
+  // Whether every cell this painter can draw lies inside local: what lies outside it need not
+  // be drawn.
+  bool draws_within(const Rect& local) const {
+    const Rect screen{origin_row_ + local.top, origin_col_ + local.left, local.height, local.width};
+    return screen.intersect(clip_) == clip_;
+  }
+
   int origin_row() const { return origin_row_; }
   int origin_col() const { return origin_col_; }
   const Rect& clip() const { return clip_; }

@@ -166,6 +166,16 @@ void Control::invalidate() const {
   }
 }
 
+void Control::invalidate(const Rect& part) const {
+  if (draws_outside_itself()) {
+    app().invalidate();
+    return;
+  }
+  const Rect r = screen_rect();
+  const Rect on_screen{r.top + part.top, r.left + part.left, part.height, part.width};
+  app().invalidate(on_screen.intersect(visible_screen_rect()));
+}
+
 Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {
   if (!enabled()) {
     const std::uint8_t disabled =

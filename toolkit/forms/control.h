@@ -152,6 +152,8 @@ class Control {
   // Everything that changes what the screen shows calls this: the control's own cells are drawn
   // again.
   void invalidate() const;
+  // Only part (in the control's coordinates) changed.
+  void invalidate(const Rect& part) const;
   // While true, a change of the control may show outside its rectangle (an open drop-down list),
   // and the whole screen is drawn again.
   virtual bool draws_outside_itself() const { return false; }
