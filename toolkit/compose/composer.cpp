@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "toolkit/forms/paint_order.h"
 #include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
 #include "toolkit/windows/window_frame.h"
@@ -15,38 +14,49 @@ namespace tk {
 
 namespace {
 
-// The cells of c that its containers let show, and the screen cell of its (0, 0). A control
-// placed straight on the form, as most are, is worked out from the client area at hand.
+// Where c is drawn inside part of its form's client area (in screen cells): the cells of c that
+// show there, empty when none do, and the screen cell of its (0, 0). A control placed straight
+// on the form, as most are, is compared in the client area's own coordinates, without working
+// out where it lies on the screen unless it is drawn.
 struct Placement {
-  Rect shown;
-  int top;
-  int left;
+  Rect clip;
+  int top = 0;
+  int left = 0;
 };
-Placement placement(const Control& c, const Rect& client) {
-  if (c.container() == nullptr) {
-    const Rect r{client.top + c.top(), client.left + c.left(), c.height(), c.width()};
-    return {r.intersect(client), r.top, r.left};
+class Placer {
+ public:
+  Placer(const Rect& client, const Rect& part)
+      : client_(client),
+        part_(part.intersect(client)),
+        local_{part_.top - client.top, part_.left - client.left, part_.height, part_.width} {}
+  bool empty() const { return part_.empty(); }
+  Placement operator()(const Control& c) const {
+    if (c.container() == nullptr) {
+      if (c.top() >= local_.bottom() || c.top() + c.height() <= local_.top ||
+          c.left() >= local_.right() || c.left() + c.width() <= local_.left || !c.visible())
+        return {};
+      const Rect on_screen{client_.top + c.top(), client_.left + c.left(), c.height(), c.width()};
+      return {on_screen.intersect(part_), on_screen.top, on_screen.left};
+    }
+    const Rect clip = c.visible_screen_rect().intersect(part_);
+    if (clip.empty() || !c.effectively_visible()) return {};
+    const Rect r = c.screen_rect();
+    return {clip, r.top, r.left};
   }
-  const Rect r = c.screen_rect();
-  return {c.visible_screen_rect(), r.top, r.left};
-}
-
-bool shown_on(const Control& c) {
-  return c.container() == nullptr ? c.visible() : c.effectively_visible();
-}
-
-// Calls each(control) in paint order. Without containers the paint order is the control list
-// itself, and need not be built.
-template <class Each>
-void for_each_painted(const Form& form, Each each) {
-  const auto& controls = form.controls();
-  if (std::none_of(controls.begin(), controls.end(),
-                   [](const auto& c) { return c->container() != nullptr; })) {
-    for (const auto& c : controls) each(c.get());
-  } else {
-    for (Control* c : paint_order(form)) each(c);
+  // Whether c shows in every cell of the part.
+  bool covers(const Control& c) const {
+    if (c.container() == nullptr) {
+      return c.top() <= local_.top && c.top() + c.height() >= local_.bottom() &&
+             c.left() <= local_.left && c.left() + c.width() >= local_.right() && c.visible();
+    }
+    return c.visible_screen_rect().intersect(part_) == part_ && c.effectively_visible();
   }
-}
+
+ private:
+  Rect client_;
+  Rect part_;
+  Rect local_;
+};
 
 }  // namespace
 
@@ -66,22 +76,21 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area,
     if (with_shadow.intersect(area).empty()) return;
     draw_window(grid, form, elements_, is_active, area);
   }
-  const Rect client = form.client_screen_rect();
-  if (!client.overlaps(area)) return;
+  const Placer place(form.client_screen_rect(), area);
+  if (place.empty()) return;
+  const Control* focused = is_active ? form.active_control() : nullptr;
   bool reached = first == nullptr;
-  for_each_painted(form, [&](Control* c) {
+  for (const Control* c : form.painted()) {
     // The controls beneath first are hidden by it.
     if (!reached) {
-      if (c != first) return;
+      if (c != first) continue;
       reached = true;
     }
-    // Most controls lie outside a small change: the cheapest test goes first.
-    const Placement at = placement(*c, client);
-    if (!at.shown.overlaps(area) || !shown_on(*c)) return;
-    Painter painter(grid, at.top, at.left, at.shown.intersect(area));
-    const DrawContext context{elements_, is_active && form.active_control() == c, is_active};
-    c->draw(painter, context);
-  });
+    const Placement at = place(*c);
+    if (at.clip.empty()) continue;
+    Painter painter(grid, at.top, at.left, at.clip);
+    c->draw(painter, DrawContext{elements_, c == focused, is_active});
+  }
 }
 
 void Composer::place_caret(Frame& frame) const {
@@ -116,11 +125,10 @@ Composer::Cover Composer::cover_of(const Rect& area) const {
     if (r.height < 2 || r.width < 2 || client.intersect(area) != area) continue;
     // The topmost control that fills the area hides the client area and the controls beneath.
     const Control* top = nullptr;
-    const Rect form_client = form.client_screen_rect();
-    for_each_painted(form, [&](const Control* c) {
-      if (!c->fills_its_rect()) return;
-      if (placement(*c, form_client).shown.intersect(area) == area && shown_on(*c)) top = c;
-    });
+    const Placer place(form.client_screen_rect(), area);
+    for (const Control* c : form.painted()) {
+      if (place.covers(*c) && c->fills_its_rect()) top = c;
+    }
     return Cover{i, top, true};
   }
   return Cover{};

@@ -77,12 +77,17 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
       active ? normal
              : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
   const Rect whole{0, 0, height(), width()};
-  painter.fill(whole, ' ', normal);
+  const int rows = visible_rows();
   // A change of the lines alone, the usual one, leaves the border as it is; the scroll bar,
-  // where there is one, covers the right border beside the lines.
-  const Rect inside{1, 1, visible_rows(), width() - (has_scroll_bar() ? 1 : 2)};
-  if (!painter.draws_within(inside))
+  // where there is one, covers the right border beside the lines. The lines fill their rows.
+  const Rect inside{1, 1, rows, width() - (has_scroll_bar() ? 1 : 2)};
+  if (painter.draws_within(inside)) {
+    const int lines = std::clamp(list_count() - view_.top(), 0, rows);
+    painter.fill(Rect{1 + lines, 1, rows - lines, width() - 2}, ' ', normal);
+  } else {
+    painter.fill(whole, ' ', normal);
     draw_field_border(painter, whole, normal, back_color(), context.elements);
+  }
   view_.draw(painter, whole, {text_attr, inverse, active ? view_.selected() : -1}, context.elements,
              active);
   const int caret = view_.caret();

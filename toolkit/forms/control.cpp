@@ -41,6 +41,11 @@ Application& Control::app() const {
   return form_->app();
 }
 
+void Control::set_container(Control* container) {
+  container_ = container;
+  form_->containers_changed();
+}
+
 void Control::move(int top, int left, int height, int width) {
   top_ = top;
   left_ = left;

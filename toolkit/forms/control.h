@@ -53,7 +53,7 @@ class Control {
   Form& form() const { return *form_; }
   Application& app() const;
   Control* container() const { return container_; }  // nullptr: the form itself
-  void set_container(Control* container) { container_ = container; }
+  void set_container(Control* container);
 
   // Geometry in the container's interior, border included.
   int top() const { return top_; }

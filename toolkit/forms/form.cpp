@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "toolkit/application/application.h"
+#include "toolkit/forms/paint_order.h"
 
 namespace tk {
 
@@ -31,6 +32,7 @@ Form::~Form() {
   building_ = true;
   focus_ = nullptr;
   // Latest first; no control's destructor looks at its container or runs an event.
+  painted_.clear();
   while (!controls_.empty()) controls_.pop_back();
 }
 
@@ -116,6 +118,15 @@ std::vector<Control*> Form::array(std::string_view name) const {
 
 void Form::add_control(std::unique_ptr<Control> control) {
   controls_.push_back(std::move(control));
+  painted_valid_ = false;
+}
+
+const std::vector<Control*>& Form::painted() const {
+  if (!painted_valid_) {
+    painted_ = paint_order(*this);
+    painted_valid_ = true;
+  }
+  return painted_;
 }
 
 void Form::set_focus_to(Control* control) {
