@@ -406,6 +406,47 @@ TEST(InputDecoder, ReadyEventsNeedNoWaitAndMouseIsStampedWithArrival) {
   EXPECT_GT(d.timeout_ms(77), 0);
 }
 
+// A caller leaves the clock alone while awaits_time() is false, so it must hold whenever the
+// next answer depends on the time.
+TEST(InputDecoder, AwaitsTimeExactlyWhileBytesWaitForTheirEnd) {
+  const struct {
+    std::string name;
+    std::string bytes;
+    bool awaits;
+  } cases[] = {
+      {"nothing fed", "", false},
+      {"whole keys, not yet taken", "ab\x1b[A", false},
+      {"lone ESC", "\x1b", true},
+      {"half a CSI sequence", "a\x1b[1;", true},
+      {"half a UTF-8 character", "\xc3", true},
+      {"paste without its end marker", "\x1b[200~text", true},
+      {"whole paste", "\x1b[200~text\x1b[201~", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputDecoder d;
+    if (!c.bytes.empty()) d.feed(c.bytes, 10);
+    EXPECT_EQ(d.awaits_time(), c.awaits);
+  }
+  InputDecoder d;
+  d.feed("\x1b", 0);
+  ASSERT_EQ(d.next(InputDecoder::kEscapeTimeoutMs), std::optional<Event>(key(Key::Escape)));
+  EXPECT_FALSE(d.awaits_time()) << "the ESC resolved by its timeout";
+}
+
+TEST(InputDecoder, EventsArrivingWhileOthersWaitKeepTheirOrder) {
+  InputDecoder d;
+  d.feed("ab", 0);
+  EXPECT_EQ(d.next(0), std::optional<Event>(ch('a')));
+  d.feed("c\x1b[B", 1);
+  EXPECT_EQ(d.next(1), std::optional<Event>(ch('b')));
+  d.feed("d", 2);
+  const auto rest = drain(d, 2);
+  EXPECT_EQ(rest, (std::vector<Event>{ch('c'), key(Key::Down), ch('d')})) << describe(rest);
+  d.feed("e", 3);
+  EXPECT_EQ(drain(d, 3), std::vector<Event>{ch('e')}) << "after the queue ran empty";
+}
+
 TEST(InputDecoder, GarbageStreamKeepsTheBufferBounded) {
   // An endless CSI without a final byte must neither hang nor grow the decoder.
   InputDecoder d;

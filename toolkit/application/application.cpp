@@ -47,6 +47,7 @@ Application::HandlerScope::~HandlerScope() {
 }
 
 void Application::destroy_doomed() {
+  if (doomed_.empty()) return;
   // A destructor may not run window code, but keep the scope closed while it runs anyway.
   ++scope_depth_;
   std::vector<std::unique_ptr<Form>> dying;

@@ -8,6 +8,16 @@
 
 namespace tk {
 
+namespace {
+
+// The main loop's batches end only when the input runs dry; made once, not for every key.
+const std::function<bool()>& never_done() {
+  static const std::function<bool()> done = [] { return false; };
+  return done;
+}
+
+}  // namespace
+
 void Application::start(std::string_view startup_form) {
   HandlerScope scope(*this);
   show(form(startup_form));
@@ -50,7 +60,7 @@ void Application::work_off(Event event, const std::function<bool()>& done) {
 void Application::run_until_idle() {
   try {
     std::optional<Event> event = terminal_.next_event(0);
-    if (event) work_off(std::move(*event), [] { return false; });
+    if (event) work_off(std::move(*event), never_done());
   } catch (const EndProgram&) {
   }
   present();
@@ -65,7 +75,7 @@ int Application::run(std::string_view startup_form) {
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
       std::optional<Event> event = terminal_.next_event(-1);
-      if (event) work_off(std::move(*event), [] { return false; });
+      if (event) work_off(std::move(*event), never_done());
     }
   } catch (const EndProgram&) {
   } catch (const ScriptExhausted&) {

@@ -102,10 +102,11 @@ void Dispatcher::dispatch_form_key(Form& form, const KeyEvent& key) {
 void Dispatcher::deliver_key(Form& form, Control& focused, const KeyEvent& key) {
   // The three stages go to the control that had the focus when the key arrived, even when a
   // hook moves the focus on: the key belongs to it.
-  int code = key_code_of(key);
-  if (focused.on_key_down && code != 0) {
-    focused.on_key_down(code, shift_state_of(key.mods));
-    if (code == 0 || form.building()) return;
+  if (focused.on_key_down) {
+    if (int code = key_code_of(key); code != 0) {
+      focused.on_key_down(code, shift_state_of(key.mods));
+      if (code == 0 || form.building()) return;
+    }
   }
   KeyEvent delivered = key;
   if (const std::optional<int> char_code = char_code_of(key)) {

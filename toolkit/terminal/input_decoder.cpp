@@ -9,8 +9,14 @@ namespace tk {
 void InputDecoder::feed(std::string_view bytes, std::uint64_t now_ms) {
   if (in_paste_ && paste_timed_out(now_ms)) end_paste_at_timeout();
   if (!in_paste_ && !pending_.empty() && timed_out(now_ms)) decode(true, now_ms);
-  pending_.append(bytes);
-  decode(false, now_ms);
+  if (pending_.empty()) {
+    // Most reads hold whole keys: they are decoded where they lie, and only an unfinished
+    // sequence at their end is kept.
+    pending_.assign(bytes.substr(decode_bytes(bytes, false, now_ms)));
+  } else {
+    pending_.append(bytes);
+    decode(false, now_ms);
+  }
   if (!pending_.empty()) pending_since_ = now_ms;
 }
 
@@ -20,8 +26,11 @@ std::optional<Event> InputDecoder::next(std::uint64_t now_ms) {
     decode(true, now_ms);
   }
   if (ready_.empty()) return std::nullopt;
-  Event ev = std::move(ready_.front());
-  ready_.pop_front();
+  std::optional<Event> ev(std::move(ready_[ready_head_++]));
+  if (ready_head_ == ready_.size()) {
+    ready_.clear();
+    ready_head_ = 0;
+  }
   return ev;
 }
 
@@ -47,19 +56,29 @@ bool InputDecoder::paste_timed_out(std::uint64_t now_ms) const {
 }
 
 void InputDecoder::decode(bool at_end, std::uint64_t now_ms) {
+  pending_.erase(0, decode_bytes(pending_, at_end, now_ms));
+}
+
+std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std::uint64_t now_ms) {
   std::size_t pos = 0;
-  while (pos < pending_.size()) {
+  while (pos < bytes.size()) {
     if (in_paste_) {
-      const std::size_t next = take_pasted(pos);
-      if (next == pos) break;  // the end marker may be arriving
-      pos = next;
+      const std::size_t used = take_pasted(bytes.substr(pos));
+      if (used == 0) break;  // the end marker may be arriving
+      pos += used;
       continue;
     }
     if (discarding_) {
-      pos = skip_discarded(pos);
+      pos += skip_discarded(bytes.substr(pos));
       continue;
     }
-    const term::ParseStep step = term::parse_input(std::string_view(pending_).substr(pos), at_end);
+    // A typed character or control key is one byte, and the commonest input by far.
+    if (const auto b = static_cast<std::uint8_t>(bytes[pos]); b < 0x80 && b != 0x1B) {
+      ready_.emplace_back(term::ascii_key(b));
+      ++pos;
+      continue;
+    }
+    term::ParseStep step = term::parse_input(bytes.substr(pos), at_end);
     if (step.incomplete) break;
     pos += step.consumed;
     discarding_ = step.overlong;
@@ -69,13 +88,12 @@ void InputDecoder::decode(bool at_end, std::uint64_t now_ms) {
       pasted_.clear();
       paste_since_ = now_ms;
     }
-    if (step.event) push(*step.event, now_ms);
+    if (step.event) push(std::move(*step.event), now_ms);
   }
-  pending_.erase(0, pos);
+  return pos;
 }
 
-std::size_t InputDecoder::take_pasted(std::size_t pos) {
-  const std::string_view rest = std::string_view(pending_).substr(pos);
+std::size_t InputDecoder::take_pasted(std::string_view rest) {
   const std::size_t marker = rest.find(term::kPasteEnd);
   // Without the marker, the bytes that could be its beginning wait for the next read.
   std::size_t text_size = marker;
@@ -98,9 +116,9 @@ std::size_t InputDecoder::take_pasted(std::size_t pos) {
       paste_overflowed_ = true;
     }
   }
-  if (marker == std::string_view::npos) return pos + text_size;
+  if (marker == std::string_view::npos) return text_size;
   end_paste();
-  return pos + marker + term::kPasteEnd.size();
+  return marker + term::kPasteEnd.size();
 }
 
 void InputDecoder::end_paste_at_timeout() {
@@ -121,11 +139,12 @@ void InputDecoder::end_paste() {
   pasted_.shrink_to_fit();
 }
 
-std::size_t InputDecoder::skip_discarded(std::size_t pos) {
+std::size_t InputDecoder::skip_discarded(std::string_view rest) {
   // Parameter and intermediate bytes belong to the sequence; a final byte ends it and goes
   // with it; anything else ends it and is decoded.
-  while (pos < pending_.size()) {
-    const auto b = static_cast<unsigned char>(pending_[pos]);
+  std::size_t pos = 0;
+  while (pos < rest.size()) {
+    const auto b = static_cast<unsigned char>(rest[pos]);
     if (b >= 0x20 && b <= 0x3F) {
       ++pos;
       continue;
@@ -137,7 +156,7 @@ std::size_t InputDecoder::skip_discarded(std::size_t pos) {
   return pos;
 }
 
-void InputDecoder::push(Event ev, std::uint64_t now_ms) {
+void InputDecoder::push(Event&& ev, std::uint64_t now_ms) {
   if (auto* mouse = std::get_if<MouseEvent>(&ev)) {
     mouse->time_ms = now_ms;
     if (mouse->action == MouseAction::Press) last_button_ = mouse->button;

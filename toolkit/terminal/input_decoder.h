@@ -7,10 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/terminal/event.h"
 
@@ -32,14 +32,23 @@ class InputDecoder {
   // or end an unfinished paste; 0 when events are ready or the wait is over; -1 when nothing is
   // pending.
   int timeout_ms(std::uint64_t now_ms) const;
+  // Bytes wait for their end (a lone ESC, a paste): only then do next() and timeout_ms() read
+  // the time they are given, so that a caller may leave the clock alone otherwise.
+  bool awaits_time() const { return in_paste_ || !pending_.empty(); }
+  // Nothing is decoded and nothing waits: next() has nothing to give, whatever the time.
+  bool idle() const { return ready_.empty() && !awaits_time(); }
 
  private:
   bool timed_out(std::uint64_t now_ms) const;
+  // Decodes pending_ and keeps what is left of it.
   void decode(bool at_end, std::uint64_t now_ms);
-  std::size_t skip_discarded(std::size_t pos);
-  void push(Event ev, std::uint64_t now_ms);
-  // Pre: inside a paste. Takes the pasted bytes from pos on; returns where decoding goes on.
-  std::size_t take_pasted(std::size_t pos);
+  // Decodes bytes from their start; returns how many were used up.
+  std::size_t decode_bytes(std::string_view bytes, bool at_end, std::uint64_t now_ms);
+  // The bytes at the start of rest that belong to an overlong sequence being dropped.
+  std::size_t skip_discarded(std::string_view rest);
+  void push(Event&& ev, std::uint64_t now_ms);
+  // Pre: inside a paste. Takes the pasted bytes at the start of rest; returns how many it used.
+  std::size_t take_pasted(std::string_view rest);
   bool paste_timed_out(std::uint64_t now_ms) const;
   void end_paste();
   void end_paste_at_timeout();
@@ -47,7 +56,10 @@ class InputDecoder {
   std::string pending_;  // an incomplete sequence, never longer than the longest accepted
   std::uint64_t pending_since_ = 0;
   bool discarding_ = false;  // inside the body of an overlong sequence
-  std::deque<Event> ready_;
+  // Decoded events from ready_head_ on; the vector is emptied (keeping its room) once all are
+  // taken, so that a key costs no allocation.
+  std::vector<Event> ready_;
+  std::size_t ready_head_ = 0;
   int last_button_ = 0;  // for releases that do not tell their button
 
   bool in_paste_ = false;

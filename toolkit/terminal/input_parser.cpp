@@ -102,23 +102,7 @@ ParseStep parse_text_char(std::string_view bytes, bool at_end) {
 // Pre: bytes[0] is not ESC.
 ParseStep parse_plain(std::string_view bytes, bool at_end) {
   const std::uint8_t b = byte_at(bytes, 0);
-  switch (b) {
-    case '\r':
-    case '\n':
-      return done(1, key(Key::Enter));
-    case '\t':
-      return done(1, key(Key::Tab));
-    case 0x08:
-    case 0x7F:
-      return done(1, key(Key::Backspace));
-    case 0x00:
-      return done(1, ctrl_char(' '));
-    default:
-      break;
-  }
-  if (b < 0x1B) return done(1, ctrl_char(static_cast<std::uint8_t>('a' + b - 1)));
-  if (b < 0x20) return done(1, ctrl_char(static_cast<std::uint8_t>('\\' + b - 0x1C)));
-  if (b < 0x7F) return done(1, KeyEvent{Key::Char, b, {}});
+  if (b < 0x80) return done(1, ascii_key(b));
   return parse_text_char(bytes, at_end);
 }
 
@@ -236,6 +220,26 @@ ParseStep parse_escape(std::string_view bytes, bool at_end) {
 }
 
 }  // namespace
+
+KeyEvent ascii_key(std::uint8_t b) {
+  switch (b) {
+    case '\r':
+    case '\n':
+      return key(Key::Enter);
+    case '\t':
+      return key(Key::Tab);
+    case 0x08:
+    case 0x7F:
+      return key(Key::Backspace);
+    case 0x00:
+      return ctrl_char(' ');
+    default:
+      break;
+  }
+  if (b < 0x1B) return ctrl_char(static_cast<std::uint8_t>('a' + b - 1));
+  if (b < 0x20) return ctrl_char(static_cast<std::uint8_t>('\\' + b - 0x1C));
+  return KeyEvent{Key::Char, b, {}};
+}
 
 std::string pasted_text(std::string_view bytes) {
   std::string text;

@@ -32,6 +32,10 @@ inline constexpr std::string_view kPasteEnd = "\x1b[201~";
 // A mouse release whose button the report does not tell (the X10 form) has button -1.
 ParseStep parse_input(std::string_view bytes, bool at_end);
 
+// The key of one byte that starts no sequence and no multi-byte character. Pre: b < 0x80 and b
+// is not ESC.
+KeyEvent ascii_key(std::uint8_t b);
+
 // The characters of pasted bytes as code-page-437 bytes: UTF-8 (or Latin-1) decoded as typed
 // text is, characters the code page lacks left out, control bytes kept as they are.
 std::string pasted_text(std::string_view bytes);

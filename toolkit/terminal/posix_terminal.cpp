@@ -104,7 +104,8 @@ void PosixTerminal::redraw() {
 }
 
 std::optional<Event> PosixTerminal::take_decoded() {
-  while (auto ev = decoder_.next(now_ms())) {
+  if (decoder_.idle()) return std::nullopt;
+  while (auto ev = decoder_.next(decoder_.awaits_time() ? now_ms() : 0)) {
     if (placement_.too_small) {
       // Ctrl+L is the one key a too-small terminal answers: the notice is drawn again over
       // whatever another process wrote. The screen's own keys wait for a screen.
@@ -125,23 +126,28 @@ std::optional<Event> PosixTerminal::take_decoded() {
 // kernel holds count as arrived) but sends nothing, so that a batch of events costs no writes;
 // the bells it rang go out with its frame or before the next wait.
 std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
-  const std::uint64_t start = now_ms();
+  // The clock is read only where an answer depends on it: a wait with a limit, or bytes that
+  // wait for their end.
+  const std::uint64_t start = timeout_ms > 0 ? now_ms() : 0;
   bool looked = false;
   for (;;) {
     if (auto ev = take_decoded()) return ev;
     if (exhausted_) return std::nullopt;
     if (timeout_ms != 0) flush();
-    const std::uint64_t now = now_ms();
+    const bool decoder_waits = decoder_.awaits_time();
+    const std::uint64_t now = timeout_ms > 0 || decoder_waits ? now_ms() : 0;
     int wait = -1;
     if (timeout_ms >= 0) {
-      const std::uint64_t elapsed = now - start;
+      const std::uint64_t elapsed = timeout_ms > 0 ? now - start : 0;
       if (elapsed >= static_cast<std::uint64_t>(timeout_ms) && looked) return std::nullopt;
       wait = elapsed >= static_cast<std::uint64_t>(timeout_ms)
                  ? 0
                  : static_cast<int>(static_cast<std::uint64_t>(timeout_ms) - elapsed);
     }
-    const int esc_wait = decoder_.timeout_ms(now);
-    if (esc_wait >= 0 && (wait < 0 || esc_wait < wait)) wait = esc_wait;
+    if (decoder_waits) {
+      const int esc_wait = decoder_.timeout_ms(now);
+      if (esc_wait >= 0 && (wait < 0 || esc_wait < wait)) wait = esc_wait;
+    }
 
     pollfd fds[2] = {{in_fd_, POLLIN, 0}, {term::wake_fd(), POLLIN, 0}};
     const int ready = poll(fds, 2, wait);
@@ -150,13 +156,16 @@ std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
       exhausted_ = true;
       continue;
     }
-    const term::SessionNews news = term::take_news();
-    if (news.resized || news.resumed) {
-      // Re-entering the screen hid the cursor.
-      if (news.resumed) renderer_.assume_cursor_hidden();
-      read_terminal_size();
-      redraw();
-      return RedrawEvent{};
+    // The wake pipe is drained only when a signal has left something in it.
+    if (fds[1].revents != 0 || term::news_waiting()) {
+      const term::SessionNews news = term::take_news();
+      if (news.resized || news.resumed) {
+        // Re-entering the screen hid the cursor.
+        if (news.resumed) renderer_.assume_cursor_hidden();
+        read_terminal_size();
+        redraw();
+        return RedrawEvent{};
+      }
     }
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) read_input();
   }
@@ -177,11 +186,15 @@ void PosixTerminal::read_input() {
 void PosixTerminal::flush() {
   if (out_.empty()) return;
   if (term::session_active()) {
-    sigset_t hold, old;
-    sigemptyset(&hold);
-    sigaddset(&hold, SIGTSTP);
-    sigaddset(&hold, SIGCONT);
-    sigaddset(&hold, SIGWINCH);
+    static const sigset_t hold = [] {
+      sigset_t set;
+      sigemptyset(&set);
+      sigaddset(&set, SIGTSTP);
+      sigaddset(&set, SIGCONT);
+      sigaddset(&set, SIGWINCH);
+      return set;
+    }();
+    sigset_t old;
     sigprocmask(SIG_BLOCK, &hold, &old);
     if (!term::write_all(out_fd_, out_.data(), out_.size())) exhausted_ = true;
     sigprocmask(SIG_SETMASK, &old, nullptr);

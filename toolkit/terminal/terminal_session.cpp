@@ -340,6 +340,10 @@ int wake_fd() {
   return g_wake_read.load();
 }
 
+bool news_waiting() {
+  return g_resized != 0 || g_resumed != 0;
+}
+
 SessionNews take_news() {
   const int fd = g_wake_read.load();
   if (fd >= 0) {

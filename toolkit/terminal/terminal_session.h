@@ -41,6 +41,8 @@ struct SessionNews {
   bool resumed = false;  // the screen was re-entered after a stop: everything must be redrawn
 };
 SessionNews take_news();
+// A resize or resume waits to be taken (cheaper than take_news when nothing happened).
+bool news_waiting();
 
 // Writes all of bytes to fd, retrying after partial writes and interruptions. Async-signal-safe.
 bool write_all(int fd, const char* bytes, unsigned long size);
