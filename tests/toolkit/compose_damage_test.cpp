@@ -29,10 +29,10 @@ ControlDef in_frame(ControlDef d, std::string_view frame) {
   return d;
 }
 
-// A text box in a box of its own, three rows high.
-ControlDef bordered(ControlDef d, int width) {
+// A text box in a box of its own; below three rows the text row is the border's top row.
+ControlDef bordered(ControlDef d, int width, int height = 3) {
   d.border = true;
-  d.height = 3;
+  d.height = height;
   d.width = width;
   return d;
 }
@@ -80,7 +80,8 @@ class ComposeDamageTest : public ::testing::Test {
             bordered(text_box("Field", 7, 1, 3), 12)});
     module("Front", Rect{10, 12, 7, 30},
            {label("Front", 0, 1, "Front window", 0), button("Go", 2, 1, "&Go", 1),
-            option("One", 1, 12, "&One", 2, 1), option("Two", 2, 12, "&Two", 3, 0)});
+            option("One", 1, 12, "&One", 2, 1), option("Two", 2, 12, "&Two", 3, 0),
+            bordered(text_box("Small", 3, 12, 4), 14, 2)});
     app().start("Back");
     for (const char* name : {"Middle", "Front"}) app().form(name).show();
     run();
@@ -298,12 +299,15 @@ TEST_F(ComposeDamageTest, KeysInsideAFocusedListOrTextBox) {
     const char* form;
     const char* control;
   };
-  static const Focusable focusable[] = {
-      {"Back", "List"}, {"Middle", "Lines"}, {"Back", "Input"}, {"Middle", "Field"}};
+  static const Focusable focusable[] = {{"Back", "List"},
+                                        {"Middle", "Lines"},
+                                        {"Back", "Input"},
+                                        {"Middle", "Field"},
+                                        {"Front", "Small"}};
   check_steps(kSteps, [this] {
     switch (rng() % 10) {
       case 0: {
-        const Focusable& f = focusable[rng() % 4];
+        const Focusable& f = focusable[rng() % (sizeof focusable / sizeof focusable[0])];
         form(f.form).show();
         form(f.form).control(f.control).set_focus();
         return std::string("focus to ") + f.control;

@@ -15,9 +15,9 @@ namespace tk {
 namespace {
 
 // Where c is drawn inside part of its form's client area (in screen cells): the cells of c that
-// show there, empty when none do, and the screen cell of its (0, 0). A control placed straight
-// on the form, as most are, is compared in the client area's own coordinates, without working
-// out where it lies on the screen unless it is drawn.
+// show there and the screen cell of its (0, 0). A control placed straight on the form, as most
+// are, is compared in the client area's own coordinates, without working out where it lies on
+// the screen unless it shows in the part.
 struct Placement {
   Rect clip;
   int top = 0;
@@ -30,18 +30,13 @@ class Placer {
         part_(part.intersect(client)),
         local_{part_.top - client.top, part_.left - client.left, part_.height, part_.width} {}
   bool empty() const { return part_.empty(); }
-  Placement operator()(const Control& c) const {
+  // Whether c shows in the part.
+  bool meets(const Control& c) const {
     if (c.container() == nullptr) {
-      if (c.top() >= local_.bottom() || c.top() + c.height() <= local_.top ||
-          c.left() >= local_.right() || c.left() + c.width() <= local_.left || !c.visible())
-        return {};
-      const Rect on_screen{client_.top + c.top(), client_.left + c.left(), c.height(), c.width()};
-      return {on_screen.intersect(part_), on_screen.top, on_screen.left};
+      return c.top() < local_.bottom() && local_.top < c.top() + c.height() &&
+             c.left() < local_.right() && local_.left < c.left() + c.width() && c.visible();
     }
-    const Rect clip = c.visible_screen_rect().intersect(part_);
-    if (clip.empty() || !c.effectively_visible()) return {};
-    const Rect r = c.screen_rect();
-    return {clip, r.top, r.left};
+    return c.visible_screen_rect().overlaps(part_) && c.effectively_visible();
   }
   // Whether c shows in every cell of the part.
   bool covers(const Control& c) const {
@@ -50,6 +45,15 @@ class Placer {
              c.left() <= local_.left && c.left() + c.width() >= local_.right() && c.visible();
     }
     return c.visible_screen_rect().intersect(part_) == part_ && c.effectively_visible();
+  }
+  // Pre: meets(c).
+  Placement place(const Control& c) const {
+    if (c.container() == nullptr) {
+      const Rect on_screen{client_.top + c.top(), client_.left + c.left(), c.height(), c.width()};
+      return {on_screen.intersect(part_), on_screen.top, on_screen.left};
+    }
+    const Rect r = c.screen_rect();
+    return {c.visible_screen_rect().intersect(part_), r.top, r.left};
   }
 
  private:
@@ -61,7 +65,7 @@ class Placer {
 }  // namespace
 
 void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area,
-                         const Control* first) const {
+                         const Cover* cover) const {
   const bool is_active = windows_.active() == &form;
   if (form.window_state() == WindowState::Minimized) {
     const int slot = windows_.icon_slot(form);
@@ -69,27 +73,28 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area,
       draw_icon(grid, form, slot, elements_, is_active, area);
     return;
   }
-  if (first == nullptr) {
+  if (cover == nullptr || !cover->filled) {
     const Rect window = window_rect(form);
     const Rect with_shadow{window.top, window.left, window.height + kShadowRows,
                            window.width + kShadowCols};
     if (with_shadow.intersect(area).empty()) return;
     draw_window(grid, form, elements_, is_active, area);
   }
-  const Placer place(form.client_screen_rect(), area);
-  if (place.empty()) return;
+  const Placer placer(form.client_screen_rect(), area);
+  if (placer.empty()) return;
   const Control* focused = is_active ? form.active_control() : nullptr;
-  bool reached = first == nullptr;
-  for (const Control* c : form.painted()) {
-    // The controls beneath first are hidden by it.
-    if (!reached) {
-      if (c != first) continue;
-      reached = true;
-    }
-    const Placement at = place(*c);
-    if (at.clip.empty()) continue;
+  const auto draw = [&](const Control& c) {
+    const Placement at = placer.place(c);
+    if (at.clip.empty()) return;
     Painter painter(grid, at.top, at.left, at.clip);
-    c->draw(painter, DrawContext{elements_, c == focused, is_active});
+    c.draw(painter, DrawContext{elements_, &c == focused, is_active});
+  };
+  if (cover != nullptr && cover->listed) {
+    for (std::size_t i = cover->count; i-- > 0;) draw(*cover->shown[i]);
+    return;
+  }
+  for (const Control* c : form.painted()) {
+    if (placer.meets(*c)) draw(*c);
   }
 }
 
@@ -102,20 +107,23 @@ void Composer::place_caret(Frame& frame) const {
   const Form* form = windows_.active();
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
   const Control* c = form->active_control();
-  if (c == nullptr || !c->effectively_visible()) return;
+  if (c == nullptr) return;
   const auto caret = c->caret();
   if (!caret) return;
-  const Rect r = c->screen_rect();
-  const int row = r.top + caret->first;
-  const int col = r.left + caret->second;
   // A window may reach past the screen's edge, and its caret with it.
-  if (!CellGrid::inside(row, col) || !c->visible_screen_rect().contains(row, col)) return;
+  const Placer placer(form->client_screen_rect(), kWholeScreen);
+  if (!placer.meets(*c)) return;
+  const Placement at = placer.place(*c);
+  const int row = at.top + caret->first;
+  const int col = at.left + caret->second;
+  if (!at.clip.contains(row, col)) return;
   frame.cursor_visible = true;
   frame.cursor_row = row;
   frame.cursor_col = col;
 }
 
 Composer::Cover Composer::cover_of(const Rect& area) const {
+  Cover cover;
   const std::vector<Form*>& stack = windows_.stack();
   for (std::size_t i = stack.size(); i-- > 0;) {
     const Form& form = *stack[i];
@@ -123,22 +131,38 @@ Composer::Cover Composer::cover_of(const Rect& area) const {
     const Rect r = window_rect(form);
     const Rect client{r.top + 1, r.left + 1, r.height - 2, r.width - 2};
     if (r.height < 2 || r.width < 2 || client.intersect(area) != area) continue;
-    // The topmost control that fills the area hides the client area and the controls beneath.
-    const Control* top = nullptr;
-    const Placer place(form.client_screen_rect(), area);
-    for (const Control* c : form.painted()) {
-      if (place.covers(*c) && c->fills_its_rect()) top = c;
+    cover.window = i;
+    cover.hides_desktop = true;
+    // Topmost first: the controls that show in the area down to the first that fills it, which
+    // hides the client area and the controls beneath.
+    const Placer placer(form.client_screen_rect(), area);
+    const std::vector<Control*>& painted = form.painted();
+    cover.listed = true;
+    for (auto it = painted.rbegin(); it != painted.rend(); ++it) {
+      const Control& c = **it;
+      if (!placer.meets(c)) continue;
+      if (cover.count == cover.shown.size()) {
+        cover.listed = false;
+      } else {
+        cover.shown[cover.count++] = &c;
+      }
+      if (placer.covers(c) && c.fills_its_rect()) {
+        cover.filled = true;
+        break;
+      }
     }
-    return Cover{i, top, true};
+    // Too many to list: the window's controls are walked again, from its client area up.
+    if (!cover.listed) cover.filled = false;
+    return cover;
   }
-  return Cover{};
+  return cover;
 }
 
 void Composer::draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const {
   const std::vector<Form*>& stack = windows_.stack();
   for (std::size_t i = cover.window; i < stack.size(); ++i) {
     if (!stack[i]->visible()) continue;
-    draw_form(grid, *stack[i], area, i == cover.window ? cover.control : nullptr);
+    draw_form(grid, *stack[i], area, i == cover.window && cover.hides_desktop ? &cover : nullptr);
   }
   overlays_.draw(grid, elements_, area);
 }

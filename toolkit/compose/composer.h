@@ -6,6 +6,7 @@
 // controls, what lies above the windows (open drop-down lists, the control-box menu) and the
 // caret.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -46,17 +47,24 @@ class Composer {
 
  private:
   // Where drawing an area starts: the topmost window whose client area holds it (everything
-  // beneath is hidden by the filled client area) and in it the topmost control that fills every
-  // cell of the area (its window's chrome and the controls beneath are hidden by it), if any.
+  // beneath is hidden by the filled client area), and in it the controls that show in the area,
+  // topmost first, down to the first that fills every cell of it (which hides the window's
+  // chrome, its client area and the controls beneath).
   struct Cover {
     std::size_t window = 0;  // in the window manager's stack
-    const Control* control = nullptr;
     bool hides_desktop = false;
+    // Whether shown holds every control of the window to draw; when more show in the area, the
+    // window is drawn in full.
+    bool listed = false;
+    // Whether the last of shown fills the area.
+    bool filled = false;
+    std::array<const Control*, 8> shown{};
+    std::size_t count = 0;
   };
   Cover cover_of(const Rect& area) const;
-  // Each draws only the cells inside area. A form drawn from first starts with that control.
+  // Each draws only the cells inside area. A form with a cover draws only what it lists.
   void draw_form(CellGrid& grid, const Form& form, const Rect& area,
-                 const Control* first = nullptr) const;
+                 const Cover* cover = nullptr) const;
   void draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const;
   // The desktop as last drawn and everything above it, inside area.
   void repaint(CellGrid& grid, const Rect& area) const;

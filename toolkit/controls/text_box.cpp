@@ -42,9 +42,26 @@ void TextBox::set_sel_start(int position) {
 }
 
 void TextBox::move_caret(int position) {
+  // Nothing shown changes unless the text scrolls, but a frame must follow to move the
+  // terminal's cursor: the text row is marked, never the border.
   caret_ = std::clamp(position, 0, static_cast<int>(text_.size()));
   scroll_to_caret();
-  invalidate();
+  invalidate(text_area());
+}
+
+void TextBox::edited(int from, int caret) {
+  const int was_scrolled = scroll_;
+  caret_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+  scroll_to_caret();
+  const Rect area = text_area();
+  if (scroll_ != was_scrolled) {
+    invalidate(area);
+    return;
+  }
+  // The first changed position is never right of the caret before or after, so the mark holds
+  // both carets too.
+  const int col = std::clamp(from - scroll_, 0, area.width);
+  invalidate(Rect{area.top, area.left + col, area.height, area.width - col});
 }
 
 void TextBox::scroll_to_caret() {
@@ -59,7 +76,12 @@ void TextBox::scroll_to_caret() {
 
 void TextBox::insert(char ch) {
   text_.insert(static_cast<std::size_t>(caret_), 1, ch);
-  move_caret(caret_ + 1);
+  edited(caret_, caret_ + 1);
+}
+
+void TextBox::erase_at(int position) {
+  text_.erase(static_cast<std::size_t>(position), 1);
+  edited(position, position);
 }
 
 bool TextBox::handle_key(const KeyEvent& key) {
@@ -69,26 +91,17 @@ bool TextBox::handle_key(const KeyEvent& key) {
       if (key.mods.alt || key.mods.ctrl) return false;
       if (key.ch == kBackspaceCode) {
         // A key press hook may turn a character into a backspace.
-        if (caret_ > 0) {
-          text_.erase(static_cast<std::size_t>(caret_ - 1), 1);
-          move_caret(caret_ - 1);
-        }
+        if (caret_ > 0) erase_at(caret_ - 1);
         return true;
       }
       if (key.ch < ' ' || key.ch == kDeleteCode) return false;
       insert(static_cast<char>(key.ch));
       return true;
     case Key::Backspace:
-      if (caret_ > 0) {
-        text_.erase(static_cast<std::size_t>(caret_ - 1), 1);
-        move_caret(caret_ - 1);
-      }
+      if (caret_ > 0) erase_at(caret_ - 1);
       return true;
     case Key::Delete:
-      if (caret_ < length) {
-        text_.erase(static_cast<std::size_t>(caret_), 1);
-        move_caret(caret_);
-      }
+      if (caret_ < length) erase_at(caret_);
       return true;
     case Key::Left:
       move_caret(caret_ - 1);
@@ -130,12 +143,20 @@ void TextBox::draw(Painter& painter, const DrawContext& context) const {
           ? normal
           : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
   const Rect whole{0, 0, height(), width()};
-  painter.fill(whole, ' ', normal);
-  if (border_) draw_field_border(painter, whole, normal, back_color(), context.elements);
   const Rect area = text_area();
   const std::string_view shown =
       std::string_view(text_).substr(std::min(text_.size(), static_cast<std::size_t>(scroll_)),
                                      static_cast<std::size_t>(std::max(0, area.width)));
+  // A change of the text alone, the usual one, leaves the border as it is. The text row lies
+  // clear of the border unless the box is too small to hold both.
+  const bool text_row_apart = !border_ || area.top == 1;
+  if (text_row_apart && painter.draws_within(area)) {
+    const int length = static_cast<int>(shown.size());
+    painter.fill_row(area.top, area.left + length, area.width - length, ' ', normal);
+  } else {
+    painter.fill(whole, ' ', normal);
+    if (border_) draw_field_border(painter, whole, normal, back_color(), context.elements);
+  }
   painter.text(area.top, area.left, shown, text_attr);
 }
 

@@ -30,7 +30,11 @@ class TextBox : public Control {
  private:
   void scroll_to_caret();
   void move_caret(int position);
+  // The text changed from position from on and the caret goes to caret: marks the cells from
+  // there to the end of the text row, or the whole row when the text scrolls.
+  void edited(int from, int caret);
   void insert(char ch);
+  void erase_at(int position);
   std::string text_;
   int caret_ = 0;
   int scroll_ = 0;
