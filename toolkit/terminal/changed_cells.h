@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "toolkit/terminal/cell_grid.h"
+#include "toolkit/terminal/cell_words.h"
 
 namespace tk {
 
@@ -66,24 +67,14 @@ class ChangedCells {
   }
 
  private:
-  // Cells 4 w to 4 w + 3 of row as one word, the first cell in the low 16 bits.
-  static std::uint64_t word(const Cell* row, int w) {
-    static_assert(sizeof(Cell) == 2, "a cell is one 16-bit lane of a word");
-    static_assert(std::endian::native == std::endian::little, "the first cell is the low lane");
-    std::uint64_t bits;
-    std::memcpy(&bits, row + 4 * w, sizeof bits);
-    return bits;
-  }
+  static std::uint64_t word(const Cell* row, int w) { return cell_words::load(row + 4 * w); }
 
-  // One bit for each of the four 16-bit lanes of x that is not zero, the lowest lane first.
+  // One bit for each of the four lanes of x that is not zero, the lowest lane first: the lanes'
+  // top bits (15, 31, 47, 63), shifted to 0, 16, 32 and 48, land in bits 48 to 51 of the
+  // product; the other partial products fall below bit 48 or beyond bit 63.
   static unsigned differing_lanes(std::uint64_t x) {
-    constexpr std::uint64_t kLow15 = 0x7FFF'7FFF'7FFF'7FFF;
-    // A lane's top bit ends up set when any of its bits is: the sum carries into it from the
-    // low fifteen, or it was set already; no carry crosses into the next lane.
-    const std::uint64_t tops = (((x & kLow15) + kLow15) | x) & ~kLow15;
-    // The tops (bits 15, 31, 47, 63), shifted to 0, 16, 32 and 48, land in bits 48 to 51 of the
-    // product; the other partial products fall below bit 48 or beyond bit 63.
-    return static_cast<unsigned>(((tops >> 15) * 0x0001'0002'0004'0008) >> 48);
+    return static_cast<unsigned>(((cell_words::nonzero_lanes(x) >> 15) * 0x0001'0002'0004'0008) >>
+                                 48);
   }
 
   static int next_in(const std::uint64_t (&words)[2], int col) {

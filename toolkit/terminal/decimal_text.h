@@ -15,6 +15,16 @@ inline std::size_t decimal_digits(int n) {
 // Writes n at `at` and returns the end: sequences are built in place, a few bytes at a time.
 // Pre: 0 <= n < 100000.
 inline char* put_decimal(char* at, int n) {
+  // Rows, columns and counts within a row: one or two digits, mostly.
+  if (n < 10) {
+    *at = static_cast<char>('0' + n);
+    return at + 1;
+  }
+  if (n < 100) {
+    at[0] = static_cast<char>('0' + n / 10);
+    at[1] = static_cast<char>('0' + n % 10);
+    return at + 2;
+  }
   char* const end = at + decimal_digits(n);
   char* digit = end;
   do {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
+#include "toolkit/terminal/cell_words.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/decimal_text.h"
 
@@ -26,10 +28,11 @@ static_assert(kScreenCols < 100);
 // A row is built in a buffer on the stack and appended to the frame's bytes at once: growing a
 // string by each small sequence costs more than working out the sequence. Each changed cell
 // adds at most a move (or a rewrite, chosen only when shorter), a colour change, and a glyph of
-// up to three bytes or a REP or ECH, so a row never needs more than this.
+// up to three bytes or a REP or ECH, so a row never needs more than this (and text is written
+// four characters at a time, a few past its end at worst).
 constexpr std::size_t kMaxCellBytes =
     term::kMaxMoveBytes + term::kMaxColoursBytes + 3 + kMaxCountBytes;
-constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes;
+constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes + cell_words::kCells;
 
 // Printable ASCII: the same byte in UTF-8 and in the ASCII stand-ins. A single blank costs one
 // byte written and three erased, so it is written as it stands too.
@@ -48,6 +51,47 @@ char* put_csi_count(char* at, int n, char final_byte) {
   if (n != 1) at = term::put_decimal(at, n);
   *at++ = final_byte;
   return at;
+}
+
+// Writes the text from col on that goes as it stands (see draw_row) and returns where it stops.
+// Pre: the cells col to stretch_end - 1 all changed, and none from end on; `at` has room for
+// cell_words::kCells bytes more than the text.
+int put_plain_text(char*& at, const Cell* now, int col, int stretch_end, int end, int in_force,
+                   bool erase) {
+  namespace words = cell_words;
+  if (in_force < 0) return col;  // no cell is in colours not known
+  // Four cells at a time while the cell after the four is in the stretch too: then a cell equal
+  // to the next one always ends the text (it starts a run of two).
+  const std::uint64_t in_force_attrs =
+      (static_cast<std::uint64_t>(in_force) << 8) * words::kLaneOnes;
+  while (col + words::kCells < stretch_end) {
+    const std::uint64_t four = words::load(now + col);
+    // The top bit of each lane whose cell ends the text: in other colours, not printable ASCII,
+    // or equal to the next cell.
+    const std::uint64_t stops =
+        words::nonzero_lanes((four & ~words::kCharacters) ^ in_force_attrs) |
+        (~words::characters_within(four, ' ', 0x7f) & words::kLaneTops) |
+        words::zero_lanes(four ^ words::load(now + col + 1));
+    // All four characters go in; those from the first stop on are written over by what follows.
+    const std::uint32_t text = words::characters(four);
+    std::memcpy(at, &text, sizeof text);
+    if (stops != 0) {
+      const int taken = std::countr_zero(stops) / 16;
+      at += taken;
+      return col + taken;
+    }
+    at += words::kCells;
+    col += words::kCells;
+  }
+  for (; col < stretch_end; ++col) {
+    const Cell here = now[col];
+    if (here.attr != in_force || !is_plain_text(here.ch)) break;
+    if (col + 1 < end && now[col + 1] == here &&
+        (col + 1 < stretch_end || (here.ch == ' ' && erase)))
+      break;
+    *at++ = static_cast<char>(here.ch);
+  }
+  return col;
 }
 
 // The characters that look like an erased cell: the space, and the null byte, shown as one.
@@ -197,15 +241,7 @@ void Renderer::draw_row(const Cell* now, int row, const ChangedCells& changed, i
       const int in_force = colours_.fore >= 0 && colours_.back >= 0
                                ? colours_.back << 4 | colours_.fore
                                : -1;  // matches no cell
-      int plain = col;
-      for (; plain < stretch_end; ++plain) {
-        const Cell here = now[plain];
-        if (here.attr != in_force || !is_plain_text(here.ch)) break;
-        if (plain + 1 < end && now[plain + 1] == here &&
-            (plain + 1 < stretch_end || (here.ch == ' ' && options_.erase)))
-          break;
-        *at++ = static_cast<char>(here.ch);
-      }
+      const int plain = put_plain_text(at, now, col, stretch_end, end, in_force, options_.erase);
       if (plain > col) {
         advance_cursor(plain - col);
         col = plain;
@@ -300,9 +336,9 @@ char* Renderer::put_cells(char* at, Cell cell, int count) {
       at = term::put_decimal(at, rest);
       *at++ = 'b';
     } else {
+      // Byte by byte: a glyph is one to three bytes, too few for a call to memcpy.
       for (int i = 0; i < rest; ++i) {
-        std::memcpy(at, glyph, size);
-        at += size;
+        for (std::size_t b = 0; b < size; ++b) *at++ = glyph[b];
       }
     }
   }
