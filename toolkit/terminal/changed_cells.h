@@ -30,14 +30,18 @@ class ChangedCells {
   }
 
   // The columns where rows now and was (kScreenCols cells each) differ, four cells (one 8-byte
-  // word) at a time, from the first differing word to the last. Pre: the rows differ.
+  // word) at a time, from the first differing word to the last; none when the rows are equal.
   static ChangedCells between(const Cell* now, const Cell* was) {
     constexpr int kWords = kScreenCols / 4, kWordsInLow = 16;
+    ChangedCells s;
     int first = 0;
-    while (word(now, first) == word(was, first)) ++first;
+    while (first < kWords && word(now, first) == word(was, first)) ++first;
+    if (first == kWords) {
+      s.words_[0] = s.words_[1] = 0;
+      return s;
+    }
     int last = kWords - 1;
     while (word(now, last) == word(was, last)) --last;
-    ChangedCells s;
     std::uint64_t low = 0, high = 0;
     for (int w = first; w <= last && w < kWordsInLow; ++w)
       low |= std::uint64_t{differing_lanes(word(now, w) ^ word(was, w))} << (4 * w);

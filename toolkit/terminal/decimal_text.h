@@ -8,7 +8,7 @@
 namespace tk::term {
 
 // Pre: 0 <= n < 100000.
-inline std::size_t decimal_digits(int n) {
+constexpr std::size_t decimal_digits(int n) {
   return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5;
 }
 

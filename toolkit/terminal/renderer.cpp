@@ -40,11 +40,6 @@ bool is_plain_text(std::uint8_t ch) {
   return ch >= ' ' && ch < 0x7f;
 }
 
-// "ESC [ n X" with n left out when it is 1.
-std::size_t csi_count_cost(int n) {
-  return 3 + (n == 1 ? 0 : term::decimal_digits(n));
-}
-
 char* put_csi_count(char* at, int n, char final_byte) {
   *at++ = '\x1b';
   *at++ = '[';
@@ -173,11 +168,11 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     if (row >= kScreenRows) return;
     const Cell* now = grid.row_cells(row);
     const Cell* was = shown.row_cells(row);
-    // Most touched rows are unchanged; a block compare says so soonest.
-    if (std::memcmp(now, was, sizeof(Cell) * kScreenCols) == 0) return;
-    RowChange& c = changes[static_cast<std::size_t>(count++)];
-    c.row = row;
+    RowChange& c = changes[static_cast<std::size_t>(count)];
     c.cells = ChangedCells::between(now, was);
+    if (c.cells.empty()) return;
+    ++count;
+    c.row = row;
     c.first = c.cells.first();
     c.last = c.cells.last();
   });
@@ -223,7 +218,7 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
 
 // Pre: changed holds the columns where now differs from what the terminal shows of row (every
 // column when the terminal shows nothing known), none of them outside first to end - 1.
-void Renderer::draw_row(const Cell* now, int row, const ChangedCells& changed, int first, int end,
+void Renderer::draw_row(const Cell* now, int row, ChangedCells changed, int first, int end,
                         std::string& out) {
   char buf[kMaxRowBytes];
   char* at = buf;
@@ -260,7 +255,8 @@ void Renderer::draw_row(const Cell* now, int row, const ChangedCells& changed, i
         const bool more = changed.next(col + erase) < end;
         // A later change in the row costs a move over the erased blanks. Written out instead, the
         // blanks beyond an unchanged one would need another run.
-        const std::size_t erase_cost = csi_count_cost(erase) + (more ? csi_count_cost(erase) : 0);
+        const std::size_t erase_cost =
+            term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
         if (erase_cost < put_cost(cell, count) ||
             (erase > count && erase_cost <= put_cost(cell, erase))) {
           at = put_csi_count(at, erase, 'X');

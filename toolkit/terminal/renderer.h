@@ -81,7 +81,7 @@ class Renderer {
 
   void draw_changes(const Frame& frame, std::string& out);
   // The row's changed cells from first to end - 1, appended to out in one piece.
-  void draw_row(const Cell* now, int row, const ChangedCells& changed, int first, int end,
+  void draw_row(const Cell* now, int row, ChangedCells changed, int first, int end,
                 std::string& out);
   // The writers below put their bytes at `at`, in the buffer of the row being drawn, and return
   // the end.
