@@ -226,10 +226,7 @@ void ListView::draw(Painter& painter, const Rect& area, LineColours colours,
     const int line = top_ + r;
     if (line >= count()) break;
     const std::uint8_t a = line == colours.marked ? colours.marked_attr : colours.attr;
-    const std::string& s = lines_[static_cast<std::size_t>(line)];
-    const int length = std::min(text_width, static_cast<int>(s.size()));
-    painter.text(1 + r, 1, std::string_view(s).substr(0, static_cast<std::size_t>(length)), a);
-    painter.fill_row(1 + r, 1 + length, text_width - length, ' ', a);
+    painter.text_field(1 + r, 1, text_width, lines_[static_cast<std::size_t>(line)], a);
   }
   const VScrollBar bar = scroll_bar_in(area);
   if (bar.length > 0) bar.draw(painter, elements, enabled);

@@ -1,7 +1,10 @@
 #include "toolkit/draw/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstddef>
+#include <cstring>
 
 namespace tk {
 
@@ -11,16 +14,51 @@ Painter::Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip)
       origin_col_(origin_col),
       clip_(clip.intersect(Rect{0, 0, kScreenRows, kScreenCols})) {}
 
+namespace {
+
+// Writes s[from - start ..] into cells[from .. end) in attr, four cells a store where the byte
+// order allows: every frame writes the text of whole list lines.
+void put_text(Cell* cells, int start, int from, int end, std::string_view s, std::uint8_t attr) {
+  int c = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    static_assert(sizeof(Cell) == 2 && offsetof(Cell, ch) == 0 && offsetof(Cell, attr) == 1);
+    const std::uint64_t attrs = 0x0100010001000100ull * attr;
+    for (; c + 4 <= end; c += 4) {
+      std::uint32_t chars;
+      std::memcpy(&chars, s.data() + (c - start), sizeof chars);
+      std::uint64_t spread = chars;
+      spread = (spread | spread << 16) & 0x0000FFFF0000FFFFull;
+      spread = (spread | spread << 8) & 0x00FF00FF00FF00FFull;
+      spread |= attrs;
+      std::memcpy(static_cast<void*>(cells + c), &spread, sizeof spread);
+    }
+  }
+  for (; c < end; ++c)
+    cells[c] = Cell{static_cast<std::uint8_t>(s[static_cast<std::size_t>(c - start)]), attr};
+}
+
+}  // namespace
+
 void Painter::text(int row, int col, std::string_view s, std::uint8_t attr) {
   const int r = origin_row_ + row;
   if (r < clip_.top || r >= clip_.bottom()) return;
   const int start = origin_col_ + col;
   const int first = std::max(start, clip_.left);
   const int end = std::min(start + static_cast<int>(s.size()), clip_.right());
+  if (first < end) put_text(grid_->row_cells(r), start, first, end, s, attr);
+}
+
+void Painter::text_field(int row, int col, int width, std::string_view s, std::uint8_t attr) {
+  const int r = origin_row_ + row;
+  if (r < clip_.top || r >= clip_.bottom()) return;
+  const int start = origin_col_ + col;
+  const int first = std::max(start, clip_.left);
+  const int end = std::min(start + width, clip_.right());
+  const int text_end = std::min(end, start + static_cast<int>(s.size()));
   Cell* cells = grid_->row_cells(r);
-  for (int c = first; c < end; ++c) {
-    cells[c] = Cell{static_cast<std::uint8_t>(s[static_cast<std::size_t>(c - start)]), attr};
-  }
+  if (first < text_end) put_text(cells, start, first, text_end, s, attr);
+  const int blank = std::max(first, text_end);
+  if (blank < end) CellGrid::fill_cells(cells + blank, end - blank, Cell{' ', attr});
 }
 
 void Painter::fill(Rect local, std::uint8_t ch, std::uint8_t attr) {

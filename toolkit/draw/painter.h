@@ -64,6 +64,8 @@ class Painter {
     if (clip_.contains(r, c)) grid_->at(r, c) = Cell{ch, attr};
   }
   void text(int row, int col, std::string_view s, std::uint8_t attr);
+  // width cells from (row, col): s cut to width, then blanks, all in attr.
+  void text_field(int row, int col, int width, std::string_view s, std::uint8_t attr);
   void fill(Rect local, std::uint8_t ch, std::uint8_t attr);
   // count cells of one row from (row, col) rightwards: a line of a box, a field's face.
   void fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_t attr);

@@ -1,0 +1,80 @@
+// Text goes into the grid several cells at a time: whatever the length, the start and the clip,
+// the cells written are those the plain rule gives (character by character, inside the clip
+// only), and no cell beside them changes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/draw/painter.h"
+
+namespace tk {
+namespace {
+
+constexpr std::uint8_t kAttr = 0x1E;
+const Cell kUntouched{'#', 0x70};
+
+// What the cells of row 3 must hold after writing s at (row 3, col) through a painter whose
+// origin is (0, origin_col) and clip is clip: s, then blanks up to width (when width >= 0), in
+// kAttr, only inside the clip.
+CellGrid expected(const Rect& clip, int origin_col, int col, const std::string& s, int width) {
+  CellGrid grid;
+  grid.fill(kUntouched);
+  const int cells = width < 0 ? static_cast<int>(s.size()) : width;
+  for (int i = 0; i < cells; ++i) {
+    const int screen_col = origin_col + col + i;
+    if (!clip.contains(3, screen_col)) continue;
+    const char ch = i < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(i)] : ' ';
+    grid.at(3, screen_col) = Cell{static_cast<std::uint8_t>(ch), kAttr};
+  }
+  return grid;
+}
+
+std::string shown(const CellGrid& grid) {
+  std::string out;
+  for (int col = 0; col < kScreenCols; ++col) out += static_cast<char>(grid.at(3, col).ch);
+  return out;
+}
+
+TEST(PainterText, WritesWhatTheCellByCellRuleWrites) {
+  struct Clip {
+    const char* what;
+    Rect clip;
+  };
+  const Clip clips[] = {
+      {"the whole screen", kWholeScreen},
+      {"cut on the left", Rect{0, 13, kScreenRows, 60}},
+      {"cut on both sides", Rect{2, 11, 3, 7}},
+      {"at the screen's right edge", Rect{0, 70, kScreenRows, 10}},
+      {"leaving out the row", Rect{4, 0, 5, kScreenCols}},
+  };
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (const Clip& c : clips) {
+    for (int origin_col : {0, 9}) {
+      for (int col = -3; col <= 8; ++col) {
+        for (std::size_t length = 0; length <= 13; ++length) {
+          const std::string s = text.substr(0, length);
+          for (int width : {-1, 0, 5, 12, 70}) {
+            CellGrid grid;
+            grid.fill(kUntouched);
+            Painter painter(grid, 0, origin_col, c.clip);
+            if (width < 0) {
+              painter.text(3, col, s, kAttr);
+            } else {
+              painter.text_field(3, col, width, s, kAttr);
+            }
+            // text_field cuts the text at its width.
+            const std::string cut = width < 0 ? s : s.substr(0, static_cast<std::size_t>(width));
+            const CellGrid want = expected(c.clip, origin_col, col, cut, width);
+            ASSERT_TRUE(grid == want)
+                << c.what << ", origin " << origin_col << ", col " << col << ", length " << length
+                << ", width " << width << "\n  got  " << shown(grid) << "\n  want " << shown(want);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tk
