@@ -72,6 +72,8 @@ class ComposeDamageTest : public ::testing::Test {
             in_frame(control(ControlKind::CheckBox, "Check", 1, 1, 1, 16, "&Check", 4), "Box"),
             in_frame(label("Inner", 3, 1, "inside", 5), "Box"),
             control(ControlKind::ComboBox, "Combo", 11, 27, 1, 18, "", 6),
+            // Drawn after the list and over two of its lines.
+            control(ControlKind::Label, "Badge", 2, 20, 2, 4, "new", 0),
             button("Ok", 11, 1, "&Ok", 7)});
     module("Middle", Rect{6, 30, 12, 40},
            {label("Note", 0, 1, "Middle window", 0),
@@ -181,6 +183,13 @@ class ComposeDamageTest : public ::testing::Test {
       case 11:
         form(rng() % 2 ? "Back" : "Middle").show();
         return "activation";
+      case 13: {
+        // Controls come to lie over others, or no longer.
+        Control& c = any_control();
+        c.move(c.top() + static_cast<int>(rng() % 3) - 1,
+               c.left() + static_cast<int>(rng() % 5) - 2, c.height(), c.width());
+        return "move of " + c.name();
+      }
       case 12: {
         // What a control draws while it has the focus: the caret's mark in a list with nothing
         // selected, the caret in a text box.

@@ -104,6 +104,7 @@ class Application {
   void invalidate() { damage_.add_everything(); }
   // Only the screen cells of r changed; whatever lies above them is drawn again over them.
   void invalidate(const Rect& r) { damage_.add(r); }
+  void invalidate(const Rect& r, const Control& by) { damage_.add(r, &by); }
   // Draws what changed into the frame now (tests read it); the frame's touched rows gain the
   // rows drawn.
   const Frame& compose();

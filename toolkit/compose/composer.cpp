@@ -122,7 +122,7 @@ void Composer::place_caret(Frame& frame) const {
   frame.cursor_col = col;
 }
 
-Composer::Cover Composer::cover_of(const Rect& area) const {
+Composer::Cover Composer::cover_of(const Rect& area, const Control* marked_by) const {
   Cover cover;
   const std::vector<Form*>& stack = windows_.stack();
   for (std::size_t i = stack.size(); i-- > 0;) {
@@ -133,11 +133,19 @@ Composer::Cover Composer::cover_of(const Rect& area) const {
     if (r.height < 2 || r.width < 2 || client.intersect(area) != area) continue;
     cover.window = i;
     cover.hides_desktop = true;
+    const Placer placer(form.client_screen_rect(), area);
+    cover.listed = true;
+    // Most often the control whose own cells changed fills the area, and nothing is drawn over
+    // it: then it is all there is to draw.
+    if (marked_by != nullptr && &marked_by->form() == &form && placer.covers(*marked_by) &&
+        marked_by->fills_its_rect() && !form.drawn_over(*marked_by)) {
+      cover.shown[cover.count++] = marked_by;
+      cover.filled = true;
+      return cover;
+    }
     // Topmost first: the controls that show in the area down to the first that fills it, which
     // hides the client area and the controls beneath.
-    const Placer placer(form.client_screen_rect(), area);
     const std::vector<Control*>& painted = form.painted();
-    cover.listed = true;
     for (auto it = painted.rbegin(); it != painted.rend(); ++it) {
       const Control& c = **it;
       if (!placer.meets(c)) continue;
@@ -171,8 +179,8 @@ void Composer::draw_windows(CellGrid& grid, const Rect& area) const {
   draw_windows(grid, area, cover_of(area));
 }
 
-void Composer::repaint(CellGrid& grid, const Rect& area) const {
-  const Cover cover = cover_of(area);
+void Composer::repaint(CellGrid& grid, const Rect& area, const Control* marked_by) const {
+  const Cover cover = cover_of(area, marked_by);
   // The desktop changes only with the element table or its screen copy, and either repaints
   // everything: the one drawn last is still the desktop.
   if (!cover.hides_desktop) {
@@ -199,7 +207,7 @@ void Composer::compose(Frame& frame, const DamageRegion& damage) {
     frame.touched = RowSet::first(kScreenRows);
   } else {
     for (const Rect& area : damage) {
-      repaint(grid, area);
+      repaint(grid, area, damage.marked_by(&area));
       frame.touched.add_rows(area.top, area.bottom());
     }
   }

@@ -61,13 +61,14 @@ class Composer {
     std::array<const Control*, 8> shown{};
     std::size_t count = 0;
   };
-  Cover cover_of(const Rect& area) const;
+  // marked_by: the control that marked the area alone, if known.
+  Cover cover_of(const Rect& area, const Control* marked_by = nullptr) const;
   // Each draws only the cells inside area. A form with a cover draws only what it lists.
   void draw_form(CellGrid& grid, const Form& form, const Rect& area,
                  const Cover* cover = nullptr) const;
   void draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const;
   // The desktop as last drawn and everything above it, inside area.
-  void repaint(CellGrid& grid, const Rect& area) const;
+  void repaint(CellGrid& grid, const Rect& area, const Control* marked_by) const;
   void place_caret(Frame& frame) const;
 
   const WindowManager& windows_;

@@ -15,7 +15,7 @@ Rect covering(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void DamageRegion::add(Rect r) {
+void DamageRegion::add(Rect r, const Control* by) {
   if (everything_) return;
   r = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});
   if (r.empty()) return;
@@ -26,16 +26,25 @@ void DamageRegion::add(Rect r) {
       ++i;
       continue;
     }
-    if (held.intersect(r) == r) return;  // already covered
+    if (held.intersect(r) == r) {  // already covered
+      if (by_[i] != by) by_[i] = nullptr;
+      return;
+    }
     r = covering(r, held);
-    rects_[i] = rects_[--count_];
+    if (by_[i] != by) by = nullptr;
+    --count_;
+    rects_[i] = rects_[count_];
+    by_[i] = by_[count_];
     i = 0;
   }
   if (count_ == kMaxRects) {
     for (std::size_t i = 0; i < count_; ++i) r = covering(r, rects_[i]);
     count_ = 0;
+    by = nullptr;
   }
-  rects_[count_++] = r;
+  rects_[count_] = r;
+  by_[count_] = by;
+  ++count_;
 }
 
 }  // namespace tk

@@ -43,7 +43,7 @@ Application& Control::app() const {
 
 void Control::set_container(Control* container) {
   container_ = container;
-  form_->containers_changed();
+  form_->layout_changed();
 }
 
 void Control::move(int top, int left, int height, int width) {
@@ -51,6 +51,7 @@ void Control::move(int top, int left, int height, int width) {
   left_ = left;
   height_ = height;
   width_ = width;
+  form_->layout_changed();
   // What the control covered and what it holds, an open drop-down list among them, moved with
   // it: rare enough to draw the whole screen again.
   app().invalidate();
@@ -167,7 +168,7 @@ void Control::invalidate() const {
   if (draws_outside_itself()) {
     app().invalidate();
   } else {
-    app().invalidate(visible_screen_rect());
+    app().invalidate(visible_screen_rect(), *this);
   }
 }
 
@@ -178,7 +179,7 @@ void Control::invalidate(const Rect& part) const {
   }
   const Rect r = screen_rect();
   const Rect on_screen{r.top + part.top, r.left + part.left, part.height, part.width};
-  app().invalidate(on_screen.intersect(visible_screen_rect()));
+  app().invalidate(on_screen.intersect(visible_screen_rect()), *this);
 }
 
 Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {

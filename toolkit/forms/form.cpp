@@ -33,6 +33,7 @@ Form::~Form() {
   focus_ = nullptr;
   // Latest first; no control's destructor looks at its container or runs an event.
   painted_.clear();
+  uncovered_.clear();
   while (!controls_.empty()) controls_.pop_back();
 }
 
@@ -121,12 +122,35 @@ void Form::add_control(std::unique_ptr<Control> control) {
   painted_valid_ = false;
 }
 
+namespace {
+
+Rect rect_of(const Control& c) {
+  return Rect{c.top(), c.left(), c.height(), c.width()};
+}
+
+}  // namespace
+
 const std::vector<Control*>& Form::painted() const {
-  if (!painted_valid_) {
-    painted_ = paint_order(*this);
-    painted_valid_ = true;
+  if (painted_valid_) return painted_;
+  painted_ = paint_order(*this);
+  // What a container holds lies inside it, and what is drawn after a control on the form is
+  // either another such control or inside one: those alone are compared.
+  uncovered_.clear();
+  for (auto it = painted_.begin(); it != painted_.end(); ++it) {
+    const Control& c = **it;
+    if (c.container() != nullptr) continue;
+    const bool covered = std::any_of(it + 1, painted_.end(), [&](const Control* later) {
+      return later->container() == nullptr && rect_of(*later).overlaps(rect_of(c));
+    });
+    if (!covered) uncovered_.push_back(&c);
   }
+  painted_valid_ = true;
   return painted_;
+}
+
+bool Form::drawn_over(const Control& c) const {
+  painted();
+  return std::find(uncovered_.begin(), uncovered_.end(), &c) == uncovered_.end();
 }
 
 void Form::set_focus_to(Control* control) {

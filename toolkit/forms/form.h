@@ -77,9 +77,12 @@ class Form {
   // The elements of a control array in index order.
   std::vector<Control*> array(std::string_view name) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-  // The controls in the order they are drawn (see paint_order()), kept until a control is added
-  // or changes its container: every frame walks it.
+  // The controls in the order they are drawn (see paint_order()), kept until a control is added,
+  // moved or changes its container: every frame walks it.
   const std::vector<Control*>& painted() const;
+  // Whether a control drawn after c (shown or not) may cover some of c's cells; always true for
+  // a control inside a container.
+  bool drawn_over(const Control& c) const;
 
   // Focus.
   Control* active_control() const { return focus_; }
@@ -112,8 +115,8 @@ class Form {
   void control_became_unusable(Control& control);
   // Controls are added only while the form is being built.
   void add_control(std::unique_ptr<Control> control);
-  // A control moved into another container.
-  void containers_changed() { painted_valid_ = false; }
+  // A control moved, or into another container.
+  void layout_changed() { painted_valid_ = false; }
 
  private:
   Application* app_;
@@ -130,6 +133,8 @@ class Form {
   bool building_ = true;
   std::vector<std::unique_ptr<Control>> controls_;
   mutable std::vector<Control*> painted_;
+  // The controls on the form itself that no control drawn after them overlaps.
+  mutable std::vector<const Control*> uncovered_;
   mutable bool painted_valid_ = false;
   Control* focus_ = nullptr;
   // The control that holds the focus but has not had its got-focus event yet.
