@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "toolkit/draw/painter.h"
 
@@ -48,13 +49,17 @@ TEST(PainterText, WritesWhatTheCellByCellRuleWrites) {
       {"at the screen's right edge", Rect{0, 70, kScreenRows, 10}},
       {"leaving out the row", Rect{4, 0, 5, kScreenCols}},
   };
-  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  // Every length below one store of each width and on both sides of several.
+  std::vector<std::size_t> lengths;
+  for (std::size_t n = 0; n <= 13; ++n) lengths.push_back(n);
+  for (std::size_t n : {15, 16, 17, 31, 32, 33, 47, 60}) lengths.push_back(n);
   for (const Clip& c : clips) {
     for (int origin_col : {0, 9}) {
       for (int col = -3; col <= 8; ++col) {
-        for (std::size_t length = 0; length <= 13; ++length) {
+        for (std::size_t length : lengths) {
           const std::string s = text.substr(0, length);
-          for (int width : {-1, 0, 5, 12, 70}) {
+          for (int width : {-1, 0, 5, 12, 17, 40, 70}) {
             CellGrid grid;
             grid.fill(kUntouched);
             Painter painter(grid, 0, origin_col, c.clip);

@@ -221,8 +221,10 @@ bool ListView::scroll_by_mouse(const MouseInput& mouse) {
 void ListView::draw(Painter& painter, const Rect& area, LineColours colours,
                     const ScreenElements& elements, bool enabled) const {
   const int text_width = std::max(0, area.width - 2);
-  const int shown = rows_of(area);
-  for (int r = 0; r < shown; ++r) {
+  // Only the rows the painter can draw in: a selection that moves without scrolling draws one.
+  const int first_row = std::max(0, painter.clip().top - painter.origin_row() - 1);
+  const int end_row = std::min(rows_of(area), painter.clip().bottom() - painter.origin_row() - 1);
+  for (int r = first_row; r < end_row; ++r) {
     const int line = top_ + r;
     if (line >= count()) break;
     const std::uint8_t a = line == colours.marked ? colours.marked_attr : colours.attr;
