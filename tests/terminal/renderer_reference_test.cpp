@@ -105,16 +105,17 @@ void change(Frame& frame, std::mt19937& rng, int& list_top, int& selected) {
       }
       break;
     }
-    case 4: {  // text in one of the colours a selection move leaves in force: letters unlike
-               // their neighbours, now and then a doubled letter, a blank, or a character at an
-               // edge of printable ASCII
+    case 4: {  // text in one of the colours a selection move leaves in force: letters, runs of
+               // them, blanks, and characters at the edges of printable ASCII
       static constexpr std::uint8_t kAttrs[] = {0x70, 0x1F, 0x07};
       static constexpr std::uint8_t kOdd[] = {'~', 0x7f, 0x1f, ' ', '!', 0, 0xb0, 'z'};
       const int row = static_cast<int>(rng() % 25);
       const std::uint8_t attr = kAttrs[rng() % 3];
       const int left = static_cast<int>(rng() % 60);
+      std::uint8_t ch = 'a';
       for (int c = left; c < left + 8 + static_cast<int>(rng() % 24) && c < kScreenCols; ++c) {
-        const std::uint8_t ch = rng() % 5 == 0 ? kOdd[rng() % 8] : 'a' + c % 26;
+        // Half the time the character before again: runs of two, three and more.
+        if (rng() % 2 == 0) ch = rng() % 5 == 0 ? kOdd[rng() % 8] : 'a' + c % 26;
         frame.grid.at(row, c) = Cell{ch, attr};
       }
       frame.touched.add(row);

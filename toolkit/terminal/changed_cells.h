@@ -1,12 +1,10 @@
 #pragma once
-// Which cells of a row differ from what the terminal shows, one bit a column, so that the
-// renderer finds each stretch of changed cells with a few word operations instead of comparing
-// cells again at every step.
+// Which cells of a row differ from what the terminal shows, asked of the two rows themselves a
+// word of four cells at a time: the renderer looks for the next changed and the next unchanged
+// cell only where it draws, so nothing is worked out for the rest of the row.
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "toolkit/terminal/cell_grid.h"
 #include "toolkit/terminal/cell_words.h"
@@ -15,85 +13,75 @@ namespace tk {
 
 class ChangedCells {
  public:
-  static_assert(kScreenCols > 64 && kScreenCols < 128 && kScreenCols % 4 == 0,
-                "a row is two words of bits, searched four cells at a time");
-
   // Unset: for arrays filled in as the rows are found.
   ChangedCells() = default;
 
   // Every column of the row.
-  static ChangedCells all() {
-    ChangedCells s;
-    s.words_[0] = ~std::uint64_t{0};
-    s.words_[1] = (std::uint64_t{1} << (kScreenCols - 64)) - 1;
-    return s;
-  }
+  static ChangedCells all() { return ChangedCells(nullptr, nullptr, 0, kScreenCols - 1); }
 
-  // The columns where rows now and was (kScreenCols cells each) differ, four cells (one 8-byte
-  // word) at a time, from the first differing word to the last; none when the rows are equal.
+  // The columns where rows now and was (kScreenCols cells each) differ; none when they are equal.
+  // Both rows must stay as they are while the set is asked.
   static ChangedCells between(const Cell* now, const Cell* was) {
-    constexpr int kWords = kScreenCols / 4, kWordsInLow = 16;
-    ChangedCells s;
     int first = 0;
     while (first < kWords && word(now, first) == word(was, first)) ++first;
-    if (first == kWords) {
-      s.words_[0] = s.words_[1] = 0;
-      return s;
-    }
+    if (first == kWords) return ChangedCells(now, was, kScreenCols, -1);
     int last = kWords - 1;
     while (word(now, last) == word(was, last)) --last;
-    std::uint64_t low = 0, high = 0;
-    for (int w = first; w <= last && w < kWordsInLow; ++w)
-      low |= std::uint64_t{differing_lanes(word(now, w) ^ word(was, w))} << (4 * w);
-    for (int w = std::max(first, kWordsInLow); w <= last; ++w)
-      high |= std::uint64_t{differing_lanes(word(now, w) ^ word(was, w))}
-              << (4 * (w - kWordsInLow));
-    s.words_[0] = low;
-    s.words_[1] = high;
-    return s;
+    const int first_col = 4 * first + first_differing_lane(word(now, first) ^ word(was, first));
+    const int last_col = 4 * last + last_differing_lane(word(now, last) ^ word(was, last));
+    return ChangedCells(now, was, first_col, last_col);
   }
 
-  bool empty() const { return (words_[0] | words_[1]) == 0; }
-  bool contains(int col) const { return (words_[col >> 6] >> (col & 63) & 1) != 0; }
+  bool empty() const { return first_ > last_; }
   // Pre: not empty.
-  int first() const {
-    return words_[0] != 0 ? std::countr_zero(words_[0]) : 64 + std::countr_zero(words_[1]);
-  }
-  int last() const {
-    return words_[1] != 0 ? 127 - std::countl_zero(words_[1]) : 63 - std::countl_zero(words_[0]);
+  int first() const { return first_; }
+  int last() const { return last_; }
+  bool contains(int col) const {
+    return was_ == nullptr || (col >= first_ && col <= last_ && !(now_[col] == was_[col]));
   }
   // The first changed column from col on; kScreenCols when there is none.
-  int next(int col) const { return next_in(words_, col); }
+  int next(int col) const {
+    if (col > last_) return kScreenCols;
+    if (was_ == nullptr || col <= first_) return col < first_ ? first_ : col;
+    // A change lies at last_ at the latest, so the search stops there.
+    for (; col + cell_words::kCells <= kScreenCols; col += cell_words::kCells) {
+      const std::uint64_t differ = cell_words::load(now_ + col) ^ cell_words::load(was_ + col);
+      if (differ != 0) return col + std::countr_zero(differ) / 16;
+    }
+    while (now_[col] == was_[col]) ++col;
+    return col;
+  }
   // The first unchanged column from col on; kScreenCols when there is none.
   int next_unchanged(int col) const {
-    const std::uint64_t inverse[2] = {~words_[0], ~words_[1]};
-    return next_in(inverse, col);
+    if (was_ == nullptr) return kScreenCols;
+    if (col > last_ || col < first_) return col;
+    for (; col + cell_words::kCells <= kScreenCols; col += cell_words::kCells) {
+      const std::uint64_t same =
+          cell_words::zero_lanes(cell_words::load(now_ + col) ^ cell_words::load(was_ + col));
+      if (same != 0) return col + std::countr_zero(same) / 16;
+    }
+    while (col < kScreenCols && !(now_[col] == was_[col])) ++col;
+    return col;
   }
 
  private:
-  static std::uint64_t word(const Cell* row, int w) { return cell_words::load(row + 4 * w); }
+  static constexpr int kWords = kScreenCols / cell_words::kCells;
+  static_assert(kScreenCols % cell_words::kCells == 0);
 
-  // One bit for each of the four lanes of x that is not zero, the lowest lane first: the lanes'
-  // top bits (15, 31, 47, 63), shifted to 0, 16, 32 and 48, land in bits 48 to 51 of the
-  // product; the other partial products fall below bit 48 or beyond bit 63.
-  static unsigned differing_lanes(std::uint64_t x) {
-    return static_cast<unsigned>(((cell_words::nonzero_lanes(x) >> 15) * 0x0001'0002'0004'0008) >>
-                                 48);
+  ChangedCells(const Cell* now, const Cell* was, int first, int last)
+      : now_(now), was_(was), first_(first), last_(last) {}
+
+  static std::uint64_t word(const Cell* row, int w) {
+    return cell_words::load(row + cell_words::kCells * w);
   }
+  // Pre: x is not zero.
+  static int first_differing_lane(std::uint64_t x) { return std::countr_zero(x) / 16; }
+  static int last_differing_lane(std::uint64_t x) { return (63 - std::countl_zero(x)) / 16; }
 
-  static int next_in(const std::uint64_t (&words)[2], int col) {
-    if (col < 64) {
-      const std::uint64_t low = words[0] >> col;
-      if (low != 0) return col + std::countr_zero(low);
-      col = 64;
-    }
-    if (col >= kScreenCols) return kScreenCols;
-    const std::uint64_t high = words[1] >> (col - 64);
-    const int found = high != 0 ? col + std::countr_zero(high) : kScreenCols;
-    return found < kScreenCols ? found : kScreenCols;
-  }
-
-  std::uint64_t words_[2];  // columns 0-63, 64-127
+  const Cell* now_;
+  const Cell* was_;  // none: every column changed
+  int first_;
+  int last_;
 };
 
 }  // namespace tk
