@@ -68,14 +68,15 @@ Rect Control::screen_rect() const {
 }
 
 Rect Control::visible_screen_rect() const {
-  Rect clip = form_->client_screen_rect();
-  if (container_ != nullptr) {
-    const Rect outer = container_->screen_rect();
-    const Rect inner = container_->interior();
-    const Rect interior{outer.top + inner.top, outer.left + inner.left, inner.height, inner.width};
-    clip = container_->visible_screen_rect().intersect(interior);
+  if (container_ == nullptr) {
+    // Most controls lie on the form itself: its client area is asked once.
+    const Rect client = form_->client_screen_rect();
+    return Rect{client.top + top_, client.left + left_, height_, width_}.intersect(client);
   }
-  return screen_rect().intersect(clip);
+  const Rect outer = container_->screen_rect();
+  const Rect inner = container_->interior();
+  const Rect interior{outer.top + inner.top, outer.left + inner.left, inner.height, inner.width};
+  return screen_rect().intersect(container_->visible_screen_rect().intersect(interior));
 }
 
 void Control::set_caption(std::string_view caption) {

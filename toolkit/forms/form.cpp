@@ -72,14 +72,6 @@ void Form::set_window_state(WindowState state) {
   app_->invalidate();
 }
 
-Rect Form::screen_rect() const {
-  return Rect{top_, left_, height_, width_};
-}
-
-Rect Form::client_screen_rect() const {
-  return Rect{top_ + 1, left_ + 1, std::max(height_ - 2, 0), std::max(width_ - 2, 0)};
-}
-
 void Form::show() {
   app_->show(*this);
 }

@@ -5,6 +5,7 @@
 // A loaded window: its settings, its controls (built from the FormDef) and its focus. Forms are
 // created and destroyed only by the Application.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,8 +53,11 @@ class Form {
   WindowState window_state() const { return state_; }
   void set_window_state(WindowState state);
   // Screen rectangle of the whole window and of its interior (the client area).
-  Rect screen_rect() const;
-  Rect client_screen_rect() const;
+  Rect screen_rect() const { return Rect{top_, left_, height_, width_}; }
+  // Inline: every control asks it to find itself on the screen.
+  Rect client_screen_rect() const {
+    return Rect{top_ + 1, left_ + 1, std::max(height_ - 2, 0), std::max(width_ - 2, 0)};
+  }
 
   // Visibility and lifetime (the Application does the work).
   bool visible() const { return visible_; }
