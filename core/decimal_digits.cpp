@@ -92,6 +92,20 @@ DecimalDigits decimal_digits(double x) {
   form.negative = x < 0;
   const double magnitude = std::fabs(x);
 
+  // A whole number below 10^16 has at most 16 digits, all exact: nothing to round. The
+  // calculator's results mostly are such numbers, and this spares them the digit text.
+  if (magnitude < 1e16 && magnitude == std::floor(magnitude)) {
+    auto whole = static_cast<unsigned long long>(magnitude);
+    char reversed[kFormDigits];
+    int n = 0;
+    for (; whole != 0; whole /= 10) reversed[n++] = static_cast<char>('0' + whole % 10);
+    for (int i = 0; i < n; ++i) form.digits[static_cast<std::size_t>(i)] = reversed[n - 1 - i];
+    form.count = n;
+    form.exponent = n;
+    drop_trailing_zeros(form);
+    return form;
+  }
+
   // The correctly rounded 17-digit text decides the half-up rounding at 16 digits unless its last
   // digit is 5: only then can the exact value lie on the other side of the halfway point.
   char text[40];

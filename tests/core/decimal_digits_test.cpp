@@ -46,6 +46,30 @@ TEST(DecimalDigits, RoundsTheExactValueHalfUpAtTheSixteenthDigit) {
   }
 }
 
+// Whole numbers below 10^16 have every digit exact; from 10^16 on the 17th is rounded.
+TEST(DecimalDigits, WholeNumbersKeepTheirDigitsUpToSixteen) {
+  const std::vector<DigitCase> cases = {
+      {1, "1", 1},
+      {15, "15", 2},
+      {100, "1", 3},
+      {4500, "45", 4},
+      {9007199254740993.0, "9007199254740992", 16},  // 2^53 + 1 reads as 2^53
+      {9999999999999998.0, "9999999999999998", 16},
+      {1e16, "1", 17},
+      {12345678901234567.0, "1234567890123457", 17},  // the double is ...568
+      {99999999999999999.0, "1", 18},                 // the double is 10^17
+  };
+  for (const DigitCase& c : cases) {
+    for (const double sign : {1.0, -1.0}) {
+      SCOPED_TRACE(std::to_string(sign * c.value));
+      const core::DecimalDigits form = core::decimal_digits(sign * c.value);
+      EXPECT_EQ(digits_of(form), c.digits);
+      EXPECT_EQ(form.exponent, c.exponent);
+      EXPECT_EQ(form.negative, sign < 0);
+    }
+  }
+}
+
 TEST(DecimalDigits, ZeroHasNoDigitsAndNoSign) {
   for (const double zero : {0.0, -0.0}) {
     const core::DecimalDigits form = core::decimal_digits(zero);
