@@ -14,8 +14,8 @@ std::string plain_text(double value, int precision, char exponent_letter) {
   const int n = form.count;
   const int big_e = form.exponent;
   const int e = big_e - n;  // value = digits x 10^e
+  // Most numbers fit in the string's own buffer; none is reserved beyond it.
   std::string text(1, form.negative ? '-' : ' ');
-  text.reserve(32);
 
   if (std::abs(e) > precision || big_e > precision) {
     text += form.digits[0];

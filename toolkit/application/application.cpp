@@ -43,7 +43,7 @@ Application::HandlerScope::HandlerScope(Application& app) : app_(app) {
 }
 
 Application::HandlerScope::~HandlerScope() {
-  if (--app_.scope_depth_ == 0) app_.destroy_doomed();
+  if (--app_.scope_depth_ == 0 && !app_.doomed_.empty()) app_.destroy_doomed();
 }
 
 void Application::destroy_doomed() {

@@ -74,9 +74,9 @@ class Application {
   void run_until_idle();
   // Dispatches one event (and presents the screen when something changed).
   void dispatch(const Event& event);
-  // Dispatches event and then every event that has already arrived, without drawing in between,
+  // Dispatches first and then every event that has already arrived, without drawing in between,
   // until none is left, end() or done turns true (a modal loop's own end). The caller draws.
-  void work_off(Event event, const std::function<bool()>& done);
+  void work_off(const Event& first, const std::function<bool()>& done);
 
   // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...). While it is open no
   // other window gets input. Throws ScriptExhausted when no input can arrive any more.

@@ -47,20 +47,19 @@ void Application::dispatch(const Event& event) {
 // resizes) is worked off first and drawn once. Only what has already arrived is taken: the wait
 // for more input always comes after a frame. The bells rung meanwhile are all kept by the
 // terminal and go out with that frame.
-void Application::work_off(Event event, const std::function<bool()>& done) {
-  for (;;) {
-    handle(event);
-    if (ended_ || done()) return;
-    std::optional<Event> next = terminal_.next_event(0);
+void Application::work_off(const Event& first, const std::function<bool()>& done) {
+  handle(first);
+  while (!ended_ && !done()) {
+    const std::optional<Event> next = terminal_.next_event(0);
     if (!next) return;
-    event = std::move(*next);
+    handle(*next);
   }
 }
 
 void Application::run_until_idle() {
   try {
     std::optional<Event> event = terminal_.next_event(0);
-    if (event) work_off(std::move(*event), never_done());
+    if (event) work_off(*event, never_done());
   } catch (const EndProgram&) {
   }
   present();
@@ -75,7 +74,7 @@ int Application::run(std::string_view startup_form) {
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
       std::optional<Event> event = terminal_.next_event(-1);
-      if (event) work_off(std::move(*event), never_done());
+      if (event) work_off(*event, never_done());
     }
   } catch (const EndProgram&) {
   } catch (const ScriptExhausted&) {
@@ -127,7 +126,7 @@ void Application::run_modal(const std::function<bool()>& done) {
       compose();
       throw ScriptExhausted{};
     }
-    work_off(std::move(*event), done);
+    work_off(*event, done);
   }
 }
 

@@ -48,11 +48,13 @@ void Dispatcher::dispatch_key(const KeyEvent& key) {
     app_.terminal().refresh();
     return;
   }
-  if (overlays_.route_key(key) == OverlayInput::Taken) return;
-  // A message box passes on the keys it does not use to its own window alone.
-  if (Form* confined = overlays_.confining_form()) {
-    dispatch_form_key(*confined, key);
-    return;
+  if (!overlays_.empty()) {
+    if (overlays_.route_key(key) == OverlayInput::Taken) return;
+    // A message box passes on the keys it does not use to its own window alone.
+    if (Form* confined = overlays_.confining_form()) {
+      dispatch_form_key(*confined, key);
+      return;
+    }
   }
   if (is_plain_f1(key) && app_.on_help_key) {
     if (overlays_.empty()) app_.on_help_key();

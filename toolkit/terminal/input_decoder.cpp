@@ -12,7 +12,8 @@ void InputDecoder::feed(std::string_view bytes, std::uint64_t now_ms) {
   if (pending_.empty()) {
     // Most reads hold whole keys: they are decoded where they lie, and only an unfinished
     // sequence at their end is kept.
-    pending_.assign(bytes.substr(decode_bytes(bytes, false, now_ms)));
+    const std::size_t used = decode_bytes(bytes, false, now_ms);
+    if (used < bytes.size()) pending_.assign(bytes.substr(used));
   } else {
     pending_.append(bytes);
     decode(false, now_ms);
@@ -21,17 +22,28 @@ void InputDecoder::feed(std::string_view bytes, std::uint64_t now_ms) {
 }
 
 std::optional<Event> InputDecoder::next(std::uint64_t now_ms) {
+  std::optional<Event> ev;
+  if (Event* first = front(now_ms)) {
+    ev.emplace(std::move(*first));
+    pop();
+  }
+  return ev;
+}
+
+Event* InputDecoder::front(std::uint64_t now_ms) {
   if (ready_.empty() && in_paste_ && paste_timed_out(now_ms)) end_paste_at_timeout();
   if (ready_.empty() && !in_paste_ && !pending_.empty() && timed_out(now_ms)) {
     decode(true, now_ms);
   }
-  if (ready_.empty()) return std::nullopt;
-  std::optional<Event> ev(std::move(ready_[ready_head_++]));
-  if (ready_head_ == ready_.size()) {
+  if (ready_.empty()) return nullptr;
+  return &ready_[ready_head_];
+}
+
+void InputDecoder::pop() {
+  if (++ready_head_ == ready_.size()) {
     ready_.clear();
     ready_head_ = 0;
   }
-  return ev;
 }
 
 int InputDecoder::timeout_ms(std::uint64_t now_ms) const {

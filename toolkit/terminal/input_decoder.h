@@ -28,6 +28,11 @@ class InputDecoder {
   // The next decoded event, resolving an incomplete sequence that has waited long enough.
   // Mouse events are in terminal cells, 0-based, stamped with the time their bytes arrived.
   std::optional<Event> next(std::uint64_t now_ms);
+  // The event next() would give, left in place until pop() (so that a caller moves it only
+  // where it goes), or nullptr.
+  Event* front(std::uint64_t now_ms);
+  // Pre: front() gave an event. Drops it.
+  void pop();
   // How long the caller may sleep before next() must be asked again to resolve a pending ESC
   // or end an unfinished paste; 0 when events are ready or the wait is over; -1 when nothing is
   // pending.

@@ -103,43 +103,53 @@ void PosixTerminal::redraw() {
   flush();
 }
 
-std::optional<Event> PosixTerminal::take_decoded() {
-  if (decoder_.idle()) return std::nullopt;
-  while (auto ev = decoder_.next(decoder_.awaits_time() ? now_ms() : 0)) {
+bool PosixTerminal::take_decoded(std::optional<Event>& ev) {
+  if (decoder_.idle()) return false;
+  while (Event* first = decoder_.front(decoder_.awaits_time() ? now_ms() : 0)) {
     if (placement_.too_small) {
       // Ctrl+L is the one key a too-small terminal answers: the notice is drawn again over
       // whatever another process wrote. The screen's own keys wait for a screen.
-      if (*ev == Event{KeyEvent{Key::Char, 'l', Modifiers{false, false, true}}}) refresh();
+      const bool ctrl_l = *first == Event{KeyEvent{Key::Char, 'l', Modifiers{false, false, true}}};
+      decoder_.pop();
+      if (ctrl_l) refresh();
       continue;
     }
-    if (auto* mouse = std::get_if<MouseEvent>(&*ev)) {
+    if (auto* mouse = std::get_if<MouseEvent>(first)) {
       const auto mapped = to_screen(placement_, *mouse);
-      if (!mapped) continue;
+      if (!mapped) {
+        decoder_.pop();
+        continue;
+      }
       *mouse = *mapped;
     }
-    return ev;
+    ev.emplace(std::move(*first));
+    decoder_.pop();
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 // A zero timeout asks what has already arrived: it still looks once at the input (bytes the
 // kernel holds count as arrived) but sends nothing, so that a batch of events costs no writes;
 // the bells it rang go out with its frame or before the next wait.
 std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
+  // Every return gives this one object, so that the event is moved only once, out of the
+  // decoder's queue.
+  std::optional<Event> ev;
   // The clock is read only where an answer depends on it: a wait with a limit, or bytes that
   // wait for their end.
   const std::uint64_t start = timeout_ms > 0 ? now_ms() : 0;
   bool looked = false;
   for (;;) {
-    if (auto ev = take_decoded()) return ev;
-    if (exhausted_) return std::nullopt;
+    if (take_decoded(ev)) return ev;
+    if (exhausted_) return ev;
     if (timeout_ms != 0) flush();
     const bool decoder_waits = decoder_.awaits_time();
     const std::uint64_t now = timeout_ms > 0 || decoder_waits ? now_ms() : 0;
     int wait = -1;
     if (timeout_ms >= 0) {
       const std::uint64_t elapsed = timeout_ms > 0 ? now - start : 0;
-      if (elapsed >= static_cast<std::uint64_t>(timeout_ms) && looked) return std::nullopt;
+      if (elapsed >= static_cast<std::uint64_t>(timeout_ms) && looked) return ev;
       wait = elapsed >= static_cast<std::uint64_t>(timeout_ms)
                  ? 0
                  : static_cast<int>(static_cast<std::uint64_t>(timeout_ms) - elapsed);
@@ -164,7 +174,8 @@ std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
         if (news.resumed) renderer_.assume_cursor_hidden();
         read_terminal_size();
         redraw();
-        return RedrawEvent{};
+        ev.emplace(RedrawEvent{});
+        return ev;
       }
     }
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) read_input();

@@ -46,7 +46,8 @@ class PosixTerminal : public Terminal {
  private:
   void read_terminal_size();
   void redraw();
-  std::optional<Event> take_decoded();
+  // Puts the next decoded event that the screen takes into ev; false when there is none.
+  bool take_decoded(std::optional<Event>& ev);
   void read_input();
   void flush();
 
