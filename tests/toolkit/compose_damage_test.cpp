@@ -298,6 +298,34 @@ TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
   check_steps(kSteps, [this] { return change(); });
 }
 
+// Window code sets properties to what they already are all the time (clearing an empty field,
+// recolouring on every load): none of that may cost a frame.
+TEST_F(ComposeDamageTest, ASettingThatChangesNothingAsksForNoFrame) {
+  TextBox& input = form("Back").get<TextBox>("Input");
+  input.set_text("typed");
+  list().set_list_index(12);
+  run();
+  Control& title = form("Back").control("Title");
+  const struct {
+    const char* what;
+    std::function<void()> set;
+  } same[] = {
+      {"caption", [&] { title.set_caption(title.caption()); }},
+      {"fore colour", [&] { title.set_fore_color(title.fore_color()); }},
+      {"back colour", [&] { title.set_back_color(title.back_color()); }},
+      {"visibility", [&] { title.set_visible(true); }},
+      {"enabled", [&] { title.set_enabled(true); }},
+      {"text box text", [&] { input.set_text("typed"); }},
+      {"list index", [&] { list().set_list_index(12); }},
+      {"top index", [&] { list().set_top_index(list().top_index()); }},
+  };
+  for (const auto& s : same) {
+    s.set();
+    EXPECT_FALSE(app().needs_frame()) << s.what;
+    run();
+  }
+}
+
 // A list or a text box that has the focus marks less than its whole rectangle for most keys:
 // the two lines a selection moves between, the lines and the bar of a list that scrolls, the
 // text from the first column that changed. The steps here keep one of them focused and meet the

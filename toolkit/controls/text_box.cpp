@@ -30,9 +30,14 @@ Rect TextBox::text_area() const {
 }
 
 void TextBox::set_text(std::string_view text) {
-  text_ = std::string(text);
+  const bool same_text = text_ == text;
+  const int was_caret = caret_;
+  const int was_scrolled = scroll_;
+  if (!same_text) text_ = std::string(text);
   caret_ = static_cast<int>(text_.size());
   scroll_to_caret();
+  // Window code clears a field that is already empty often.
+  if (same_text && caret_ == was_caret && scroll_ == was_scrolled) return;
   invalidate();
 }
 

@@ -96,12 +96,14 @@ void Control::edit_caption(std::size_t keep, std::string_view tail) {
 }
 
 void Control::set_fore_color(int colour) {
-  fore_ = checked_colour(colour);
+  if (checked_colour(colour) == fore_) return;
+  fore_ = colour;
   invalidate();
 }
 
 void Control::set_back_color(int colour) {
-  back_ = checked_colour(colour);
+  if (checked_colour(colour) == back_) return;
+  back_ = colour;
   invalidate();
 }
 
