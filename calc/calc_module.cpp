@@ -111,8 +111,7 @@ void CalcModule::enter_digit(tk::Form& form, int index) {
 }
 
 void CalcModule::apply_operator(tk::Form& form, int index) {
-  const std::string caption = controls(form).operator_button(index).caption();
-  report(form, engine_.operate(caption));
+  report(form, engine_.operate(controls(form).operator_button(index).caption()));
   finish(form);
 }
 

@@ -128,8 +128,9 @@ Outcome CalculatorEngine::percent() {
 }
 
 double CalculatorEngine::read_readout() const {
+  if (state_.DecimalSeparator != ',') return core::read_number(state_.readout);
   std::string text = state_.readout;
-  if (state_.DecimalSeparator == ',') swap_first(text, ',', '.');
+  swap_first(text, ',', '.');
   return core::read_number(text);
 }
 

@@ -199,6 +199,7 @@ TEST(InputDecoder, GarbageIsDroppedAndDecodingGoesOn) {
       {"unknown tilde key", "\x1b[99~z", {ch('z')}},
       {"device attributes reply", "\x1b[?1;2cz", {ch('z')}},
       {"unknown final", "\x1b[5yz", {ch('z')}},
+      {"unknown final without parameters", "\x1b[yz", {ch('z')}},
       {"unknown SS3", "\x1bOZz", {ch('z')}},
       {"overlong sequence", overlong + "z", {ch('z')}},
       {"overlong sequence cut by a control byte",

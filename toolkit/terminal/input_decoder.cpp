@@ -169,6 +169,11 @@ std::size_t InputDecoder::skip_discarded(std::string_view rest) {
 }
 
 void InputDecoder::push(Event&& ev, std::uint64_t now_ms) {
+  // Keys are copied as keys: moving the whole variant costs more.
+  if (const auto* key = std::get_if<KeyEvent>(&ev)) {
+    ready_.emplace_back(*key);
+    return;
+  }
   if (auto* mouse = std::get_if<MouseEvent>(&ev)) {
     mouse->time_ms = now_ms;
     if (mouse->action == MouseAction::Press) last_button_ = mouse->button;

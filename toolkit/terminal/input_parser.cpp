@@ -130,6 +130,12 @@ ParseStep parse_csi(std::string_view bytes, bool at_end) {
     if (bytes.size() < 6) return at_end ? done(bytes.size()) : wait();
     return parse_x10_mouse(bytes);
   }
+  // No parameters, as the cursor keys mostly come ("ESC [ B"): the final byte alone.
+  if (const char c = bytes[2]; c >= 0x40 && c <= 0x7E) {
+    const auto k = csi_key({}, c);
+    if (!k) return done(3);
+    return done(3, *k);
+  }
   std::size_t i = 2;
   while (i < bytes.size()) {
     const std::uint8_t b = byte_at(bytes, i);
