@@ -198,10 +198,12 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     int pick = done;  // the rows not drawn yet are done..count - 1, in the screen's order
     if (reorder && done + 1 < count) {
       std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
-      for (int k = done; k < count; ++k) {
+      for (int k = done; k < count && pick_cost != 0; ++k) {
         const RowChange& c = changes[static_cast<std::size_t>(k)];
-        const std::size_t cost = term::move_cost(cursor_, c.start) +
-                                 term::colours_cost(colours_, c.start_attr, options_.truecolor);
+        // The colours alone may rule the row out before its move is weighed.
+        const std::size_t colours = term::colours_cost(colours_, c.start_attr, options_.truecolor);
+        if (colours >= pick_cost) continue;
+        const std::size_t cost = colours + term::move_cost(cursor_, c.start);
         if (cost < pick_cost) {
           pick = k;
           pick_cost = cost;
