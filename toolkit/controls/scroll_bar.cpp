@@ -49,14 +49,26 @@ void VScrollBar::draw(Painter& painter, const ScreenElements& elements, bool ena
   const std::uint8_t bar =
       enabled ? elements.attr(ScreenElements::kScrollBarFore, ScreenElements::kScrollBarBack)
               : elements.attr(ScreenElements::kDisabledText, ScreenElements::kScrollBarBack);
-  painter.put(top, col, cp437::kArrowUp, bar);
-  if (length >= 2) painter.put(top + length - 1, col, cp437::kArrowDown, bar);
+  // Every scroll of a list draws its bar: the clip is asked once for the column, and each row
+  // it holds is written once.
+  const Rect& clip = painter.clip();
+  const int screen_col = painter.origin_col() + col;
+  if (screen_col < clip.left || screen_col >= clip.right()) return;
+  const int screen_top = painter.origin_row() + top;
+  const int first = std::max(0, clip.top - screen_top);
+  const int end = std::min(length, clip.bottom() - screen_top);
+  if (first >= end) return;
   const int track = track_length();
-  for (int i = 0; i < track; ++i) painter.put(top + 1 + i, col, cp437::kLightShade, bar);
-  if (enabled && track > 0) {
-    const std::uint8_t thumb =
-        elements.attr(ScreenElements::kScrollBarBack, ScreenElements::kScrollBarFore);
-    painter.put(top + 1 + thumb_offset(), col, kThumbChar, thumb);
+  const int thumb_at = enabled && track > 0 ? 1 + thumb_offset() : -1;
+  const Cell up{cp437::kArrowUp, bar};
+  const Cell down{cp437::kArrowDown, bar};
+  const Cell shade{cp437::kLightShade, bar};
+  const Cell thumb{kThumbChar,
+                   elements.attr(ScreenElements::kScrollBarBack, ScreenElements::kScrollBarFore)};
+  CellGrid& grid = painter.grid();
+  for (int i = first; i < end; ++i) {
+    const Cell cell = i == 0 ? up : i == length - 1 ? down : i == thumb_at ? thumb : shade;
+    grid.at(screen_top + i, screen_col) = cell;
   }
 }
 
