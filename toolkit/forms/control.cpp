@@ -180,6 +180,14 @@ void Control::invalidate(const Rect& part) const {
     app().invalidate();
     return;
   }
+  if (container_ == nullptr) {
+    // The lines of a list on the form, as a selection moves: the client area is asked once.
+    const Rect client = form_->client_screen_rect();
+    const Rect whole{client.top + top_, client.left + left_, height_, width_};
+    const Rect on_screen{whole.top + part.top, whole.left + part.left, part.height, part.width};
+    app().invalidate(on_screen.intersect(whole).intersect(client), *this);
+    return;
+  }
   const Rect r = screen_rect();
   const Rect on_screen{r.top + part.top, r.left + part.left, part.height, part.width};
   app().invalidate(on_screen.intersect(visible_screen_rect()), *this);
