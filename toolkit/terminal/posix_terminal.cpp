@@ -141,7 +141,8 @@ std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
   const std::uint64_t start = timeout_ms > 0 ? now_ms() : 0;
   bool looked = false;
   for (;;) {
-    if (take_decoded(ev)) return ev;
+    // Most looks find the decoder idle; they cost no call.
+    if (!decoder_.idle() && take_decoded(ev)) return ev;
     if (exhausted_) return ev;
     if (timeout_ms != 0) flush();
     const bool decoder_waits = decoder_.awaits_time();
