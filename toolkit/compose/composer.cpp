@@ -103,7 +103,7 @@ void Composer::place_caret(Frame& frame) const {
   frame.cursor_visible = false;
   frame.cursor_row = 0;
   frame.cursor_col = 0;
-  if (overlays_.hides_caret()) return;
+  if (!overlays_.empty() && overlays_.hides_caret()) return;
   const Form* form = windows_.active();
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
   const Control* c = form->active_control();
@@ -172,7 +172,8 @@ void Composer::draw_windows(CellGrid& grid, const Rect& area, const Cover& cover
     if (!stack[i]->visible()) continue;
     draw_form(grid, *stack[i], area, i == cover.window && cover.hides_desktop ? &cover : nullptr);
   }
-  overlays_.draw(grid, elements_, area);
+  // Most frames have no overlay open: no call to find that out.
+  if (!overlays_.empty()) overlays_.draw(grid, elements_, area);
 }
 
 void Composer::draw_windows(CellGrid& grid, const Rect& area) const {

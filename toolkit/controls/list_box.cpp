@@ -82,8 +82,9 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
   // where there is one, covers the right border beside the lines. The lines fill their rows.
   const Rect inside{1, 1, rows, width() - (has_scroll_bar() ? 1 : 2)};
   if (painter.draws_within(inside)) {
+    // Below the last line, when the lines end before the box does.
     const int lines = std::clamp(list_count() - view_.top(), 0, rows);
-    painter.fill(Rect{1 + lines, 1, rows - lines, width() - 2}, ' ', normal);
+    if (lines < rows) painter.fill(Rect{1 + lines, 1, rows - lines, width() - 2}, ' ', normal);
   } else {
     painter.fill(whole, ' ', normal);
     draw_field_border(painter, whole, normal, back_color(), context.elements);
