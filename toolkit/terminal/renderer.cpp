@@ -21,18 +21,7 @@ constexpr int kMaxRewriteGap = 6;
 // Changed rows beyond this many are drawn top to bottom.
 constexpr int kMaxReorderedRows = 8;
 
-// "ESC [ n X" (ECH) or "ESC [ n b" (REP) for a count within one row.
-constexpr std::size_t kMaxCountBytes = 2 + 2 + 1;
-static_assert(kScreenCols < 100);
-
-// A row is built in a buffer on the stack and appended to the frame's bytes at once: growing a
-// string by each small sequence costs more than working out the sequence. Each changed cell
-// adds at most a move (or a rewrite, chosen only when shorter), a colour change, and a glyph of
-// up to three bytes or a REP or ECH, so a row never needs more than this (and text is written
-// four characters at a time, a few past its end at worst).
-constexpr std::size_t kMaxCellBytes =
-    term::kMaxMoveBytes + term::kMaxColoursBytes + 3 + kMaxCountBytes;
-constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes + cell_words::kCells;
+static_assert(kScreenCols < 100, "a count within a row has at most two digits");
 
 // Printable ASCII: the same byte in UTF-8 and in the ASCII stand-ins. A single blank costs one
 // byte written and three erased, so it is written as it stands too.
@@ -140,8 +129,12 @@ void Renderer::render(const Frame& frame, std::string& out) {
     // Reset first so that the clear uses the terminal's default colours outside the screen.
     out += "\x1b[0m\x1b[2J";
     colours_ = {};
-    for (int row = 0; row < kScreenRows; ++row)
-      draw_row(frame.grid.row_cells(row), row, ChangedCells::all(), 0, kScreenCols, out);
+    char* at = rows_.data();
+    for (int row = 0; row < kScreenRows; ++row) {
+      at = room_for_row(at, out);
+      at = draw_row(at, frame.grid.row_cells(row), row, ChangedCells::all(), 0, kScreenCols);
+    }
+    out.append(rows_.data(), at);
     shown_ = frame.grid;
   } else {
     draw_changes(frame, out);
@@ -194,6 +187,7 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
       c.start_attr = grid.at(c.row, c.first).attr;
     }
   }
+  char* at = rows_.data();
   for (int done = 0; done < count; ++done) {
     int pick = done;  // the rows not drawn yet are done..count - 1, in the screen's order
     if (reorder && done + 1 < count) {
@@ -213,17 +207,20 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
       std::rotate(changes.begin() + done, changes.begin() + pick, changes.begin() + pick + 1);
     }
     const RowChange& c = changes[static_cast<std::size_t>(done)];
-    draw_row(grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1, out);
+    at = room_for_row(at, out);
+    at = draw_row(at, grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1);
     std::memcpy(shown.row_cells(c.row), grid.row_cells(c.row), sizeof(Cell) * kScreenCols);
   }
+  out.append(rows_.data(), at);
 }
 
 // Pre: changed holds the columns where now differs from what the terminal shows of row (every
 // column when the terminal shows nothing known), none of them outside first to end - 1.
-void Renderer::draw_row(const Cell* now, int row, ChangedCells changed, int first, int end,
-                        std::string& out) {
-  char buf[kMaxRowBytes];
-  char* at = buf;
+char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
+                         int end) {
+  // The colours in force as a cell's attribute; changed only where a colour change is written.
+  int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
+                                                          : -1;  // matches no cell
   for (int col = changed.next(first); col < end; col = changed.next(col)) {
     at = move_to(at, now, row, col);
     // Changed cells that follow one another are written without a move, a run of equal ones at
@@ -235,9 +232,6 @@ void Renderer::draw_row(const Cell* now, int row, ChangedCells changed, int firs
       // the common case, taken a stretch at a time. A run of one character goes the long way,
       // which weighs REP and erasing, and so does a blank that an erase could run on from over
       // the equal blanks after it.
-      const int in_force = colours_.fore >= 0 && colours_.back >= 0
-                               ? colours_.back << 4 | colours_.fore
-                               : -1;  // matches no cell
       const int plain = put_plain_text(at, now, col, stretch_end, end, in_force, options_.erase);
       if (plain > col) {
         advance_cursor(plain - col);
@@ -248,6 +242,7 @@ void Renderer::draw_row(const Cell* now, int row, ChangedCells changed, int firs
       int count = 1;
       while (col + count < stretch_end && now[col + count] == cell) ++count;
       at = term::put_colours(at, colours_, cell.attr, options_.truecolor);
+      in_force = cell.attr;
       if (options_.erase && is_blank(cell.ch)) {
         // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
         int erase = count;
@@ -271,7 +266,7 @@ void Renderer::draw_row(const Cell* now, int row, ChangedCells changed, int firs
       col += count;
     }
   }
-  out.append(buf, at);
+  return at;
 }
 
 char* Renderer::move_to(char* at, const Cell* now, int row, int col) {

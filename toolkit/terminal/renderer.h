@@ -3,10 +3,12 @@
 // only the cells that changed, with no cursor move or colour change that the terminal does not
 // need. Pure: the caller writes the bytes.
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "toolkit/terminal/cell_grid.h"
+#include "toolkit/terminal/cell_words.h"
 #include "toolkit/terminal/changed_cells.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/cursor_motion.h"
@@ -80,9 +82,15 @@ class Renderer {
   };
 
   void draw_changes(const Frame& frame, std::string& out);
-  // The row's changed cells from first to end - 1, appended to out in one piece.
-  void draw_row(const Cell* now, int row, ChangedCells changed, int first, int end,
-                std::string& out);
+  // The row's changed cells from first to end - 1, written at `at` (which has room for
+  // kMaxRowBytes); returns the end.
+  char* draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first, int end);
+  // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
+  char* room_for_row(char* at, std::string& out) {
+    if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;
+    out.append(rows_.data(), at);
+    return rows_.data();
+  }
   // The writers below put their bytes at `at`, in the buffer of the row being drawn, and return
   // the end.
   char* move_to(char* at, const Cell* now, int row, int col);
@@ -110,6 +118,14 @@ class Renderer {
   }
   void hide_cursor(std::string& out);
 
+  // Each changed cell adds at most a move (or a rewrite, chosen only when shorter), a colour
+  // change, and a glyph of up to three bytes or a REP or ECH ("ESC [ n b", "ESC [ n X", n within
+  // a row), so a row never needs more than this (and text is written four characters at a time,
+  // a few past its end at worst).
+  static constexpr std::size_t kMaxCellBytes =
+      term::kMaxMoveBytes + term::kMaxColoursBytes + 3 + (2 + 2 + 1);
+  static constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes + cell_words::kCells;
+
   RenderOptions options_;
   ScreenOffset offset_;
   std::optional<CellGrid> shown_;  // what the terminal shows; none: unknown
@@ -119,6 +135,10 @@ class Renderer {
   // A narrowed scrolling region would scroll part of the screen at each row's wrap, the
   // line-drawing character set turn the letters into lines, insert mode push the row aside.
   bool modes_unknown_ = false;
+  // Rows are built here and appended to the frame's bytes a few at a time: growing a string by
+  // each small sequence costs more than working out the sequence. Room for two rows at least,
+  // so that a frame of a few changed rows goes to the string at once.
+  std::array<char, 2 * kMaxRowBytes> rows_;
 };
 
 }  // namespace tk
