@@ -214,6 +214,31 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   out.append(rows_.data(), at);
 }
 
+char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
+  const int term_row = offset_.row + row;
+  const int term_col = offset_.col + col;
+  const bool settled = cursor_.known && !cursor_.wrap_pending;
+  if (settled && cursor_.row == term_row && cursor_.col == term_col) return at;
+  const term::Move move = term::plan_move(cursor_, term_row, term_col);
+  // Over a short gap on the same row, writing the unchanged cells again may beat a move.
+  if (settled && cursor_.row == term_row && cursor_.col >= offset_.col && cursor_.col < term_col &&
+      term_col - cursor_.col <= kMaxRewriteGap) {
+    const int gap_first = cursor_.col - offset_.col;
+    std::size_t rewrite = 0;
+    bool same_colours = true;
+    for (int c = gap_first; c < col && same_colours; ++c) {
+      same_colours = colours_in_force(now[c].attr);
+      rewrite += glyph_size(now[c].ch);
+    }
+    if (same_colours && rewrite < move.cost) {
+      for (int c = gap_first; c < col; ++c) at = put_glyph(at, now[c].ch);
+      cursor_.col = term_col;
+      return at;
+    }
+  }
+  return term::put_move(at, cursor_, move);
+}
+
 // Pre: changed holds the columns where now differs from what the terminal shows of row (every
 // column when the terminal shows nothing known), none of them outside first to end - 1.
 char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
@@ -267,31 +292,6 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
     }
   }
   return at;
-}
-
-char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
-  const int term_row = offset_.row + row;
-  const int term_col = offset_.col + col;
-  const bool settled = cursor_.known && !cursor_.wrap_pending;
-  if (settled && cursor_.row == term_row && cursor_.col == term_col) return at;
-  const term::Move move = term::plan_move(cursor_, term_row, term_col);
-  // Over a short gap on the same row, writing the unchanged cells again may beat a move.
-  if (settled && cursor_.row == term_row && cursor_.col >= offset_.col && cursor_.col < term_col &&
-      term_col - cursor_.col <= kMaxRewriteGap) {
-    const int gap_first = cursor_.col - offset_.col;
-    std::size_t rewrite = 0;
-    bool same_colours = true;
-    for (int c = gap_first; c < col && same_colours; ++c) {
-      same_colours = colours_in_force(now[c].attr);
-      rewrite += glyph_size(now[c].ch);
-    }
-    if (same_colours && rewrite < move.cost) {
-      for (int c = gap_first; c < col; ++c) at = put_glyph(at, now[c].ch);
-      cursor_.col = term_col;
-      return at;
-    }
-  }
-  return term::put_move(at, cursor_, move);
 }
 
 std::size_t Renderer::put_cost(Cell cell, int count) const {
