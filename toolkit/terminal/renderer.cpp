@@ -239,14 +239,39 @@ char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
   return term::put_move(at, cursor_, move);
 }
 
+char* Renderer::put_cells(char* at, Cell cell, int count) {
+  char* const glyph = at;
+  at = put_glyph(at, cell.ch);
+  const int rest = count - 1;
+  if (rest > 0) {
+    const std::size_t size = static_cast<std::size_t>(at - glyph);
+    if (may_repeat(size) &&
+        3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
+      // REP names its count even when it is 1.
+      *at++ = '\x1b';
+      *at++ = '[';
+      at = term::put_decimal(at, rest);
+      *at++ = 'b';
+    } else {
+      // Byte by byte: a glyph is one to three bytes, too few for a call to memcpy.
+      for (int i = 0; i < rest; ++i) {
+        for (std::size_t b = 0; b < size; ++b) *at++ = glyph[b];
+      }
+    }
+  }
+  advance_cursor(count);
+  return at;
+}
+
 // Pre: changed holds the columns where now differs from what the terminal shows of row (every
-// column when the terminal shows nothing known), none of them outside first to end - 1.
+// column when the terminal shows nothing known), none of them outside first to end - 1, and
+// first among them.
 char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
                          int end) {
   // The colours in force as a cell's attribute; changed only where a colour change is written.
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
                                                           : -1;  // matches no cell
-  for (int col = changed.next(first); col < end; col = changed.next(col)) {
+  for (int col = first; col < end; col = changed.next(col)) {
     at = move_to(at, now, row, col);
     // Changed cells that follow one another are written without a move, a run of equal ones at
     // a time; an erased run ends the stretch, since ECH leaves the cursor where it was.
@@ -312,30 +337,6 @@ char* Renderer::put_glyph(char* at, std::uint8_t ch) const {
     std::memcpy(at, glyph.data(), glyph.size());
     at += glyph.size();
   }
-  return at;
-}
-
-char* Renderer::put_cells(char* at, Cell cell, int count) {
-  char* const glyph = at;
-  at = put_glyph(at, cell.ch);
-  const int rest = count - 1;
-  if (rest > 0) {
-    const std::size_t size = static_cast<std::size_t>(at - glyph);
-    if (may_repeat(size) &&
-        3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
-      // REP names its count even when it is 1.
-      *at++ = '\x1b';
-      *at++ = '[';
-      at = term::put_decimal(at, rest);
-      *at++ = 'b';
-    } else {
-      // Byte by byte: a glyph is one to three bytes, too few for a call to memcpy.
-      for (int i = 0; i < rest; ++i) {
-        for (std::size_t b = 0; b < size; ++b) *at++ = glyph[b];
-      }
-    }
-  }
-  advance_cursor(count);
   return at;
 }
 

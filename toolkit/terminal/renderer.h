@@ -96,7 +96,7 @@ class Renderer {
   // Built into draw_row, its one caller: a row makes a few moves, and the call with its saving
   // of registers cost about as much as weighing a short move.
   [[gnu::always_inline]] inline char* move_to(char* at, const Cell* now, int row, int col);
-  char* put_cells(char* at, Cell cell, int count);
+  [[gnu::always_inline]] inline char* put_cells(char* at, Cell cell, int count);
   char* put_glyph(char* at, std::uint8_t ch) const;
   // After count characters were written: a character in the last column leaves the cursor there,
   // waiting to wrap.
