@@ -239,6 +239,19 @@ char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
   return term::put_move(at, cursor_, move);
 }
 
+char* Renderer::put_glyph(char* at, std::uint8_t ch) const {
+  if (is_plain_text(ch)) {  // the same in UTF-8 and in the ASCII stand-ins
+    *at++ = static_cast<char>(ch);
+  } else if (!options_.utf8) {
+    *at++ = term::cp437_to_ascii(ch);
+  } else {
+    const std::string_view glyph = term::cp437_to_utf8(ch);
+    std::memcpy(at, glyph.data(), glyph.size());
+    at += glyph.size();
+  }
+  return at;
+}
+
 char* Renderer::put_cells(char* at, Cell cell, int count) {
   char* const glyph = at;
   at = put_glyph(at, cell.ch);
@@ -325,19 +338,6 @@ std::size_t Renderer::put_cost(Cell cell, int count) const {
   const std::size_t plain = static_cast<std::size_t>(count) * size;
   if (!may_repeat(size) || rest <= 0) return plain;
   return std::min(plain, size + 3 + term::decimal_digits(rest));
-}
-
-char* Renderer::put_glyph(char* at, std::uint8_t ch) const {
-  if (is_plain_text(ch)) {  // the same in UTF-8 and in the ASCII stand-ins
-    *at++ = static_cast<char>(ch);
-  } else if (!options_.utf8) {
-    *at++ = term::cp437_to_ascii(ch);
-  } else {
-    const std::string_view glyph = term::cp437_to_utf8(ch);
-    std::memcpy(at, glyph.data(), glyph.size());
-    at += glyph.size();
-  }
-  return at;
 }
 
 void Renderer::hide_cursor(std::string& out) {

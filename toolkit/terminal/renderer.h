@@ -97,7 +97,7 @@ class Renderer {
   // of registers cost about as much as weighing a short move.
   [[gnu::always_inline]] inline char* move_to(char* at, const Cell* now, int row, int col);
   [[gnu::always_inline]] inline char* put_cells(char* at, Cell cell, int count);
-  char* put_glyph(char* at, std::uint8_t ch) const;
+  [[gnu::always_inline]] inline char* put_glyph(char* at, std::uint8_t ch) const;
   // After count characters were written: a character in the last column leaves the cursor there,
   // waiting to wrap.
   void advance_cursor(int count) {
