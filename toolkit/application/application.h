@@ -75,7 +75,8 @@ class Application {
   // Dispatches one event (and presents the screen when something changed).
   void dispatch(const Event& event);
   // Dispatches first and then every event that has already arrived, without drawing in between,
-  // until none is left, end() or done turns true (a modal loop's own end). The caller draws.
+  // until none is left, end() or done turns true (a modal loop's own end; an empty done never
+  // ends it early). The caller draws.
   void work_off(const Event& first, const std::function<bool()>& done);
 
   // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...). While it is open no

@@ -10,10 +10,10 @@ namespace tk {
 
 namespace {
 
-// The main loop's batches end only when the input runs dry; made once, not for every key.
+// The main loop's batches end only when the input runs dry: no done to ask, made once.
 const std::function<bool()>& never_done() {
-  static const std::function<bool()> done = [] { return false; };
-  return done;
+  static const std::function<bool()> none;
+  return none;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void Application::dispatch(const Event& event) {
 // terminal and go out with that frame.
 void Application::work_off(const Event& first, const std::function<bool()>& done) {
   handle(first);
-  while (!ended_ && !done()) {
+  while (!ended_ && !(done && done())) {
     const std::optional<Event> next = terminal_.next_event(0);
     if (!next) return;
     handle(*next);
@@ -69,7 +69,7 @@ int Application::run(std::string_view startup_form) {
   try {
     start(startup_form);
     while (!ended_) {
-      if (scope_free()) destroy_doomed();
+      if (scope_free() && !doomed_.empty()) destroy_doomed();
       if (needs_frame()) present();
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
