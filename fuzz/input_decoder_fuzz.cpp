@@ -1,6 +1,7 @@
 // Random bytes, split at random points and fed at random times: the decoder must not crash,
 // hang or grow, and every event it gives must be well formed.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,7 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pos += length;
     bytes_fed += length;
     const int wait = decoder.timeout_ms(now);
-    if (wait < -1 || wait > tk::InputDecoder::kEscapeTimeoutMs) std::abort();
+    // An open paste waits up to its own limit for the end marker; anything else up to Esc's.
+    if (wait < -1 ||
+        wait > std::max(tk::InputDecoder::kEscapeTimeoutMs, tk::InputDecoder::kPasteTimeoutMs))
+      std::abort();
     while (auto ev = decoder.next(now)) {
       check(*ev);
       if (++events > bytes_fed) std::abort();  // never more events than bytes
