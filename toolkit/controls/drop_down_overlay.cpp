@@ -5,30 +5,10 @@
 
 namespace tk {
 
-namespace {
-
-MouseKind kind_of(MouseAction action) {
-  switch (action) {
-    case MouseAction::Press:
-      return MouseKind::Down;
-    case MouseAction::Release:
-      return MouseKind::Up;
-    case MouseAction::Drag:
-      return MouseKind::Drag;
-    case MouseAction::WheelUp:
-      return MouseKind::WheelUp;
-    case MouseAction::WheelDown:
-      return MouseKind::WheelDown;
-  }
-  return MouseKind::Down;
-}
-
-}  // namespace
-
 OverlayInput DropDownOverlay::handle_mouse(const MouseEvent& mouse) {
   const Rect list = combo_.drop_down_screen_rect();
   if (list.contains(mouse.row, mouse.col)) {
-    combo_.handle_drop_down_mouse(MouseInput{kind_of(mouse.action), mouse.row - list.top,
+    combo_.handle_drop_down_mouse(MouseInput{mouse_kind_of(mouse.action), mouse.row - list.top,
                                              mouse.col - list.left, mouse.button});
     combo_.app().invalidate();
     return OverlayInput::Taken;

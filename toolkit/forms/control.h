@@ -23,6 +23,24 @@ inline constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 
 enum class MouseKind { Down, Up, Drag, DoubleClick, WheelUp, WheelDown };
 
+// What the terminal reported, as a control hears it; a second press is told apart by the
+// dispatcher, which counts presses.
+constexpr MouseKind mouse_kind_of(MouseAction action) {
+  switch (action) {
+    case MouseAction::Press:
+      return MouseKind::Down;
+    case MouseAction::Release:
+      return MouseKind::Up;
+    case MouseAction::Drag:
+      return MouseKind::Drag;
+    case MouseAction::WheelUp:
+      return MouseKind::WheelUp;
+    case MouseAction::WheelDown:
+      return MouseKind::WheelDown;
+  }
+  return MouseKind::Down;
+}
+
 // A mouse event in the control's own coordinates: (0, 0) is its top-left cell, border included.
 // After a Down the control receives every Drag and the Up, even outside itself.
 struct MouseInput {

@@ -50,9 +50,7 @@ void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
   if (mouse.action == MouseAction::WheelUp || mouse.action == MouseAction::WheelDown) {
     if (form->window_state() == WindowState::Minimized) return;
     if (Control* c = control_at(*form, mouse.row, mouse.col)) {
-      const MouseKind kind =
-          mouse.action == MouseAction::WheelUp ? MouseKind::WheelUp : MouseKind::WheelDown;
-      c->handle_mouse(local_input(*c, kind, mouse));
+      c->handle_mouse(local_input(*c, mouse_kind_of(mouse.action), mouse));
       app_.invalidate();
     }
     return;
@@ -81,8 +79,7 @@ void Dispatcher::dispatch_captured_mouse(const MouseEvent& mouse) {
   if (target == nullptr) return;
   if (mouse.action == MouseAction::Release) capture_ = nullptr;
   if (target->form().building()) return;
-  const MouseKind kind = mouse.action == MouseAction::Drag ? MouseKind::Drag : MouseKind::Up;
-  target->handle_mouse(local_input(*target, kind, mouse));
+  target->handle_mouse(local_input(*target, mouse_kind_of(mouse.action), mouse));
   app_.invalidate();
 }
 
