@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line_options.h"
+
 namespace app {
 namespace {
 
@@ -19,10 +21,8 @@ CommandLine error(std::string text) {
 }
 
 CommandLine::Action option_action(std::string_view option) {
-  if (option == "--help" || option == "-h") return CommandLine::Action::Help;
-  if (option == "--version" || option == "-V") return CommandLine::Action::Version;
-  if (option == "--list") return CommandLine::Action::List;
-  return CommandLine::Action::Error;
+  const CommandLineOption* known = find_option(option);
+  return known != nullptr ? known->action : CommandLine::Action::Error;
 }
 
 }  // namespace
