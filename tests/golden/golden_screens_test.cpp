@@ -1,5 +1,7 @@
-// Every window as it first appears, compared with its golden file: the screen's text rows, its
-// attribute rows and the caret. A change to how the toolkit draws shows here as a readable diff.
+// Every window as it first appears, and the screens the toolkit draws over them (a message box over
+// each window that opens one, the dropped-down list, the control-box menu, an icon, a window being
+// moved or sized), compared with their golden files: the screen's text rows, its attribute rows
+// and the caret. A change to how the toolkit draws shows here as a readable diff.
 //
 // To rewrite the golden files after an intended visual change:
 //   KESTCONV_UPDATE_GOLDEN=1 ctest --test-dir build -R GoldenScreens
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,10 +43,21 @@ class GoldenScreens : public mainwin::testing::ProgramTest,
  public:
   using ProgramTest::alt;
 
-  // The exit question waits for an answer that the script never gives: the frame keeps the box.
+  tk::HeadlessTerminal& terminal() { return term_; }
+  void run() { app_.run_until_idle(); }
+  // A message box waits for an answer that the script never gives: the frame keeps the box.
+  void run_into_message_box() { EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted); }
   void alt_opening_message_box(char letter) {
     term_.push_alt(letter);
-    EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted);
+    run_into_message_box();
+  }
+  // The control-box menu of the active window (Alt+-), then its item with the access letter.
+  void control_menu_item(char letter) {
+    term_.push_alt('-');
+    term_.push_char(static_cast<std::uint8_t>(letter));
+  }
+  void keys(std::initializer_list<tk::Key> keys) {
+    for (tk::Key key : keys) term_.push_key(key);
   }
   const tk::Frame& frame() const { return app_.frame(); }
 };
@@ -117,6 +131,56 @@ const GoldenCase kCases[] = {
      }},
     {"exit_question.txt", "The exit question, a message box (Alt+X)",
      [](auto& t) { t.alt_opening_message_box('x'); }},
+    {"save_question.txt",
+     "The control panel's save question over it (Alt+S, Alt+W, Down for another wallpaper, "
+     "Ctrl+F4)",
+     [](auto& t) {
+       t.alt('s');
+       t.terminal().push_alt('w');
+       t.keys({tk::Key::Down});
+       t.terminal().push_key(tk::Key::F4, {.ctrl = true});
+       t.run_into_message_box();
+     }},
+    {"divide_by_zero.txt", "The calculator's division by zero (Alt+C, 1/0=)",
+     [](auto& t) {
+       t.alt('c');
+       t.terminal().push_text("1/0=");
+       t.run_into_message_box();
+     }},
+    {"drop_down_open.txt", "The control panel's wallpaper list dropped down (Alt+S, Alt+W, F4)",
+     [](auto& t) {
+       t.alt('s');
+       t.terminal().push_alt('w');
+       t.keys({tk::Key::F4});
+       t.run();
+     }},
+    {"control_menu.txt", "The calculator's control-box menu (Alt+C, Alt+-)",
+     [](auto& t) {
+       t.alt('c');
+       t.alt('-');
+     }},
+    {"minimised_icon.txt", "The calculator as an icon (Alt+C, Alt+-, N for Minimize)",
+     [](auto& t) {
+       t.alt('c');
+       t.control_menu_item('n');
+       t.run();
+     }},
+    {"move_outline.txt",
+     "The help window being moved from the keyboard (Alt+H, Alt+-, M, Right, Right, Down)",
+     [](auto& t) {
+       t.alt('h');
+       t.control_menu_item('m');
+       t.keys({tk::Key::Right, tk::Key::Right, tk::Key::Down});
+       t.run();
+     }},
+    {"size_outline.txt",
+     "The help window being sized from the keyboard (Alt+H, Alt+-, S, Left, Left, Left, Up)",
+     [](auto& t) {
+       t.alt('h');
+       t.control_menu_item('s');
+       t.keys({tk::Key::Left, tk::Key::Left, tk::Key::Left, tk::Key::Up});
+       t.run();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, GoldenScreens, ::testing::ValuesIn(kCases),
