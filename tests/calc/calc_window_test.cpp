@@ -356,4 +356,21 @@ TEST_F(CalcWindow, OverflowShowsAMessageAndClears) {
   EXPECT_EQ(readout(), "5");
 }
 
+// A pasted chain of products overflows on its way: the box shows once and the rest of the paste
+// is dropped, as typed keys would have gone to the box. Enough answers are scripted for every
+// box the whole paste could open; the ones left over are the calculator's Enter (=).
+TEST_F(CalcWindow, APasteEndsAtTheOverflowItsKeysCause) {
+  open();
+  std::string chain;
+  for (int i = 0; i < 200; ++i) chain += "99999*";
+  terminal_->push(tk::PasteEvent{chain + "1+2="});
+  type("\r\r\r");
+  expect_message("Overflow", "99999");
+  EXPECT_EQ(readout(), "0");
+  EXPECT_EQ(app_->active_form(), &form());
+  EXPECT_EQ(focused(), controls().key_trap().name());
+  type("1+2=");
+  EXPECT_EQ(readout(), "3");
+}
+
 }  // namespace

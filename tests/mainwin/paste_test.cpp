@@ -95,13 +95,16 @@ TEST_F(PasteTest, IntoTheCalculatorPastedKeysWorkItAsTypedOnes) {
   }
 }
 
-TEST_F(PasteTest, APasteThatDividesByZeroShowsTheMessageAndGoesOnAfterIt) {
+TEST_F(PasteTest, APasteThatDividesByZeroShowsTheMessageAndDropsTheRest) {
   alt('c');
   term_.push(tk::PasteEvent{"8/0=2"});
   term_.push_key(tk::Key::Enter);  // answers the message box
   app_.run_until_idle();
   EXPECT_EQ(app_.active_form(), window("frmCalc"));
-  EXPECT_EQ(readout(), "2");
+  // The division is finished with the entry it had; the pasted 2 after it never arrives.
+  EXPECT_EQ(readout(), "8");
+  type("+2=");
+  EXPECT_EQ(readout(), "10");
 }
 
 TEST_F(PasteTest, OtherControlsAndOpenMessageBoxesIgnoreIt) {

@@ -173,6 +173,25 @@ TEST_F(MessageBoxTest, OtherWindowsGetNoInputWhileItIsOpen) {
   EXPECT_EQ(main.active_control()->name(), "Text1");
 }
 
+// Typed, the keys behind the one that opened a box go to the box; pasted, they are dropped,
+// however many more boxes they would open. What is typed after the answer reaches the window.
+TEST_F(MessageBoxTest, APasteEndsAtTheKeyThatOpensABox) {
+  Form& main = *app().find_form("frmMain");
+  main.control("Text1").set_focus();
+  main.control("Text1").on_key_press = [this](int& ascii) {
+    if (ascii != '?') return;
+    ascii = 0;
+    answers.push_back(app().msg_box(text, buttons, "Question"));
+  };
+  h.terminal.push(PasteEvent{"ab?cd?ef?"});
+  h.terminal.push_text("n");  // answers the box
+  h.terminal.push_text("z");
+  EXPECT_NO_THROW(h.run()) << "a second box waits for an answer";
+  EXPECT_EQ(answers, std::vector<int>{kIdNo});
+  EXPECT_EQ(main.control("Text1").text(), "abz");
+  EXPECT_EQ(app().active_form(), &main);
+}
+
 TEST_F(MessageBoxTest, AnUnloadHandlerAskingBeforeClosingCanKeepTheWindow) {
   TestModule& panel = module("frmPanel", Rect{3, 10, 8, 30}, {text_box("Text1", 0, 0, 0)});
   panel.binder = [this](Form& form) {

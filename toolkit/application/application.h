@@ -133,6 +133,8 @@ class Application {
   // activation and all input through its overlay until close_modal; whatever held the mouse or
   // the keyboard lets go.
   void open_modal(Form& form, Overlay& overlay);
+  // How many modal windows have opened so far: a paste compares it around each key it delivers.
+  std::uint64_t modal_windows_opened() const { return modal_windows_opened_; }
   // The window leaves the screen; back, the window that was active before, gets the activation
   // (or the topmost window when back is gone).
   void close_modal(Form& form, Overlay& overlay, Form* back);
@@ -191,6 +193,7 @@ class Application {
   Frame frame_;
   DamageRegion damage_ = everything_damaged();
   bool ended_ = false;
+  std::uint64_t modal_windows_opened_ = 0;
   bool holding_bells_ = false;
   bool bell_held_ = false;
 };

@@ -100,6 +100,7 @@ void Application::open_modal(Form& form, Overlay& overlay) {
   // Whatever held the mouse or the keyboard lets go: the modal window takes both.
   dispatcher_->release_mouse();
   overlays_->dismiss_transient();
+  ++modal_windows_opened_;
   windows_->add(form);
   windows_->keep_on_top(form);
   overlays_->push(overlay);
@@ -132,8 +133,8 @@ void Application::run_modal(const std::function<bool()>& done) {
 
 int Application::msg_box(std::string_view text, int buttons, std::string_view title) {
   HandlerScope scope(*this);
-  // A box that a pasted character opened rings as a box does; the paste's own bells go on
-  // being gathered after it.
+  // A box that a pasted character opened rings as a box does; the paste's bells gathered before
+  // it still ring once when the paste ends.
   struct PasteBellsHeld {
     bool& pasting;
     bool was = pasting;

@@ -2,7 +2,7 @@
 // to the active window: its control-box keys, access keys, Tab, the default button,
 // and at last the focused control through its key down and key press hooks. Ctrl+L (redraw)
 // works everywhere, F1 (help) wherever nothing holds the keyboard. A paste goes to the focused
-// control as typed characters.
+// control as typed characters, up to one that opens a message box.
 
 #include <cctype>
 
@@ -150,14 +150,17 @@ void Dispatcher::dispatch_paste(std::string_view text) {
   bool refused = false;
   {
     const Gathering gathering(app_);
+    const std::uint64_t modals_before = app_.modal_windows_opened();
     for (const char c : text) {
       const auto ch = static_cast<std::uint8_t>(c);
       // A pasted line end must not press the default button, nor a pasted Backspace delete.
       if (ch < 0x20 || ch == 0x7F) continue;
       // A hook that moved the keyboard elsewhere (a window closed, the focus moved on) ends
-      // the paste.
-      if (app_.ended() || windows_.active() != &form || form.active_control() != target ||
-          !usable(target)) {
+      // the paste. So does a message box, answered by now: what it said (an overflow, a
+      // division by zero) was about this key, and typed keys behind it would have gone to the
+      // box, not to the window.
+      if (app_.ended() || app_.modal_windows_opened() != modals_before ||
+          windows_.active() != &form || form.active_control() != target || !usable(target)) {
         break;
       }
       deliver_key(form, *target, KeyEvent{Key::Char, ch, {}});
