@@ -1,5 +1,7 @@
 // Keys that work from any window: Ctrl+L redraws the screen, F1 opens the help window.
 
+#include <functional>
+
 #include "tests/mainwin/main_window_fixture.h"
 #include "toolkit/controls/combo_box.h"
 
@@ -103,6 +105,48 @@ TEST_F(WindowKeysTest, F1DoesNothingWhileAMessageBoxIsOpen) {
   term_.push_key(tk::Key::F1);
   EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted);
   EXPECT_FALSE(shown("Help"));
+}
+
+// A window minimised and then opened again by its key is its icon, active. Only Enter (which
+// restores it) and the control-box keys work there: the main window's keys do not reach the
+// main window behind it.
+TEST_F(WindowKeysTest, AWindowOpenedAgainWhileMinimisedIsRestoredByEnter) {
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"About", [this] { alt('a'); }},
+      {"Help", [this] { press(tk::Key::F1); }},
+  };
+  double_click_line("kilometres - miles");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    c.open();
+    ASSERT_EQ(app_.active_form(), window(c.window));
+    alt('-');
+    type("n");
+    ASSERT_EQ(window(c.window)->window_state(), tk::WindowState::Minimized);
+    ASSERT_EQ(app_.active_form(), window("Form1"));
+    // Where digits would go if the main window heard them (Alt+A moves the focus to About).
+    input().set_focus();
+    app_.run_until_idle();
+    c.open();
+    EXPECT_EQ(app_.active_form(), window(c.window)) << "the icon is the active window";
+    type("12");
+    alt('c');
+    EXPECT_NO_THROW(alt('x')) << "no exit question waits";
+    EXPECT_EQ(input().text(), "");
+    EXPECT_FALSE(shown("frmCalc"));
+    press(tk::Key::Enter);
+    EXPECT_EQ(window(c.window)->window_state(), tk::WindowState::Normal);
+    EXPECT_EQ(app_.active_form(), window(c.window));
+    EXPECT_EQ(top_window(), window(c.window));
+    EXPECT_EQ(result(), "") << "Enter did not press Convert";
+    // Closed again, so that the next case starts from the main window.
+    press(tk::Key::F4, kCtrl);
+    ASSERT_EQ(app_.active_form(), window("Form1"));
+  }
 }
 
 }  // namespace

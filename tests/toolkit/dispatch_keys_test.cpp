@@ -271,6 +271,45 @@ TEST_F(DispatchControlBox, MinimiseShowsAnIconAndRestoreBringsTheWindowBack) {
   EXPECT_FALSE(menu_on_screen());
 }
 
+// Showing a minimised window again (as a button that opens it does) makes its icon the active
+// window. The icon hears only its control-box keys and Enter, which gives the window back.
+TEST_F(DispatchControlBox, EnterRestoresTheActiveIconAndItsMenuStillWorks) {
+  h.type("t");
+  alt_minus();
+  h.type("n");
+  a().show();
+  h.run();
+  ASSERT_EQ(a().window_state(), WindowState::Minimized);
+  ASSERT_EQ(app().active_form(), &a());
+  h.type("12").key(Key::Tab);
+  EXPECT_EQ(a().control("Text1").text(), "t") << "an icon takes no typing";
+
+  alt_minus();
+  EXPECT_TRUE(menu_on_screen()) << "the menu of the icon";
+  h.key(Key::Escape);
+  EXPECT_FALSE(menu_on_screen());
+  EXPECT_EQ(a().window_state(), WindowState::Minimized);
+  // Enter in the open menu chooses its highlighted item; alone it restores.
+  h.key(Key::Enter, kCtrl);
+  EXPECT_EQ(a().window_state(), WindowState::Minimized);
+  h.key(Key::Enter);
+  EXPECT_EQ(a().window_state(), WindowState::Normal);
+  EXPECT_EQ(app().active_form(), &a());
+  EXPECT_EQ(app().z_order().back(), &a());
+  h.type("u");
+  EXPECT_EQ(a().control("Text1").text(), "tu");
+
+  // The menu's own Restore goes on working on the icon.
+  alt_minus();
+  h.type("n");
+  a().show();
+  h.run();
+  alt_minus();
+  h.type("r");
+  EXPECT_EQ(a().window_state(), WindowState::Normal);
+  EXPECT_EQ(app().active_form(), &a());
+}
+
 TEST_F(DispatchControlBox, NextWindowActivatesEveryVisibleWindowInTurn) {
   module("frmC", Rect{14, 2, 8, 30}, {text_box("Text1", 0, 0, 0)});
   module("frmD", Rect{14, 40, 8, 30}, {text_box("Text1", 0, 0, 0)});

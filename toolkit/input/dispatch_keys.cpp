@@ -73,8 +73,15 @@ void Dispatcher::dispatch_form_key(Form& form, const KeyEvent& key) {
     if (form.has_control_box()) app_.unload(form);
     return;
   }
-  // A minimised window answers only to its control-box keys.
-  if (form.window_state() == WindowState::Minimized) return;
+  // A minimised window answers only to its control-box keys and to Enter, which restores it as a
+  // double click on its icon does. Its icon is active when a window was shown again while
+  // minimised (its button, F1 for help); without Enter the keyboard would stay there, deaf.
+  if (form.window_state() == WindowState::Minimized) {
+    if (key.key == Key::Enter && key.mods == Modifiers{}) {
+      windows_.run_menu_command(form, MenuCommand::Restore);
+    }
+    return;
+  }
   if (is_ctrl_insert(key) && form.on_copy) {
     copy_from(form);
     return;
