@@ -16,6 +16,7 @@ BatchLine split_batch_line(std::string_view line) {
   while (true) {
     while (i < line.size() && is_blank(line[i])) ++i;
     if (i == line.size()) break;
+    if (result.count == 0 && line[i] == '#') return {BatchLine::Shape::Comment, {}, 0};
     std::string_view field;
     if (line[i] == '"') {
       const std::size_t close = line.find('"', i + 1);
@@ -27,6 +28,7 @@ BatchLine split_batch_line(std::string_view line) {
       while (i < line.size() && !is_blank(line[i])) ++i;
       field = line.substr(start, i - start);
     }
+    if (result.count == 0) result.quantity = field.find_first_of(" \t") != std::string_view::npos;
     if (result.count < result.fields.size()) result.fields[result.count] = field;
     ++result.count;
   }

@@ -1,8 +1,10 @@
 #pragma once
 // What the command line asks for: the window (no arguments), one conversion, a batch of
-// conversions from standard input, the units list, the help or the version.
+// conversions from standard input, the pair list, the help or the version.
 
 #include <string>
+
+#include "app/conversion_options.h"
 
 namespace app {
 
@@ -10,12 +12,14 @@ struct CommandLine {
   enum class Action { Run, Help, Version, List, Convert, Batch, Error };
   Action action = Action::Run;
   std::string error;             // for Action::Error
-  std::string number, from, to;  // for Action::Convert
+  std::string number, from, to;  // for Action::Convert; from and to empty after a quantity
+  ConversionOptions options;     // for Action::Convert and Action::Batch
 };
 
-// "-" alone is the batch; "--" ends the options; an argument of "-" followed by a digit, "." or
-// "," is a number, not an option. Whether the number is one is for the conversion to say, which
-// knows the country's decimal separator.
+// Options come before NUMBER (or the "-" of the batch); "--" ends them. An argument of "-"
+// followed by a digit, "." or "," is a number, not an option. Two operands are a quantity
+// ("5 ft 11 in", one argument holding a blank) and TO. Whether NUMBER is a number is for the
+// conversion to say, which knows the country's decimal separator.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 inline constexpr const char* kVersionText = "Conversions by Kestrane 1.11";

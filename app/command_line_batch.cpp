@@ -27,26 +27,32 @@ bool input_waiting(int fd) {
 
 class Batch {
  public:
-  Batch(int out_fd, int err_fd, core::Separators separators, ConversionText text,
-        std::string_view program)
-      : out_(out_fd), err_(err_fd), separators_(separators), text_(text), program_(program) {}
+  Batch(int out_fd, int err_fd, ConversionOptions options, core::Separators separators,
+        ConversionText text, std::string_view program)
+      : out_(out_fd), err_(err_fd), conversions_(options, separators, text), program_(program) {}
 
   // False when the results can no longer be written.
   bool answer(std::string_view line) {
     ++line_number_;
     const BatchLine fields = split_batch_line(line);
-    if (fields.shape == BatchLine::Shape::Blank) return true;
+    if (fields.shape == BatchLine::Shape::Blank || fields.shape == BatchLine::Shape::Comment) {
+      return true;
+    }
     message_.clear();
     if (fields.shape == BatchLine::Shape::OpenQuote) {
       message_ = "a double quote is not closed\n";
+    } else if (fields.count == 2 && fields.quantity) {
+      if (conversions_.convert(fields.fields[0], {}, fields.fields[1], out_.buffer(), message_) ==
+          ConversionStatus::Converted) {
+        return true;
+      }
     } else if (fields.count != 3) {
       message_ = "expected NUMBER FROM TO, found " + std::to_string(fields.count) +
                  (fields.count == 1 ? " field" : " fields");
       if (fields.count > 3) message_ += " (a name with blanks goes in double quotes)";
       message_ += '\n';
-    } else if (convert_request(fields.fields[0], fields.fields[1], fields.fields[2], separators_,
-                               text_, pairs_, out_.buffer(),
-                               message_) == ConversionStatus::Converted) {
+    } else if (conversions_.convert(fields.fields[0], fields.fields[1], fields.fields[2],
+                                    out_.buffer(), message_) == ConversionStatus::Converted) {
       return true;
     }
     return report_failure();
@@ -87,10 +93,8 @@ class Batch {
 
   FdOutput out_;
   int err_;
-  core::Separators separators_;
-  ConversionText text_;
+  Conversions conversions_;
   std::string_view program_;
-  PairLookup pairs_;
   std::string message_;
   long line_number_ = 0;
   bool any_failed_ = false;
@@ -99,9 +103,9 @@ class Batch {
 
 }  // namespace
 
-int run_batch(int in_fd, int out_fd, int err_fd, core::Separators separators, ConversionText text,
-              std::string_view program) {
-  Batch batch(out_fd, err_fd, separators, text, program);
+int run_batch(int in_fd, int out_fd, int err_fd, ConversionOptions options,
+              core::Separators separators, ConversionText text, std::string_view program) {
+  Batch batch(out_fd, err_fd, options, separators, text, program);
   std::string input;
   std::size_t start = 0;  // the first character not yet answered
   while (true) {

@@ -1,7 +1,11 @@
 #include "app/command_line_conversion.h"
 
 #include <cstdint>
+#include <vector>
 
+#include "app/number_argument.h"
+#include "app/quantity_terms.h"
+#include "app/visible_text.h"
 #include "core/conversion_answer.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 
@@ -10,12 +14,8 @@ namespace {
 
 constexpr std::size_t kShownCandidates = 10;
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 std::string quoted(std::string_view name) {
-  return "'" + std::string(name) + "'";
+  return "'" + visible_text(name) + "'";
 }
 
 // The names the message is about, "'a'" or "'a' and 'b'".
@@ -59,20 +59,6 @@ std::string misfit_message(const core::PairMatch& match, std::string_view from,
   return message;
 }
 
-// The caption holds code-page-437 bytes; only a thousands separator may be beyond ASCII.
-void append_caption(std::string& out, std::string_view caption, ConversionText text) {
-  for (const char c : caption) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else if (text.utf8) {
-      out += tk::term::cp437_to_utf8(byte);
-    } else {
-      out += tk::term::cp437_to_ascii(byte);
-    }
-  }
-}
-
 }  // namespace
 
 int exit_status(ConversionStatus status) {
@@ -88,44 +74,61 @@ int exit_status(ConversionStatus status) {
   return 2;
 }
 
-bool is_number_argument(std::string_view text, core::Separators separators) {
-  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (i == text.size()) return false;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (is_digit(c)) continue;
-    const bool decimal_point = c == '.' || (c == ',' && separators.decimal == ',');
-    if (!decimal_point || point) return false;
-    point = true;
+ConversionStatus Conversions::convert(std::string_view number, std::string_view from,
+                                      std::string_view to, std::string& out, std::string& message) {
+  if (from.empty()) {
+    const std::vector<QuantityTerm> terms = quantity_terms(number, separators_);
+    if (terms.empty()) {
+      message = quoted(number) + " is not a number, nor numbers each followed by a unit\n";
+      return ConversionStatus::NotANumber;
+    }
+    if (terms.size() > 1) {
+      message = quoted(number) + " is several numbers; --table converts one NUMBER\n";
+      return ConversionStatus::NotANumber;
+    }
+    return by_table(terms.front().number, terms.front().unit, to, out, message);
   }
-  return true;
+  return by_table(number, from, to, out, message);
 }
 
-ConversionStatus convert_request(std::string_view number, std::string_view from,
-                                 std::string_view to, core::Separators separators,
-                                 ConversionText text, PairLookup& pairs, std::string& out,
-                                 std::string& message) {
-  if (!is_number_argument(number, separators)) {
+ConversionStatus Conversions::by_table(std::string_view number, std::string_view from,
+                                       std::string_view to, std::string& out,
+                                       std::string& message) {
+  if (!is_number_argument(number, separators_)) {
     message = quoted(number) + " is not a number\n";
     return ConversionStatus::NotANumber;
   }
-  const core::PairMatch match = pairs.match(from, to);
+  const core::PairMatch match = pairs_.match(from, to);
   if (!match.found) {
     message = misfit_message(match, from, to);
     return ConversionStatus::NamesMisfit;
   }
   const core::ConversionAnswer answer =
-      core::answer_conversion(number, match.entry, match.orientation, separators);
+      core::answer_conversion(number, match.entry, match.orientation, separators_);
   if (answer.failure != core::ConversionFailure::None) {
     message = std::string(core::failure_text(answer.failure)) + '\n';
     return ConversionStatus::Failed;
   }
-  append_caption(out, answer.result, text);
-  out += ' ';
-  out += answer.unit;
-  out += '\n';
+  append_result(out, answer.result, answer.unit);
   return ConversionStatus::Converted;
+}
+
+// The result holds code-page-437 bytes; only a thousands separator may be beyond ASCII.
+void Conversions::append_result(std::string& out, std::string_view result,
+                                std::string_view unit) const {
+  for (const char c : result) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else if (text_.utf8) {
+      out += tk::term::cp437_to_utf8(byte);
+    } else {
+      out += tk::term::cp437_to_ascii(byte);
+    }
+  }
+  out += ' ';
+  out += unit;
+  out += '\n';
 }
 
 }  // namespace app

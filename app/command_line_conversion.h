@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/conversion_options.h"
 #include "app/pair_lookup.h"
 #include "core/separators.h"
 
@@ -12,26 +13,40 @@ namespace app {
 enum class ConversionStatus {
   Converted,    // the result line was appended
   Failed,       // no result: "Inp. too small", "Input too Big" or a fuel pair with 0
-  NotANumber,   // a usage error: NUMBER is not what the input box accepts
-  NamesMisfit,  // FROM and TO are not the two sides of exactly one pair
+  NotANumber,   // a usage error: NUMBER is not a number, nor a quantity
+  NamesMisfit,  // FROM and TO name no two units that convert
 };
 
 // The exit status that the one-shot form gives for it.
 int exit_status(ConversionStatus status);
 
-// An optional leading "-", digits and at most one decimal point: "." or, where the country's
-// decimal separator is ",", also ","; at least one digit or the point.
-bool is_number_argument(std::string_view text, core::Separators separators);
-
 struct ConversionText {
   bool utf8 = true;  // a non-ASCII separator is written as UTF-8, else as an ASCII stand-in
 };
 
-// Appends "<result> <unit>\n" to out, or else sets message (without the program's name, one or
-// more lines, each ending in "\n").
-ConversionStatus convert_request(std::string_view number, std::string_view from,
-                                 std::string_view to, core::Separators separators,
-                                 ConversionText text, PairLookup& pairs, std::string& out,
-                                 std::string& message);
+// Answers conversions one after another, remembering the names it has resolved: a batch mostly
+// repeats a few conversions.
+class Conversions {
+ public:
+  Conversions(ConversionOptions options, core::Separators separators, ConversionText text)
+      : options_(options), separators_(separators), text_(text) {}
+
+  // number is NUMBER, or where from is empty a quantity of numbers each followed by a unit
+  // ("5 ft 11 in"). Appends "<result> <unit>\n" to out, or else sets message (without the
+  // program's name, one or more lines, each ending in "\n"). Names and numbers echoed in a
+  // message have their control characters written as visible escapes.
+  ConversionStatus convert(std::string_view number, std::string_view from, std::string_view to,
+                           std::string& out, std::string& message);
+
+ private:
+  ConversionStatus by_table(std::string_view number, std::string_view from, std::string_view to,
+                            std::string& out, std::string& message);
+  void append_result(std::string& out, std::string_view result, std::string_view unit) const;
+
+  ConversionOptions options_;
+  core::Separators separators_;
+  ConversionText text_;
+  PairLookup pairs_;
+};
 
 }  // namespace app

@@ -38,12 +38,12 @@ std::string name_table() {
 std::string usage_text(const std::string& program) {
   const auto line = [&](std::string_view lead, std::string_view form, std::string_view what) {
     std::string text = std::string(lead) + program + " " + std::string(form);
-    if (!what.empty()) text.resize(std::max(text.size() + 2, program.size() + 29), ' ');
+    if (!what.empty()) text.resize(std::max(text.size() + 2, program.size() + 35), ' ');
     return text + std::string(what) + "\n";
   };
   return line("Usage: ", "", "the converter window (needs a terminal)") +
-         line("       ", "NUMBER FROM TO", "one conversion") +
-         line("       ", "-", "conversions read from standard input") +
+         line("       ", "[--table] NUMBER FROM TO", "one conversion") +
+         line("       ", "[--table] -", "conversions read from standard input") +
          line("       ", "--list | --help | --version", "");
 }
 
@@ -59,11 +59,13 @@ std::string help_text(const std::string& program) {
          "of one of the 85 pairs, in either order: FROM names the side converted from. A name\n"
          "is a side's text, any case (\"quarts, Imperial\", litres/100km), a prefix of it (fahr),\n"
          "a singular or US spelling (mile, kilometer), or one of the names below. NUMBER is an\n"
-         "optional -, digits and one decimal point (also \",\" where the locale writes it).\n"
+         "optional -, digits and one decimal point (also \",\" where the locale writes it), and\n"
+         "optionally an exponent (1e5, 2.5E-3).\n"
          "\n"
          "  - reads lines of NUMBER FROM TO (names with blanks in double quotes) and prints one\n"
-         "    result line for each; a failing line is reported on standard error as \"line N: \"\n"
-         "    and the message, and the run goes on.\n"
+         "    result line for each; lines that begin with # are comments. A failing line is\n"
+         "    reported on standard error as \"line N: \" and the message, and the run goes on.\n"
+         "  --table    the window's own answers: its table's factors and formulas\n"
          "  --list     print the 85 pairs as the units list shows them, metric side first\n"
          "  --help     show this text and exit\n"
          "  --version  show the version and exit\n"

@@ -3,10 +3,16 @@
 namespace app {
 namespace {
 
+using Action = CommandLine::Action;
+
 constexpr CommandLineOption kOptions[] = {
-    {"--help", "", CommandLine::Action::Help},       {"-h", "", CommandLine::Action::Help},
-    {"--version", "", CommandLine::Action::Version}, {"-V", "", CommandLine::Action::Version},
-    {"--list", "", CommandLine::Action::List},
+    {"--help", "", Action::Help},
+    {"-h", "", Action::Help},
+    {"--version", "", Action::Version},
+    {"-V", "", Action::Version},
+    {"--list", "", Action::List},
+    // It shapes a conversion or a batch rather than being a command line of their own.
+    {"--table", "", Action::Convert},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace app {
 struct CommandLineOption {
   std::string_view name;   // "--list", "-h"
   std::string_view value;  // what follows it as its value ("N"); empty for an option without one
+  // What it asks for alone; Action::Convert for an option that shapes a conversion or a batch.
   CommandLine::Action action;
 };
 

@@ -56,10 +56,9 @@ int convert_one(const CommandLine& command, const std::string& program) {
   const core::Separators separators = core::read_country_separators();
   std::string out;
   std::string message;
-  PairLookup pairs;
+  Conversions conversions(command.options, separators, conversion_text(separators));
   const ConversionStatus status =
-      convert_request(command.number, command.from, command.to, separators,
-                      conversion_text(separators), pairs, out, message);
+      conversions.convert(command.number, command.from, command.to, out, message);
   if (status != ConversionStatus::Converted) {
     if (status == ConversionStatus::NotANumber) message += usage_text(program);
     return fail(exit_status(status), message, program);
@@ -67,9 +66,9 @@ int convert_one(const CommandLine& command, const std::string& program) {
   return write_to(STDOUT_FILENO, out, program);
 }
 
-int convert_batch(const std::string& program) {
+int convert_batch(const CommandLine& command, const std::string& program) {
   const core::Separators separators = core::read_country_separators();
-  return run_batch(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, separators,
+  return run_batch(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, command.options, separators,
                    conversion_text(separators), program);
 }
 
@@ -89,7 +88,7 @@ std::optional<int> run_command_line(const CommandLine& command, const std::strin
     case CommandLine::Action::Convert:
       return convert_one(command, program);
     case CommandLine::Action::Batch:
-      return convert_batch(program);
+      return convert_batch(command, program);
     case CommandLine::Action::Error:
       return fail(2, command.error + '\n' + usage_text(program), program);
     case CommandLine::Action::Run:

@@ -71,7 +71,7 @@ BatchRun run(const std::string& input) {
     in.close_write();
   });
   const int status =
-      app::run_batch(in.read_end, out.write_end, err.write_end, kPointComma, {}, "kestconv");
+      app::run_batch(in.read_end, out.write_end, err.write_end, {}, kPointComma, {}, "kestconv");
   writer.join();
   out.close_write();
   err.close_write();
@@ -109,13 +109,38 @@ TEST(CommandLineBatch, AFailingLineInTheMiddleIsReportedByNumberAndTheRunGoesOn)
 }
 
 TEST(CommandLineBatch, AllGoodLinesGiveStatusZero) {
-  const BatchRun r = run("1 mi km\n100 Celsius Fahrenheit\n\n\r\n1 litres \"quarts, Imperial\"\n");
+  const BatchRun r =
+      run("# miles and more\n"
+          "1 mi km\n"
+          "100 Celsius Fahrenheit\n"
+          "\n"
+          "\r\n"
+          "  \t# 5 km mi, a comment after blanks\n"
+          "1 litres \"quarts, Imperial\"\n"
+          "\"5 km\" mi\n"
+          "1E2 C F\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "1.609 kilometres\n212.00 Fahrenheit\n.880 quarts, Imperial\n");
+  EXPECT_EQ(r.out,
+            "1.609 kilometres\n212.00 Fahrenheit\n.880 quarts, Imperial\n3.107 miles\n"
+            "212.00 Fahrenheit\n");
   EXPECT_EQ(r.err, "");
   const BatchRun empty = run("");
   EXPECT_EQ(empty.status, 0);
   EXPECT_EQ(empty.out, "");
+}
+
+// A line is echoed in its message; control characters in it must not reach the terminal.
+TEST(CommandLineBatch, MessagesShowTheControlCharactersOfALineAsEscapes) {
+  const BatchRun r = run("5\x1b[2J km mi\n1 \"\x1b]52;c;SGVsbG8=\a\" mi\n1 \"km\x9b\" mi\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\a'), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\x9b'), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 1: kestconv: '5\\x1b[2J' is not a number\n"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("line 2: kestconv: '\\x1b]52;c;SGVsbG8=\\x07'"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 3: kestconv: 'km\\x9b'"), std::string::npos) << r.err;
 }
 
 TEST(CommandLineBatch, ALargeBatchAnswersEveryLineInOrder) {
@@ -143,7 +168,8 @@ TEST(CommandLineBatch, EachAnswerIsOutBeforeTheRunWaitsForMoreInput) {
   Pipe in, out, err;
   int status = -1;
   std::thread batch([&] {
-    status = app::run_batch(in.read_end, out.write_end, err.write_end, kPointComma, {}, "kestconv");
+    status =
+        app::run_batch(in.read_end, out.write_end, err.write_end, {}, kPointComma, {}, "kestconv");
   });
   // A partner that writes the next question only after it has the answer to the last one.
   write_all(in.write_end, "5 km mi\n");
@@ -169,7 +195,7 @@ TEST(CommandLineBatch, AReaderThatGoesAwayEndsTheRunWithStatusOne) {
     write_all(in.write_end, lines);
   });
   const int status =
-      app::run_batch(in.read_end, out.write_end, err.write_end, kPointComma, {}, "kestconv");
+      app::run_batch(in.read_end, out.write_end, err.write_end, {}, kPointComma, {}, "kestconv");
   EXPECT_EQ(status, 1);
   writer.join();
   in.close_write();

@@ -61,18 +61,46 @@ expect 2 '' "$NAME: 'kg' and 'C' are not the two sides of one pair; pairs with e
 usage=$("$KC" --help | sed -n '1,4p')
 expect 2 '' "$NAME: 'abc' is not a number
 $usage" abc km mi
-expect 2 '' "$NAME: '1e5' is not a number
-$usage" 1e5 km mi
+expect 2 '' "$NAME: '1e' is not a number
+$usage" 1e km mi
 expect 2 '' "$NAME: '1,5' is not a number
 $usage" 1,5 km mi
 expect 2 '' "$NAME: too few arguments
 $usage" 5 km
-expect 2 '' "$NAME: too many arguments
+expect 2 '' "$NAME: too many arguments (a name with blanks goes in double quotes)
 $usage" 1 l quarts, Imperial
 expect 2 '' "$NAME: unknown option '--bogus'
 $usage" --bogus
 expect 2 '' "$NAME: '--list' takes no other arguments
 $usage" --list 5
+
+# A name or a number echoed in a message shows its control characters as escapes: written raw,
+# they would reach the terminal (OSC 52 sets its clipboard).
+raw_control() {
+  LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" "$1" ||
+    LC_ALL=C grep -q "$(printf '\302[\200-\237]')" "$1"
+}
+for args in "5|$(printf '\033]52;c;SGVsbG8=\a')|mi" "$(printf '5\033[2J')|km|mi" \
+  "1|$(printf 'km\302\233')|mi" "$(printf -- '--\033[31m')"; do
+  IFS='|' read -r -a argv <<<"$args"
+  run_kc "${argv[@]}" </dev/null
+  if raw_control "$WORK/err" || ! grep -qE '\\x(1b|c2\\x9b)' "$WORK/err"; then
+    echo "FAIL: a control character of '${argv[*]}' reached standard error: $(od -c "$WORK/err" | head -3)"
+    failures=$((failures + 1))
+  fi
+done
+expect 2 '' "$NAME: '5\x1b[2J' is not a number
+$usage" "$(printf '5\033[2J')" km mi
+
+# --table: the window's own answers for its 85 pairs.
+expect 0 '1,242.740 miles' '' --table 2000 km mi
+expect 0 '-40.00 Fahrenheit' '' --table -40 C F
+expect 0 '62,137.002 miles' '' --table 1e5 km mi
+printf '%s\n' '2000 km mi' '# a comment' '1 ha acres' >"$WORK/in"
+got=0
+"$KC" --table - <"$WORK/in" >"$WORK/out" 2>"$WORK/err" || got=$?
+check "--table -" 0 "$got" '1,242.740 miles
+2.470 acres' ''
 
 # --list: the 85 lines as the sorted list shows them; --version; --help with its examples.
 run_kc --list </dev/null

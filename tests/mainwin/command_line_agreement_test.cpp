@@ -1,46 +1,59 @@
-// The command line and the Output box answer from one conversion core: for the same pair,
-// orientation and number the command line prints the result as the window shows it, then the
-// result unit caption.
+// The command line's --table and the Output box answer from one conversion core: for every pair,
+// both orientations and the same number, --table prints the result as the window shows it, then
+// the result unit caption.
 
 #include <string>
 #include <vector>
 
 #include "app/command_line_conversion.h"
 #include "core/list_order.h"
+#include "core/result_check.h"
 #include "tests/mainwin/main_window_fixture.h"
 
 namespace mainwin::testing {
 namespace {
 
-struct Conversion {
-  const char* line;  // as the list shows it in the orientation
-  const char* number;
-};
+// A small number, a negative one with a fraction and one with thousands; some give
+// "Inp. too small" for some pairs, which the two must agree on as well.
+const std::vector<std::string> kNumbers = {"1", "-2.5", "1234.5", ".004"};
 
 class CommandLineAgreementTest : public MainWindowTest {
  protected:
   explicit CommandLineAgreementTest(core::Separators separators = {})
       : MainWindowTest(separators), separators_(separators) {}
 
-  std::string window_answer(const Conversion& c) {
-    double_click_line(c.line);
-    type(std::string(c.number) + "\r");
-    return result() + " " + to_unit();
+  std::string window_answer(const std::string& line, const std::string& number) {
+    double_click_line(line);
+    type_afresh(number + "\r");
+    const std::string shown = result();
+    if (shown == core::kTooSmallCaption || shown == core::kTooBigCaption) return shown;
+    return shown + " " + to_unit();
   }
 
-  std::string command_line_answer(const Conversion& c) {
-    const core::Sides sides = core::split_sides(c.line);
+  std::string table_answer(const std::string& line, const std::string& number) {
+    const core::Sides sides = core::split_sides(line);
     std::string out, message;
-    app::PairLookup pairs;
-    app::convert_request(c.number, sides.left, sides.right, separators_, {}, pairs, out, message);
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    return out.empty() ? message : out;
+    app::Conversions table({.digits = 0, .table = true}, separators_, {});
+    table.convert(number, sides.left, sides.right, out, message);
+    std::string& answer = out.empty() ? message : out;
+    if (!answer.empty() && answer.back() == '\n') answer.pop_back();
+    return answer;
   }
 
-  void expect_agreement(const std::vector<Conversion>& cases) {
-    for (const Conversion& c : cases) {
-      SCOPED_TRACE(std::string(c.line) + " <- " + c.number);
-      EXPECT_EQ(command_line_answer(c), window_answer(c));
+  // The number as the country types it.
+  std::string typed(std::string number) const {
+    if (separators_.decimal == ',') {
+      for (char& c : number) c = c == '.' ? ',' : c;
+    }
+    return number;
+  }
+
+  void expect_agreement_on_every_line(core::Orientation orientation) {
+    for (const std::string& line : core::list_lines(orientation)) {
+      for (const std::string& number : kNumbers) {
+        SCOPED_TRACE(line + " <- " + typed(number));
+        EXPECT_EQ(table_answer(line, typed(number)), window_answer(line, typed(number)));
+      }
     }
   }
 
@@ -56,31 +69,15 @@ class CommandLineAgreementTest : public MainWindowTest {
   core::Separators separators_;
 };
 
-const std::vector<Conversion> kMetricCases = {
-    {"kilometres - miles", "5"},           {"kilometres - miles", "2000"},
-    {"litres - quarts, Imperial", "1"},    {"Celsius - Fahrenheit", "-40"},
-    {"millilitres - cups", "100"},         {"litres/100km - mpg (US)", "7.5"},
-    {"metres^3 - board ft.", "123456789"}, {"grams - ounces (troy)", "-.5"},
-};
-const std::vector<Conversion> kImperialCases = {
-    {"miles - kilometres", "1"},
-    {"quarts, Imperial - litres", "1"},
-    {"Fahrenheit - Celsius", "212"},
-    {"mpg (Imp.) - litres/100km", "30"},
-    {"acres - kilometres^2", "1000"},
-    {"foot-pounds - Joules", "12345.678"},
-    {"inches/sec - metres/sec", "39.3701"},
-};
-
 TEST_F(CommandLineAgreementTest, MetricToImperial) {
   expect_list_order(core::Orientation::MetricToImperial);
-  expect_agreement(kMetricCases);
+  expect_agreement_on_every_line(core::Orientation::MetricToImperial);
 }
 
 TEST_F(CommandLineAgreementTest, ImperialToMetric) {
   alt('i');
   expect_list_order(core::Orientation::ImperialToMetric);
-  expect_agreement(kImperialCases);
+  expect_agreement_on_every_line(core::Orientation::ImperialToMetric);
 }
 
 class CommaCountryAgreementTest : public CommandLineAgreementTest {
@@ -89,9 +86,9 @@ class CommaCountryAgreementTest : public CommandLineAgreementTest {
 };
 
 TEST_F(CommaCountryAgreementTest, BothOrientations) {
-  expect_agreement(kMetricCases);
+  expect_agreement_on_every_line(core::Orientation::MetricToImperial);
   alt('i');
-  expect_agreement(kImperialCases);
+  expect_agreement_on_every_line(core::Orientation::ImperialToMetric);
 }
 
 }  // namespace
