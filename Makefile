@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: all build run test test-release test-asan fuzz bench format clean
+.PHONY: all build run test test-release test-asan fuzz bench deb format clean
 
 all: build
 
@@ -34,6 +34,11 @@ fuzz:
 # pseudo-terminal, beside dialog and whiptail (see bench/README.md).
 bench: build
 	bench/run.sh $(BUILD)
+
+# The Debian package of the release build, written under $(BUILD)/package; its path is the last
+# line printed.
+deb: build
+	@packaging/make-deb.sh $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
