@@ -110,9 +110,9 @@ check 'kestconv 5 '                      'km;kilometres;"quarts, Imperial";°C' 
 # TO: the units FROM converts with, not FROM itself nor other quantities ...
 check 'kestconv 5 km '                   'miles;mi;"miles, nautical";furlongs'      'km;kilometres;kilograms'
 check 'kestconv 5 km mi'                 'miles;mi;"miles, nautical"'               'millilitres'
-check 'kestconv 5 "quarts, Imperial" '   'litres;l'                                 'miles;"quarts (US)"'
+check 'kestconv 5 "quarts, Imperial" '   'litres;l;"quarts (US)"'                   'miles;"quarts, Imperial"'
 check 'kestconv 5 kilom '                'miles;furlongs'                           'kilograms'
-check 'kestconv 5 KM M'                  'miles;"miles, nautical"'                  'metres'
+check 'kestconv 5 KM Mi'                 'miles;"miles, nautical";mils'             'millilitres'
 # ... and every name where none of those begins with what is typed.
 check 'kestconv 5 km gr'                 'grams;grains;gr'                          ''
 check 'kestconv 5 qua'                   '"quarts, Imperial";"quarts (US)"'         'litres'
