@@ -43,10 +43,10 @@ skip() {
 # so the pid is the program's own) and its exit status as the shell reports it (128 + signal
 # for a death by signal); what it writes to stderr (sanitizer reports among it) goes to a file.
 # The pane stays open afterwards so that its modes can be read. The
-# pane's shell outlives a Ctrl+C typed to the program: it catches SIGINT (a caught signal is
-# back to its default in the program).
+# pane's shell outlives a Ctrl+C or Ctrl+\ typed to the program: it catches SIGINT and SIGQUIT
+# (a caught signal is back to its default in the program).
 program_command() {
-  printf '%s' "trap : INT; cd '$E2E_DIR' && rm -f status pid stderr stty.after && stty -a > stty.before && " \
+  printf '%s' "trap : INT QUIT; cd '$E2E_DIR' && rm -f status pid stderr stty.after && stty -a > stty.before && " \
     "env TERM=tmux-256color LANG=C.UTF-8 $E2E_ENV sh -c 'echo \$\$ > pid && $E2E_LIMITS exec \"\$0\" 2> stderr' " \
     "'$E2E_BINARY'; echo \$? > status; stty -a > stty.after; sleep 600"
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "toolkit/terminal/clipboard.h"
+#include "toolkit/terminal/input_parser.h"
 #include "toolkit/terminal/terminal_capabilities.h"
 #include "toolkit/terminal/terminal_session.h"
 
@@ -30,6 +31,7 @@ PosixTerminal::PosixTerminal(RenderOptions options)
   if (!term::enter_session(in_fd_, out_fd_)) {
     throw std::runtime_error(std::string("cannot use the terminal: ") + std::strerror(errno));
   }
+  signal_keys_ = term::signal_keys();
   read_terminal_size();
   redraw();
 }
@@ -103,9 +105,31 @@ void PosixTerminal::redraw() {
   flush();
 }
 
+int PosixTerminal::signal_of(const Event& ev) const {
+  const auto* key = std::get_if<KeyEvent>(&ev);
+  if (key == nullptr) return 0;
+  // With Alt (an ESC before the byte) too: the terminal saw the byte whatever came before it.
+  KeyEvent plain = *key;
+  plain.mods.alt = false;
+  const auto is_key = [&](int byte) {
+    return byte >= 0 && byte < 0x80 && byte != 0x1B &&
+           plain == term::ascii_key(static_cast<std::uint8_t>(byte));
+  };
+  if (is_key(signal_keys_.interrupt)) return SIGINT;
+  if (is_key(signal_keys_.quit)) return SIGQUIT;
+  if (is_key(signal_keys_.suspend)) return SIGTSTP;
+  return 0;
+}
+
 bool PosixTerminal::take_decoded(std::optional<Event>& ev) {
   if (decoder_.idle()) return false;
   while (Event* first = decoder_.front(decoder_.awaits_time() ? now_ms() : 0)) {
+    if (const int sig = signal_of(*first)) {
+      decoder_.pop();
+      flush();
+      term::send_signal_of_key(sig);
+      continue;  // resumed after a stop: the news of it comes with the next look
+    }
     if (placement_.too_small) {
       // Ctrl+L is the one key a too-small terminal answers: the notice is drawn again over
       // whatever another process wrote. The screen's own keys wait for a screen.

@@ -9,6 +9,7 @@
 #include "toolkit/terminal/renderer.h"
 #include "toolkit/terminal/screen_placement.h"
 #include "toolkit/terminal/terminal.h"
+#include "toolkit/terminal/terminal_session.h"
 
 namespace tk {
 
@@ -46,6 +47,9 @@ class PosixTerminal : public Terminal {
  private:
   void read_terminal_size();
   void redraw();
+  // The signal a key stands for (0 for none): the signal keys are read as keys, see
+  // terminal_session.h.
+  int signal_of(const Event& ev) const;
   // Puts the next decoded event that the screen takes into ev; false when there is none.
   bool take_decoded(std::optional<Event>& ev);
   void read_input();
@@ -54,6 +58,7 @@ class PosixTerminal : public Terminal {
   int in_fd_;
   int out_fd_;
   InputDecoder decoder_;
+  term::SignalKeys signal_keys_;
   Renderer renderer_;
   Placement placement_;
   std::optional<Frame> last_frame_;

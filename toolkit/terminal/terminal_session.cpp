@@ -59,6 +59,7 @@ int g_in_fd = -1;
 int g_out_fd = -1;
 termios g_saved{};
 termios g_raw{};
+SignalKeys g_signal_keys;
 std::atomic<int> g_wake_read{-1};
 std::atomic<int> g_wake_write{-1};
 volatile sig_atomic_t g_resized = 0;
@@ -241,11 +242,12 @@ void close_wake_pipe() {
 
 termios raw_from(const termios& saved) {
   termios t = saved;
-  // ISIG stays on: Ctrl+C ends the program through the SIGINT handler, Ctrl+Z suspends it.
+  // With ISIG on, a Ctrl+C byte inside a paste would end the program before it could read it,
+  // and the shell would run the rest of the paste; the keys are acted on as they are read.
   t.c_iflag &=
       ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN | ISIG);
   t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   t.c_cflag |= CS8;
   t.c_cc[VMIN] = 1;
@@ -253,7 +255,30 @@ termios raw_from(const termios& saved) {
   return t;
 }
 
+SignalKeys signal_keys_of(const termios& saved) {
+  SignalKeys keys;
+  if ((saved.c_lflag & ISIG) == 0) return keys;
+  const auto key = [&](int slot) {
+    const cc_t c = saved.c_cc[slot];
+    return c == _POSIX_VDISABLE ? -1 : static_cast<int>(c);
+  };
+  keys.interrupt = key(VINTR);
+  keys.quit = key(VQUIT);
+  keys.suspend = key(VSUSP);
+  return keys;
+}
+
 }  // namespace
+
+SignalKeys signal_keys() {
+  return g_signal_keys;
+}
+
+void send_signal_of_key(int sig) {
+  // The whole job, as the terminal signals it: a shell script that started the program stops or
+  // ends with it.
+  if (kill(0, sig) != 0) ::raise(sig);
+}
 
 bool write_all(int fd, const char* bytes, unsigned long size) {
   int stalls = 0;
@@ -287,6 +312,7 @@ bool enter_session(int in_fd, int out_fd) {
   g_out_fd = out_fd;
   g_saved = saved;
   g_raw = raw_from(saved);
+  g_signal_keys = signal_keys_of(saved);
   g_resized = 0;
   g_resumed = 0;
   g_has_session.store(true);
@@ -329,6 +355,7 @@ void end_session() {
   std::set_terminate(g_old_terminate);
   remove_signal_stack();
   close_wake_pipe();
+  g_signal_keys = SignalKeys{};
   g_has_session.store(false);
 }
 

@@ -6,6 +6,9 @@
 // files registered in removal_at_fatal_signal.h and ends the process of that same signal.
 // SIGPIPE and SIGXFSZ are ignored for the session, so that a write meeting them fails with an
 // error the caller handles; SIGTSTP/SIGCONT leave and re-enter the screen; SIGWINCH is reported.
+// The terminal's signal keys are off for the session, so that a Ctrl+C inside a paste is text
+// and not a signal that lets the shell read the rest; the program reads them as keys and sends
+// their signals itself (send_signal_of_key).
 
 namespace tk {
 
@@ -43,6 +46,21 @@ struct SessionNews {
 SessionNews take_news();
 // A resize or resume waits to be taken (cheaper than take_news when nothing happened).
 bool news_waiting();
+
+// The bytes that the line settings found at the start made signal keys (interrupt, quit,
+// suspend); -1 where there is none, as when those settings had the signal keys off already.
+struct SignalKeys {
+  int interrupt = -1;
+  int quit = -1;
+  int suspend = -1;
+};
+SignalKeys signal_keys();
+
+// What the terminal did at a signal key: the foreground job, the program's process group, gets
+// the signal. Its handler then restores the terminal and ends or stops the program as before.
+// What was typed after the key is still read afterwards, by the program or by the shell, as it
+// was with the terminal's signal keys on.
+void send_signal_of_key(int sig);
 
 // Writes all of bytes to fd, retrying after partial writes and interruptions. Async-signal-safe.
 bool write_all(int fd, const char* bytes, unsigned long size);
