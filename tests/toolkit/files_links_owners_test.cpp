@@ -1,7 +1,8 @@
 // Which files a replacing write may replace: only regular files, through no link but the saving
-// user's own to a file of that user's; owner, group and permissions of a replaced file stay.
-// Rows that give a file to another user run only as root (as CI does).
+// user's own, with a single name, to a file of that user's; owner, group and permissions of a
+// replaced file stay. Rows that give a file to another user run only as root (as CI does).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -51,6 +52,11 @@ class FilesLinksOwnersTest : public files_test::TempDirTest {
 
   void link(const std::string& text, const std::string& name) const {
     fs::create_symlink(text, path(name));
+  }
+  // A second name of the link itself (not of what it leads to), as anyone may make in a shared
+  // directory where hard links to others' files are allowed.
+  void second_name(const std::string& existing, const std::string& name) const {
+    ASSERT_EQ(::linkat(AT_FDCWD, path(existing).c_str(), AT_FDCWD, path(name).c_str(), 0), 0);
   }
   void give_away(const std::string& name) const {
     ASSERT_EQ(::lchown(path(name).c_str(), kOtherUser, kOtherGroup), 0) << name;
@@ -102,6 +108,21 @@ TEST_F(FilesLinksOwnersTest, OnlyTheUsersOwnLinksToTheUsersOwnRegularFileAreFoll
          link("dirlink/../real/./settings", "kestconv.ini");
        },
        "real/settings"},
+      {"an own link with a second name", false,
+       [&] {
+         settings_elsewhere();
+         link("real/settings", "elsewhere");
+         second_name("elsewhere", "kestconv.ini");
+       },
+       nullptr},
+      {"a chain whose second link has a second name", false,
+       [&] {
+         settings_elsewhere();
+         link("real/settings", "hop");
+         second_name("hop", "hop2");
+         link("hop", "kestconv.ini");
+       },
+       nullptr},
       {"a link that leads nowhere", false, [this] { link("nowhere", "kestconv.ini"); }, nullptr},
       {"a link into a missing directory", false,
        [this] { link("missing/settings", "kestconv.ini"); }, nullptr},

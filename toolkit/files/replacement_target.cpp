@@ -103,7 +103,10 @@ ReplacementTarget find_replacement_target(const std::string& path) {
       return target;
     }
     if (S_ISLNK(st.st_mode)) {
-      if (st.st_uid != me || ++links > kMaxLinks) refuse();
+      // A second name of a link carries its owner along: where hard links to others' files
+      // are allowed, anyone could give root's link to a file elsewhere the settings file's
+      // name.
+      if (st.st_uid != me || st.st_nlink != 1 || ++links > kMaxLinks) refuse();
       if (push_names_front(read_link(dir.get(), name.text), true, names)) {
         dir.reset(open_dir(AT_FDCWD, "/"));
       }

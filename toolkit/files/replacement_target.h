@@ -1,8 +1,9 @@
 #pragma once
 // Where a save may put its file. The save only ever replaces a regular file, and follows a
 // symbolic link only when the link and every link after it, and the file they end at, belong to
-// the user the program runs as (its effective user id): otherwise anyone who may write the
-// current directory could make the save replace any file on the system.
+// the user the program runs as (its effective user id), and each link has a single name:
+// otherwise anyone who may write the current directory could make the save replace any file on
+// the system.
 
 #include <sys/stat.h>
 
