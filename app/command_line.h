@@ -1,6 +1,6 @@
 #pragma once
 // What the command line asks for: the window (no arguments), one conversion, a batch of
-// conversions from standard input, the pair list, the help or the version.
+// conversions from standard input, the pair list, the units list, the help or the version.
 
 #include <string>
 
@@ -9,7 +9,7 @@
 namespace app {
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, List, Convert, Batch, Error };
+  enum class Action { Run, Help, Version, List, Units, Convert, Batch, Error };
   Action action = Action::Run;
   std::string error;             // for Action::Error
   std::string number, from, to;  // for Action::Convert; from and to empty after a quantity

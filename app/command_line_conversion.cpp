@@ -5,8 +5,11 @@
 
 #include "app/number_argument.h"
 #include "app/quantity_terms.h"
+#include "app/significant_digits.h"
 #include "app/visible_text.h"
 #include "core/conversion_answer.h"
+#include "core/number_text.h"
+#include "core/run_time_error.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 
 namespace app {
@@ -59,7 +62,74 @@ std::string misfit_message(const core::PairMatch& match, std::string_view from,
   return message;
 }
 
+std::string candidate_lines(std::string_view name,
+                            const std::vector<const core::UnitDefinition*>& candidates,
+                            bool say_whose) {
+  std::string lines = say_whose ? "candidates for " + quoted(name) : "candidates";
+  const std::size_t shown = std::min(candidates.size(), kShownCandidates);
+  if (candidates.size() > shown) {
+    lines += " (the first " + std::to_string(shown) + " of " + std::to_string(candidates.size()) +
+             "; --units shows every unit)";
+  }
+  lines += ":\n";
+  for (std::size_t i = 0; i < shown; ++i) {
+    lines += "  ";
+    lines += candidates[i]->name;
+    lines += '\n';
+  }
+  return lines;
+}
+
+std::string unit_misfit_message(const core::UnitMatch& match, std::string_view from,
+                                std::string_view to) {
+  using core::NameProblem;
+  if (match.different_quantities) {
+    return "cannot convert " + std::string(match.from.name()) + " (" + match.from.quantity_text() +
+           ") to " + std::string(match.to.name()) + " (" + match.to.quantity_text() + ")\n";
+  }
+  const bool from_ambiguous = match.from_problem == NameProblem::Ambiguous;
+  const bool to_ambiguous = match.to_problem == NameProblem::Ambiguous;
+  if (from_ambiguous || to_ambiguous) {
+    const bool both = from_ambiguous && to_ambiguous;
+    std::string message = both             ? quoted(from) + " and " + quoted(to) + " fit"
+                          : from_ambiguous ? quoted(from) + " fits"
+                                           : quoted(to) + " fits";
+    message += " more than one unit; ";
+    if (from_ambiguous) message += candidate_lines(from, match.from_candidates, both);
+    if (to_ambiguous) message += candidate_lines(to, match.to_candidates, both);
+    return message;
+  }
+  const bool from_none = match.from_problem == NameProblem::NamesNoUnit;
+  const bool to_none = match.to_problem == NameProblem::NamesNoUnit;
+  const std::string names = from_none && to_none ? quoted(from) + " and " + quoted(to) + " name"
+                            : from_none          ? quoted(from) + " names"
+                                                 : quoted(to) + " names";
+  return names + " no unit; --units shows every unit\n";
+}
+
+// A failure of the conversion itself, as the window's result check or its bell would have it.
+ConversionStatus failed(core::ConversionFailure failure, std::string& message) {
+  message = std::string(core::failure_text(failure)) + '\n';
+  return ConversionStatus::Failed;
+}
+
+bool is_overflow(const core::RunTimeError& error) {
+  return error.code() == core::overflow_error().code();
+}
+
+// The pattern of the window's results with that many decimals: "#,###.000".
+std::string result_pattern(int decimals) {
+  return "#,###." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
 }  // namespace
+
+struct Conversions::Sum {
+  double value = 0;
+  int terms = 0;
+  core::Unit first_from;  // the first term's unit
+  core::Unit to;
+};
 
 int exit_status(ConversionStatus status) {
   switch (status) {
@@ -76,6 +146,7 @@ int exit_status(ConversionStatus status) {
 
 ConversionStatus Conversions::convert(std::string_view number, std::string_view from,
                                       std::string_view to, std::string& out, std::string& message) {
+  if (!options_.table) return by_definitions(number, from, to, out, message);
   if (from.empty()) {
     const std::vector<QuantityTerm> terms = quantity_terms(number, separators_);
     if (terms.empty()) {
@@ -98,18 +169,110 @@ ConversionStatus Conversions::by_table(std::string_view number, std::string_view
     message = quoted(number) + " is not a number\n";
     return ConversionStatus::NotANumber;
   }
-  const core::PairMatch match = pairs_.match(from, to);
+  core::PairMatch match = pairs_.match(from, to);
   if (!match.found) {
-    message = misfit_message(match, from, to);
-    return ConversionStatus::NamesMisfit;
+    // The names the units model knows beyond the table's find its pairs too.
+    const core::UnitMatch& units = units_.match(from, to);
+    const std::optional<core::TablePair> pair =
+        units.found ? core::table_pair(units.from, units.to) : std::nullopt;
+    if (!pair && units.found) {
+      message = std::string(units.from.name()) + " to " + std::string(units.to.name()) +
+                " is not one of the window's 85 pairs; --list shows them\n";
+      return ConversionStatus::NamesMisfit;
+    }
+    if (!pair) {
+      message = misfit_message(match, from, to);
+      return ConversionStatus::NamesMisfit;
+    }
+    match.entry = pair->entry;
+    match.orientation = pair->orientation;
   }
   const core::ConversionAnswer answer =
       core::answer_conversion(number, match.entry, match.orientation, separators_);
-  if (answer.failure != core::ConversionFailure::None) {
-    message = std::string(core::failure_text(answer.failure)) + '\n';
-    return ConversionStatus::Failed;
-  }
+  if (answer.failure != core::ConversionFailure::None) return failed(answer.failure, message);
   append_result(out, answer.result, answer.unit);
+  return ConversionStatus::Converted;
+}
+
+ConversionStatus Conversions::by_definitions(std::string_view number, std::string_view from,
+                                             std::string_view to, std::string& out,
+                                             std::string& message) {
+  Sum sum;
+  if (!from.empty()) {
+    if (!is_number_argument(number, separators_)) {
+      message = quoted(number) + " is not a number\n";
+      return ConversionStatus::NotANumber;
+    }
+    const ConversionStatus status = add_term(number, from, to, sum, message);
+    if (status != ConversionStatus::Converted) return status;
+  } else {
+    const std::vector<QuantityTerm> terms = quantity_terms(number, separators_);
+    if (terms.empty()) {
+      message = quoted(number) + " is not a number, nor numbers each followed by a unit\n";
+      return ConversionStatus::NotANumber;
+    }
+    for (const QuantityTerm& term : terms) {
+      const ConversionStatus status = add_term(term.number, term.unit, to, sum, message);
+      if (status != ConversionStatus::Converted) return status;
+    }
+    // Temperatures are points on a scale and fuel consumption a ratio: neither is a sum.
+    const core::Quantity quantity = sum.first_from.quantity;
+    if (sum.terms > 1 &&
+        (quantity == core::Quantity::Temperature || quantity == core::Quantity::FuelConsumption)) {
+      message = quoted(number) + " adds " + std::string(core::quantity_word(quantity)) +
+                " values, which do not add up; give one number\n";
+      return ConversionStatus::NamesMisfit;
+    }
+  }
+  core::CheckedResult checked;
+  try {
+    checked =
+        options_.digits != 0
+            ? significant_digits_text(sum.value, options_.digits, separators_)
+            : core::check_result(
+                  core::format_pattern(
+                      sum.value, result_pattern(core::result_decimals(sum.first_from, sum.to)),
+                      separators_),
+                  separators_);
+  } catch (const core::RunTimeError& error) {
+    if (!is_overflow(error)) throw;
+    return failed(core::ConversionFailure::TooBig, message);
+  }
+  if (checked.caption == core::kTooSmallCaption) {
+    return failed(core::ConversionFailure::TooSmall, message);
+  }
+  if (checked.caption == core::kTooBigCaption) {
+    return failed(core::ConversionFailure::TooBig, message);
+  }
+  append_result(out, checked.caption, core::result_caption(sum.first_from, sum.to));
+  return ConversionStatus::Converted;
+}
+
+ConversionStatus Conversions::add_term(std::string_view number, std::string_view from,
+                                       std::string_view to, Sum& sum, std::string& message) {
+  const core::UnitMatch& match = units_.match(from, to);
+  if (!match.found) {
+    message = unit_misfit_message(match, from, to);
+    return ConversionStatus::NamesMisfit;
+  }
+  std::optional<double> value;
+  try {
+    value = core::convert_value(number_value(number, separators_), match.from, match.to);
+  } catch (const core::RunTimeError& error) {
+    // A number beyond the double range: the input box is too short to reach it.
+    if (!is_overflow(error)) throw;
+    return failed(core::ConversionFailure::TooBig, message);
+  }
+  if (!value) return failed(core::ConversionFailure::ZeroFuel, message);
+  if (sum.terms++ == 0) {
+    sum.first_from = match.from;
+    sum.to = match.to;
+  } else if (match.to.named != sum.to.named || match.to.name() != sum.to.name()) {
+    message = quoted(to) + " means " + std::string(sum.to.name()) + " for the first term and " +
+              std::string(match.to.name()) + " for " + quoted(number) + " " + quoted(from) + "\n";
+    return ConversionStatus::NamesMisfit;
+  }
+  sum.value += *value;
   return ConversionStatus::Converted;
 }
 

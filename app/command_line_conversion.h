@@ -6,6 +6,7 @@
 
 #include "app/conversion_options.h"
 #include "app/pair_lookup.h"
+#include "app/unit_lookup.h"
 #include "core/separators.h"
 
 namespace app {
@@ -14,7 +15,7 @@ enum class ConversionStatus {
   Converted,    // the result line was appended
   Failed,       // no result: "Inp. too small", "Input too Big" or a fuel pair with 0
   NotANumber,   // a usage error: NUMBER is not a number, nor a quantity
-  NamesMisfit,  // FROM and TO name no two units that convert
+  NamesMisfit,  // FROM and TO name no two units that convert (or, for --table, no pair)
 };
 
 // The exit status that the one-shot form gives for it.
@@ -24,8 +25,9 @@ struct ConversionText {
   bool utf8 = true;  // a non-ASCII separator is written as UTF-8, else as an ASCII stand-in
 };
 
-// Answers conversions one after another, remembering the names it has resolved: a batch mostly
-// repeats a few conversions.
+// Answers conversions one after another, from the units' definitions or, for --table, from the
+// window's table, remembering the names it has resolved: a batch mostly repeats a few
+// conversions.
 class Conversions {
  public:
   Conversions(ConversionOptions options, core::Separators separators, ConversionText text)
@@ -41,12 +43,20 @@ class Conversions {
  private:
   ConversionStatus by_table(std::string_view number, std::string_view from, std::string_view to,
                             std::string& out, std::string& message);
+  ConversionStatus by_definitions(std::string_view number, std::string_view from,
+                                  std::string_view to, std::string& out, std::string& message);
+  // The value of one term in TO, added to sum; the first term's unit gives the decimals and
+  // the caption.
+  struct Sum;
+  ConversionStatus add_term(std::string_view number, std::string_view from, std::string_view to,
+                            Sum& sum, std::string& message);
   void append_result(std::string& out, std::string_view result, std::string_view unit) const;
 
   ConversionOptions options_;
   core::Separators separators_;
   ConversionText text_;
   PairLookup pairs_;
+  UnitLookup units_;
 };
 
 }  // namespace app

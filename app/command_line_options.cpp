@@ -11,8 +11,11 @@ constexpr CommandLineOption kOptions[] = {
     {"--version", "", Action::Version},
     {"-V", "", Action::Version},
     {"--list", "", Action::List},
-    // It shapes a conversion or a batch rather than being a command line of their own.
+    {"--units", "", Action::Units},
+    // These shape a conversion or a batch rather than being a command line of their own.
     {"--table", "", Action::Convert},
+    {"--digits", "N", Action::Convert},
+    {"-d", "N", Action::Convert},
 };
 
 }  // namespace

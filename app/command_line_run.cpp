@@ -13,6 +13,7 @@
 #include "app/fd_output.h"
 #include "core/list_order.h"
 #include "core/separators.h"
+#include "core/unit_definitions.h"
 #include "core/unit_table.h"
 #include "toolkit/terminal/terminal_capabilities.h"
 
@@ -52,6 +53,26 @@ std::string list_text() {
   return text;
 }
 
+// One line a unit: its name, its other names, its quantity, separated by tabs.
+std::string units_text() {
+  std::string text;
+  for (const core::UnitDefinition& unit : core::unit_definitions()) {
+    text += unit.name;
+    text += '\t';
+    bool first = true;
+    for (const std::string_view name : core::names_of(unit)) {
+      if (name == unit.name) continue;
+      if (!first) text += ", ";
+      text += name;
+      first = false;
+    }
+    text += '\t';
+    text += core::quantity_word(unit.quantity);
+    text += '\n';
+  }
+  return text;
+}
+
 int convert_one(const CommandLine& command, const std::string& program) {
   const core::Separators separators = core::read_country_separators();
   std::string out;
@@ -85,6 +106,8 @@ std::optional<int> run_command_line(const CommandLine& command, const std::strin
       return write_to(STDOUT_FILENO, std::string(kVersionText) + '\n', program);
     case CommandLine::Action::List:
       return write_to(STDOUT_FILENO, list_text(), program);
+    case CommandLine::Action::Units:
+      return write_to(STDOUT_FILENO, units_text(), program);
     case CommandLine::Action::Convert:
       return convert_one(command, program);
     case CommandLine::Action::Batch:

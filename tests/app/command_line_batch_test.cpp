@@ -98,9 +98,9 @@ TEST(CommandLineBatch, AFailingLineInTheMiddleIsReportedByNumberAndTheRunGoesOn)
   EXPECT_EQ(r.err,
             "line 4: kestconv: Inp. too small\n"
             "line 5: kestconv: 'abc' is not a number\n"
-            "line 6: kestconv: 'gallons' fits more than one pair; candidates:\n"
-            "  litres - gallons (US)\n"
-            "  litres - gallons, Imperial\n"
+            "line 6: kestconv: 'gallons' fits more than one unit; candidates:\n"
+            "  gallons (US)\n"
+            "  gallons, Imperial\n"
             "line 7: kestconv: expected NUMBER FROM TO, found 2 fields\n"
             "line 8: kestconv: expected NUMBER FROM TO, found 4 fields (a name with blanks goes "
             "in double quotes)\n"

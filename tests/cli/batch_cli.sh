@@ -17,14 +17,27 @@ check "batch with failing lines" 1 "$got" '3.107 miles
 1.609 kilometres
 3.219 kilometres' "line 4: $NAME: 'abc' is not a number
 line 5: $NAME: Inp. too small
-line 6: $NAME: 'gallons' fits more than one pair; candidates:
-  litres - gallons (US)
-  litres - gallons, Imperial"
+line 6: $NAME: 'gallons' fits more than one unit; candidates:
+  gallons (US)
+  gallons, Imperial"
 
 got=0
 printf '5 km mi\n1 mi km\n' | "$KC" - >"$WORK/out" 2>"$WORK/err" || got=$?
 check "batch without failures" 0 "$got" '3.107 miles
 1.609 kilometres' ''
+
+# The one-shot forms and options: a comment, a quantity in quotes, --digits and --table before
+# the "-".
+printf '%s\n' '# heights' '"5 ft 11 in" cm' '2000 km mi' '1e2 C F' >"$WORK/in"
+got=0
+"$KC" -d 4 - <"$WORK/in" >"$WORK/out" 2>"$WORK/err" || got=$?
+check "-d 4 -" 0 "$got" '180.3 centimetres
+1,243 miles
+212 Fahrenheit' ''
+got=0
+"$KC" --table - <"$WORK/in" >"$WORK/out" 2>"$WORK/err" || got=$?
+check "--table -" 1 "$got" '1,242.740 miles
+212.00 Fahrenheit' "line 2: $NAME: '5 ft 11 in' is several numbers; --table converts one NUMBER"
 
 # The reader stops after one line: the run ends at once with status 1 and no message.
 started=$(date +%s)

@@ -7,7 +7,8 @@ mkdir -p "$2"
 export LC_ALL=C
 unset LANG LC_NUMERIC
 
-# The examples, both orientations, and every way of naming a side.
+# The examples, both orientations, and every way of naming a unit: results from the units'
+# definitions, with the decimals of the window's rule and the pair's caption.
 expect 0 '3.107 miles' '' 5 kilometres miles
 expect 0 '1.609 kilometres' '' 1 miles kilometres
 expect 0 '212.00 Fahrenheit' '' 100 Celsius Fahrenheit
@@ -16,28 +17,85 @@ expect 0 '3.107 miles' '' 5 kilom mi
 expect 0 '1.308 yards^3' '' 1 metres^3 yards
 expect 0 '.880 quarts, Imperial' '' 1 litres 'quarts, Imperial'
 expect 0 '1.137 litres' '' 1 'quarts, imperial' l
-expect 0 '9.40 litres/100km' '' 30 'mpg (Imp.)' litres/100km
+expect 0 '9.42 litres/100km' '' 30 'mpg (Imp.)' litres/100km
 expect 0 '-3.107 miles' '' -- -5 km mi
 expect 0 '-.311 miles' '' -.5 km mi
-expect 0 '4,048.507 feet' '' 1234 m ft
+expect 0 '4,048.556 feet' '' 1234 m ft
+expect 0 '1,242.742 miles' '' 2000 km mi
+expect 0 '2.471 acres' '' 1 ha acres
+expect 0 '28.25 mpg (Imp.)' '' 10 l/100km 'mpg (Imp.)'
+expect 0 '.295 in. mercury' '' 1 kPa inHg
+expect 0 '.197 inches' '' 5 MM inches
+# Any two units of one quantity, the pairs' units or not.
+expect 0 '16,404.199 feet' '' 5 km ft
+expect 0 '2,000.000 millilitres' '' 2 l ml
+expect 0 '1,000.000 grams' '' 1 kg g
+expect 0 '12.000 inches' '' 1 ft in
+expect 0 '16.000 ounces' '' 1 lb oz
+expect 0 '62.137 miles/hour' '' 100 km/h mph
+expect 0 '.000025 kilometres' '' 1 in km
+expect 0 '373.15 kelvins' '' 100 C K
+expect 0 '.4227 cups' '' 100 ml cups
+expect 0 '1,609.344 metres' '' 1 mi m
+expect 0 '.0050 kilometres' '' 5 m km
+# A number with an exponent; a quantity of numbers and units in one argument, summed, with the
+# decimals of its first unit.
+expect 0 '62,137.119 miles' '' 1e5 km mi
+expect 0 '2.500 grams' '' 2.5E-3 kg g
+expect 0 '180.340 centimetres' '' '5 ft 11 in' cm
+expect 0 '566.990 grams' '' '1 lb 4 oz' g
+expect 0 '3.107 miles' '' '5 km' mi
+expect 2 '' "$NAME: '5 C 10 F' adds temperature values, which do not add up; give one number" \
+  '5 C 10 F' K
+# --digits N: N significant digits, no exponent, no trailing zeros, no 0 before the point.
+expect 0 '2.4710538 acres' '' -d 8 1 ha acres
+expect 0 '16,404 feet' '' --digits 5 5 km ft
+expect 0 '.0000254 kilometres' '' -d 3 1 in km
+expect 0 '-40 Fahrenheit' '' -d 15 -40 C F
+expect 0 '180.34 centimetres' '' -d 15 '5 ft 11 in' cm
+expect 1 '' "$NAME: Inp. too small" -d 3 0 km mi
+# --table: the window's own answers, from its table's factors and formulas.
+expect 0 '1,242.740 miles' '' --table 2000 km mi
+expect 0 '2.470 acres' '' --table 1 ha acres
+expect 0 '9.40 litres/100km' '' --table 30 'mpg (Imp.)' litres/100km
+expect 0 '4,048.507 feet' '' --table 1234 m ft
+expect 0 '9.264 kilometres' '' --table 5 'nautical miles' km
+expect 2 '' "$NAME: kilometres to feet is not one of the window's 85 pairs; --list shows them" \
+  --table 5 km ft
 
 # Failures of the conversion itself: status 1, the program's name and the window's reason.
 expect 1 '' "$NAME: Inp. too small" 0.0001 km mi
 expect 1 '' "$NAME: Inp. too small" 32 F C
 expect 1 '' "$NAME: Input too Big" 999999999999 'metres^3' 'board ft.'
 expect 1 '' "$NAME: Input too Big" 1$(printf '%0400d' 0) km mi
+expect 1 '' "$NAME: Input too Big" 1e400 km mi
+expect 1 '' "$NAME: Input too Big" 1e300 km nm
 expect 1 '' "$NAME: cannot convert 0 between fuel consumption units" 0 l/100km 'mpg (US)'
+expect 1 '' "$NAME: cannot convert 0 between fuel consumption units" 0 'mpg (US)' l/100km
+expect 1 '' "$NAME: Inp. too small" 0 'mpg (US)' km/l
+expect 1 '' "$NAME: Inp. too small" --table 0.0001 km mi
 
-# Names that fit no single pair: status 2, every misfitting name and the candidates.
+# Names that fit no two units of one quantity: status 2, the misfitting names and candidates.
+expect 2 '' "$NAME: cannot convert kilometres (length) to kilograms (mass)" 5 km kg
+expect 2 '' "$NAME: cannot convert kilograms (mass) to Celsius (temperature)" 1 kg C
+expect 2 '' "$NAME: 'gallons' fits more than one unit; candidates:
+  gallons (US)
+  gallons, Imperial" 1 gallons litres
+expect 2 '' "$NAME: 'qt' fits more than one unit; candidates:
+  quarts (US)
+  quarts, Imperial" 1 qt l
+expect 2 '' "$NAME: 'parsecs' names no unit; --units shows every unit" 1 km parsecs
+expect 2 '' "$NAME: 'xyzzy' and 'plugh' name no unit; --units shows every unit" 1 xyzzy plugh
+# --table keeps the window's pair matching and its messages.
 expect 2 '' "$NAME: 'gallons' fits more than one pair; candidates:
   litres - gallons (US)
-  litres - gallons, Imperial" 1 gallons litres
+  litres - gallons, Imperial" --table 1 gallons litres
 expect 2 '' "$NAME: 'parsecs' names no unit; pairs with 'km':
   kilometres - furlongs
   kilometres - leagues (naut.)
   kilometres - miles
-  kilometres - miles, nautical" 1 km parsecs
-expect 2 '' "$NAME: 'xyzzy' and 'plugh' name no unit; --list shows every pair" 1 xyzzy plugh
+  kilometres - miles, nautical" --table 1 km parsecs
+expect 2 '' "$NAME: 'xyzzy' and 'plugh' name no unit; --list shows every pair" --table 1 xyzzy plugh
 # More than ten candidates: ten pair lines, the rest counted on the first line, so that every
 # indented line is a pair.
 expect 2 '' "$NAME: 'zz' names no unit; pairs with 'k' (the first 10 of 20; --list shows every pair):
@@ -50,15 +108,15 @@ expect 2 '' "$NAME: 'zz' names no unit; pairs with 'k' (the first 10 of 20; --li
   kilometres - furlongs
   kilometres - leagues (naut.)
   kilometres - miles
-  kilometres - miles, nautical" 1 zz k
+  kilometres - miles, nautical" --table 1 zz k
 expect 2 '' "$NAME: 'kg' and 'C' are not the two sides of one pair; pairs with either:
   Celsius - Fahrenheit
   kilograms - ounces
   kilograms - pounds
-  kilograms - stones" 1 kg C
+  kilograms - stones" --table 1 kg C
 
 # Usage errors: status 2, nothing on standard output, the usage on standard error.
-usage=$("$KC" --help | sed -n '1,4p')
+usage=$("$KC" --help | sed '/^$/,$d')
 expect 2 '' "$NAME: 'abc' is not a number
 $usage" abc km mi
 expect 2 '' "$NAME: '1e' is not a number
@@ -73,6 +131,18 @@ expect 2 '' "$NAME: unknown option '--bogus'
 $usage" --bogus
 expect 2 '' "$NAME: '--list' takes no other arguments
 $usage" --list 5
+expect 2 '' "$NAME: '-d' stands after NUMBER; options come before it
+$usage" 5 km mi -d 3
+for n in 0 16 x 05 -1; do
+  expect 2 '' "$NAME: '-d' takes a number of significant digits from 1 to 15, not '$n'
+$usage" -d "$n" 5 km mi
+done
+expect 2 '' "$NAME: '--digits' takes a number of significant digits from 1 to 15
+$usage" --digits
+expect 2 '' "$NAME: '--table' gives the window's own decimals and takes no '--digits'
+$usage" --table -d 3 5 km mi
+expect 2 '' "$NAME: '5 ft 11' is not a number, nor numbers each followed by a unit
+$usage" '5 ft 11' cm
 
 # A name or a number echoed in a message shows its control characters as escapes: written raw,
 # they would reach the terminal (OSC 52 sets its clipboard).
@@ -92,9 +162,7 @@ done
 expect 2 '' "$NAME: '5\x1b[2J' is not a number
 $usage" "$(printf '5\033[2J')" km mi
 
-# --table: the window's own answers for its 85 pairs.
-expect 0 '1,242.740 miles' '' --table 2000 km mi
-expect 0 '-40.00 Fahrenheit' '' --table -40 C F
+# --table in a batch.
 expect 0 '62,137.002 miles' '' --table 1e5 km mi
 printf '%s\n' '2000 km mi' '# a comment' '1 ha acres' >"$WORK/in"
 got=0

@@ -1,0 +1,32 @@
+#pragma once
+// Unit matching with a memory of the name pairs already matched: a batch mostly repeats a few
+// conversions, and matching looks at every name of the model for each name.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/units.h"
+
+namespace app {
+
+class UnitLookup {
+ public:
+  // The match, remembered where it was found; valid until the next call.
+  const core::UnitMatch& match(std::string_view from, std::string_view to);
+
+ private:
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  // Bounded, so that a batch of ever new names cannot grow it without end.
+  static constexpr std::size_t kRemembered = 4096;
+  std::unordered_map<std::string, core::UnitMatch, KeyHash, std::equal_to<>> found_;
+  std::string key_;
+  core::UnitMatch last_;
+};
+
+}  // namespace app
