@@ -56,7 +56,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // metres with the SI prefixes nano to giga
     unit("metres", "metre", Q::Length, 1, "m", "", "metres"),
     unit("nanometres", "nanometre", Q::Length, 1e-9, "nm", "", ""),
-    unit("microns", "micron", Q::Length, 1e-6, "µm|um", "micrometres|micrometre", "microns"),
+    unit("microns", "micron", Q::Length, 1e-6, "µm|μm|um", "micrometres|micrometre", "microns"),
     unit("millimetres", "millimetre", Q::Length, 1e-3, "mm", "", "millimetres"),
     unit("centimetres", "centimetre", Q::Length, 1e-2, "cm", "", "centimetres"),
     unit("decimetres", "decimetre", Q::Length, 1e-1, "dm", "", ""),
@@ -108,7 +108,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // litres with the SI prefixes nano to giga
     unit("litres", "litre", Q::Volume, 1e-3, "l", "", "litres"),
     unit("nanolitres", "nanolitre", Q::Volume, 1e-12, "nl", "", ""),
-    unit("microlitres", "microlitre", Q::Volume, 1e-9, "µl|ul", "", ""),
+    unit("microlitres", "microlitre", Q::Volume, 1e-9, "µl|μl|ul", "", ""),
     unit("millilitres", "millilitre", Q::Volume, 1e-6, "ml", "", "millilitres"),
     unit("centilitres", "centilitre", Q::Volume, 1e-5, "cl", "", ""),
     unit("decilitres", "decilitre", Q::Volume, 1e-4, "dl", "", ""),
@@ -175,7 +175,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // grams with the SI prefixes nano to giga
     unit("grams", "gram", Q::Mass, 1e-3, "g", "", "grams"),
     unit("nanograms", "nanogram", Q::Mass, 1e-12, "ng", "", ""),
-    unit("micrograms", "microgram", Q::Mass, 1e-9, "µg|ug", "", ""),
+    unit("micrograms", "microgram", Q::Mass, 1e-9, "µg|μg|ug", "", ""),
     unit("milligrams", "milligram", Q::Mass, 1e-6, "mg", "", ""),
     unit("centigrams", "centigram", Q::Mass, 1e-5, "cg", "", ""),
     unit("decigrams", "decigram", Q::Mass, 1e-4, "dg", "", ""),
@@ -203,7 +203,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // seconds with the SI prefixes nano to giga
     unit("seconds", "second", Q::Time, 1, "s|sec", "", ""),
     unit("nanoseconds", "nanosecond", Q::Time, 1e-9, "ns|nsec", "", ""),
-    unit("microseconds", "microsecond", Q::Time, 1e-6, "µs|µsec|us|usec", "", ""),
+    unit("microseconds", "microsecond", Q::Time, 1e-6, "µs|μs|µsec|us|usec", "", ""),
     unit("milliseconds", "millisecond", Q::Time, 1e-3, "ms|msec", "", ""),
     unit("centiseconds", "centisecond", Q::Time, 1e-2, "cs|csec", "", ""),
     unit("deciseconds", "decisecond", Q::Time, 1e-1, "ds|dsec", "", ""),
@@ -254,7 +254,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // Joules with the SI prefixes nano to giga
     unit("Joules", "Joule", Q::Energy, 1, "J", "", "Joules"),
     unit("nanoJoules", "nanoJoule", Q::Energy, 1e-9, "nJ", "", ""),
-    unit("microJoules", "microJoule", Q::Energy, 1e-6, "µJ|uJ", "", ""),
+    unit("microJoules", "microJoule", Q::Energy, 1e-6, "µJ|μJ|uJ", "", ""),
     unit("milliJoules", "milliJoule", Q::Energy, 1e-3, "mJ", "", ""),
     unit("centiJoules", "centiJoule", Q::Energy, 1e-2, "cJ", "", ""),
     unit("deciJoules", "deciJoule", Q::Energy, 1e-1, "dJ", "", ""),
@@ -267,7 +267,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // electron volts with the SI prefixes nano to giga
     unit("electron volts", "electron volt", Q::Energy, kElectronVolt, "eV", "", "electron volts"),
     unit("nanoelectron volts", "nanoelectron volt", Q::Energy, 1e-9 * kElectronVolt, "neV", "", ""),
-    unit("microelectron volts", "microelectron volt", Q::Energy, 1e-6 * kElectronVolt, "µeV|ueV",
+    unit("microelectron volts", "microelectron volt", Q::Energy, 1e-6 * kElectronVolt, "µeV|μeV|ueV",
          "", ""),
     unit("millielectron volts", "millielectron volt", Q::Energy, 1e-3 * kElectronVolt, "meV", "",
          ""),
@@ -296,7 +296,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // watts with the SI prefixes nano to giga
     unit("watts", "watt", Q::Power, 1, "W", "", ""),
     unit("nanowatts", "nanowatt", Q::Power, 1e-9, "nW", "", ""),
-    unit("microwatts", "microwatt", Q::Power, 1e-6, "µW|uW", "", ""),
+    unit("microwatts", "microwatt", Q::Power, 1e-6, "µW|μW|uW", "", ""),
     unit("milliwatts", "milliwatt", Q::Power, 1e-3, "mW", "", ""),
     unit("centiwatts", "centiwatt", Q::Power, 1e-2, "cW", "", ""),
     unit("deciwatts", "deciwatt", Q::Power, 1e-1, "dW", "", ""),
@@ -313,7 +313,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // Pascals with the SI prefixes nano to giga
     unit("Pascals", "Pascal", Q::Pressure, 1, "Pa", "", ""),
     unit("nanoPascals", "nanoPascal", Q::Pressure, 1e-9, "nPa", "", ""),
-    unit("microPascals", "microPascal", Q::Pressure, 1e-6, "µPa|uPa", "", ""),
+    unit("microPascals", "microPascal", Q::Pressure, 1e-6, "µPa|μPa|uPa", "", ""),
     unit("milliPascals", "milliPascal", Q::Pressure, 1e-3, "mPa", "", ""),
     unit("centiPascals", "centiPascal", Q::Pressure, 1e-2, "cPa", "", ""),
     unit("deciPascals", "deciPascal", Q::Pressure, 1e-1, "dPa", "", ""),
@@ -338,7 +338,7 @@ inline constexpr UnitDefinition kUnits[] = {
     // Newtons with the SI prefixes nano to giga
     unit("Newtons", "Newton", Q::Force, 1, "N", "", "Newton"),
     unit("nanoNewtons", "nanoNewton", Q::Force, 1e-9, "nN", "", ""),
-    unit("microNewtons", "microNewton", Q::Force, 1e-6, "µN|uN", "", ""),
+    unit("microNewtons", "microNewton", Q::Force, 1e-6, "µN|μN|uN", "", ""),
     unit("milliNewtons", "milliNewton", Q::Force, 1e-3, "mN", "", ""),
     unit("centiNewtons", "centiNewton", Q::Force, 1e-2, "cN", "", ""),
     unit("deciNewtons", "deciNewton", Q::Force, 1e-1, "dN", "", ""),

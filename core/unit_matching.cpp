@@ -1,4 +1,6 @@
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "core/unit_expression.h"
 #include "core/unit_name_index.h"
@@ -19,7 +21,24 @@ struct Meanings {
   bool any() const { return first.any() || expression.has_value(); }
 };
 
-Meanings meanings_of(std::string_view name) {
+// "m²" as "m^2": the superscripts two and three as the powers the model's names write.
+std::string with_plain_powers(std::string_view name) {
+  std::string plain(name);
+  for (const auto& [superscript, power] :
+       {std::pair{"\xC2\xB2", "^2"}, std::pair{"\xC2\xB3", "^3"}}) {
+    for (std::size_t at = plain.find(superscript); at != std::string::npos;
+         at = plain.find(superscript, at)) {
+      plain.replace(at, 2, power);
+    }
+  }
+  return plain;
+}
+
+Meanings meanings_of(std::string_view typed) {
+  // A UTF-8 superscript begins with the byte C2; other names are taken as typed, uncopied.
+  const std::string plain =
+      typed.find('\xC2') != std::string_view::npos ? with_plain_powers(typed) : std::string();
+  const std::string_view name = plain.empty() ? typed : std::string_view(plain);
   Meanings meanings;
   const std::optional<FoldedName> folded = fold_name(name);
   if (!folded) return meanings;

@@ -119,6 +119,9 @@ TEST(UnitMatching, UnitsOutsideThePairsConvertByTheirNamesAndSymbols) {
       {"km/l", "l/100km", "kilometres/litre", "litres/100km"},
       {"thou", "µm", "mils", "microns"},
       {"um", "nm", "microns", "nanometres"},
+      // The micro sign and the Greek small letter mu alike.
+      {"\u00b5g", "\u03bcg", "micrograms", "micrograms"},
+      {"\u03bcs", "ms", "microseconds", "milliseconds"},
       {"sq ft", "square metres", "feet^2", "metres^2"},
       {"cu ft", "cubic inches", "feet^3", "inches^3"},
       {"t", "lbs", "tonnes", "pounds"},
@@ -127,6 +130,9 @@ TEST(UnitMatching, UnitsOutsideThePairsConvertByTheirNamesAndSymbols) {
       {"GW", "hp", "gigawatts", "horsepower"},
       {"GeV", "aJ", "gigaelectron volts", "attoJoules"},
       {"dag", "dr", "decagrams", "drams"},
+      // Superscript powers are the model's ^2 and ^3.
+      {"ft\u00b2", "m\u00b2", "feet^2", "metres^2"},
+      {"cm\u00b3", "in\u00b3", "centimetres^3", "inches^3"},
   });
 }
 
@@ -329,6 +335,7 @@ TEST(UnitMatching, UnitExpressionsConvertWhenTheirDimensionsAreEqual) {
       {"kg*m", "lb*ft", 1 / (0.45359237 * 0.3048)},
       {"J/s", "W", 1},
       {"m/min", "m/s", 1.0 / 60},
+      {"kg/m\u00b3", "g/cm\u00b3", 1e-3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
