@@ -51,7 +51,8 @@ constexpr UnitDefinition unit(std::string_view name, std::string_view singular, 
 
 // In the order the list of units shows them: by quantity, metric units first. Fields: name,
 // singular, quantity, factor, symbols, words, table texts, symbols with case, offset, reciprocal,
-// divisor.
+// divisor. The mega symbols keep their case, so that "Mm" and "mm" are two units and "MM", as
+// before, millimetres.
 inline constexpr UnitDefinition kUnits[] = {
     // metres with the SI prefixes nano to giga
     unit("metres", "metre", Q::Length, 1, "m", "", "metres"),
@@ -62,7 +63,7 @@ inline constexpr UnitDefinition kUnits[] = {
     unit("decimetres", "decimetre", Q::Length, 1e-1, "dm", "", ""),
     unit("decametres", "decametre", Q::Length, 1e1, "dam", "", ""),
     unit("hectometres", "hectometre", Q::Length, 1e2, "hm", "", ""),
-    unit("kilometres", "kilometre", Q::Length, 1e3, "km", "", "kilometres"),
+    unit("kilometres", "kilometre", Q::Length, 1e3, "km|kms", "", "kilometres"),
     unit("megametres", "megametre", Q::Length, 1e6, "", "", "", "Mm"),
     unit("gigametres", "gigametre", Q::Length, 1e9, "Gm", "", ""),
     unit("inches", "inch", Q::Length, kInch, "in", "", "inches"),
@@ -181,7 +182,7 @@ inline constexpr UnitDefinition kUnits[] = {
     unit("decigrams", "decigram", Q::Mass, 1e-4, "dg", "", ""),
     unit("decagrams", "decagram", Q::Mass, 1e-2, "dag", "", ""),
     unit("hectograms", "hectogram", Q::Mass, 1e-1, "hg", "", ""),
-    unit("kilograms", "kilogram", Q::Mass, 1, "kg", "", "kilograms"),
+    unit("kilograms", "kilogram", Q::Mass, 1, "kg|kgs", "", "kilograms"),
     unit("megagrams", "megagram", Q::Mass, 1e3, "", "", "", "Mg"),
     unit("gigagrams", "gigagram", Q::Mass, 1e6, "Gg", "", ""),
     unit("tonnes", "tonne", Q::Mass, 1000, "t", "metric tons|metric ton", "tonnes"),
@@ -201,7 +202,7 @@ inline constexpr UnitDefinition kUnits[] = {
          "troy ounces|troy ounce", "ounces (troy)"),
 
     // seconds with the SI prefixes nano to giga
-    unit("seconds", "second", Q::Time, 1, "s|sec", "", ""),
+    unit("seconds", "second", Q::Time, 1, "s|sec|secs", "", ""),
     unit("nanoseconds", "nanosecond", Q::Time, 1e-9, "ns|nsec", "", ""),
     unit("microseconds", "microsecond", Q::Time, 1e-6, "µs|μs|µsec|us|usec", "", ""),
     unit("milliseconds", "millisecond", Q::Time, 1e-3, "ms|msec", "", ""),
@@ -267,8 +268,8 @@ inline constexpr UnitDefinition kUnits[] = {
     // electron volts with the SI prefixes nano to giga
     unit("electron volts", "electron volt", Q::Energy, kElectronVolt, "eV", "", "electron volts"),
     unit("nanoelectron volts", "nanoelectron volt", Q::Energy, 1e-9 * kElectronVolt, "neV", "", ""),
-    unit("microelectron volts", "microelectron volt", Q::Energy, 1e-6 * kElectronVolt, "µeV|μeV|ueV",
-         "", ""),
+    unit("microelectron volts", "microelectron volt", Q::Energy, 1e-6 * kElectronVolt,
+         "µeV|μeV|ueV", "", ""),
     unit("millielectron volts", "millielectron volt", Q::Energy, 1e-3 * kElectronVolt, "meV", "",
          ""),
     unit("centielectron volts", "centielectron volt", Q::Energy, 1e-2 * kElectronVolt, "ceV", "",

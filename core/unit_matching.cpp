@@ -44,13 +44,19 @@ Meanings meanings_of(std::string_view typed) {
   if (!folded) return meanings;
   const UnitSet as_written = units_named_as_written(name, folded->view());
   const UnitSet named = units_named(folded->view()) | as_written;
-  const bool begins_only = named.none() && !(meanings.expression = unit_expression(name));
+  // An expression is read only where no name fits the whole text, prefixes only where neither does
+  // or as the fallback of a name long enough to be a word.
+  if (named.none()) meanings.expression = unit_expression(name);
+  const bool begins_only = named.none() && !meanings.expression;
   const UnitSet begun =
       begins_only || name.size() >= kShortestBeginning ? units_begun(folded->view()) : UnitSet{};
-  meanings.first = as_written.any() ? as_written
-                   : named.any()    ? named
-                   : begins_only    ? begun
-                                    : UnitSet{};
+  if (as_written.any()) {
+    meanings.first = as_written;
+  } else if (named.any()) {
+    meanings.first = named;
+  } else if (begins_only) {
+    meanings.first = begun;
+  }
   meanings.wider = named | begun;
   return meanings;
 }
