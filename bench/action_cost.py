@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Instructions per action of kestconv, one scenario per kind of action, counted by callgrind.
+
+Each scenario starts the program in a fresh 80 x 25 pty, does its set-up, sends its measured
+events one at a time (each once the answer to the one before has come, or its quiet has passed
+when the event should draw nothing) and ends the program. The figure is the session's total minus
+that of the same session without the measured events, divided by the actions they make. The
+start-up row is the session with neither set-up nor events: exec, first frame and exit.
+
+Standard library only; nothing here passes or fails. Aims are printed beside the figures, and a
+figure that misses its aim is marked with ✗.
+
+Usage: bench/action_cost.py [--build-dir build] [--events 200] [--jobs 4] [--only NAME...]
+                            [--keep DIR] [--json FILE]
+"""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+import argparse
+import concurrent.futures
+import fcntl
+import json
+import os
+import re
+import struct
+import tempfile
+import termios
+
+from callgrind_count import valgrind_path
+from pty_session import PtySession
+
+DOWN, UP, RIGHT, LEFT, TAB, ENTER = b"\x1b[B", b"\x1b[A", b"\x1b[C", b"\x1b[D", b"\t", b"\r"
+ALT_S, ALT_X, F1 = b"\x1bs", b"\x1bx", b"\x1bOP"
+
+
+class Silent(bytes):
+    """An event that should draw nothing: its answer is awaited only for a short quiet."""
+
+
+def mouse(button, col, row, release=False):
+    """An SGR mouse report at the screen cell (row, col), both counted from 0."""
+    return b"\x1b[<%d;%d;%d%s" % (button, col + 1, row + 1, b"m" if release else b"M")
+
+
+def click(col, row):
+    """A left click that moves a list's selection: the press does it, the release draws nothing."""
+    return [mouse(0, col, row), Silent(mouse(0, col, row, release=True))]
+
+
+WHEEL_UP, WHEEL_DOWN = 64, 65
+# The units list's first shown line is screen row 6; its text starts at column 12. Its button to
+# close the control panel without saving: Cancel, at row 10, column 61.
+LIST_COL, LIST_TOP = 20, 6
+CANCEL = [mouse(0, 61, 10), mouse(0, 61, 10, release=True)]
+
+
+class Resize:
+    """The terminal's size changes (the kernel tells the program with SIGWINCH)."""
+
+    def __init__(self, rows, cols):
+        self.rows, self.cols = rows, cols
+
+
+class Scenario:
+    def __init__(self, name, setup, block, per, aim=None, close=(), count=None):
+        self.name = name
+        self.setup = setup  # events before the measured ones, in both sessions
+        self.block = block  # the measured events, repeated
+        self.per = per  # measured events per action counted
+        self.aim = aim  # (text, function of the figures -> limit) or None
+        self.close = list(close)  # events after the measured ones, in both sessions
+        self.count = count  # a fixed number of measured events (otherwise --events)
+
+
+def below(limit):
+    return (f"< {limit:,}", lambda figures: limit, False)
+
+
+def times(other, factor, text):
+    return (text, lambda figures: figures[other] * factor if other in figures else None, True)
+
+
+# The order of the issue's table, then the rows that its aims compare with.
+SCENARIOS = [
+    Scenario("selection move in the shown lines (Down, Up)", [DOWN], [DOWN, UP], 1,
+             below(4_000)),
+    # From the fifth line on, every Down scrolls the list by one line, to the last but one.
+    Scenario("selection move that scrolls (Down)", [DOWN] * 5, [DOWN], 1, below(6_000), count=79),
+    Scenario("click on a list line (press + release)", [DOWN],
+             click(LIST_COL, LIST_TOP + 1) + click(LIST_COL, LIST_TOP), 2,
+             times("selection move in the shown lines (Down, Up)", 1.5, "< 1.5x the Down")),
+    # 26 steps of three lines from the top to the end of the 85 lines shown five at a time, and
+    # back.
+    Scenario("wheel step (scrolls 3 lines, one frame)", [],
+             [mouse(WHEEL_DOWN, LIST_COL, LIST_TOP + 2)] * 26 +
+             [mouse(WHEEL_UP, LIST_COL, LIST_TOP + 2)] * 26, 1,
+             times("selection move that scrolls (Down)", 3, "< three scrolling Downs")),
+    Scenario("mouse event that changes nothing (wheel up at the list's top)", [],
+             [Silent(mouse(WHEEL_UP, LIST_COL, LIST_TOP + 2))], 1, below(2_000)),
+    Scenario("control panel: colour grid Right/Left (changes a colour)", [ALT_S, TAB],
+             [RIGHT] * 7 + [LEFT] * 7, 1, below(20_000), close=CANCEL),
+    Scenario("control panel: element list Down/Up", [ALT_S], [DOWN] * 8 + [UP] * 8, 1,
+             below(20_000), close=CANCEL),
+    Scenario("help window opened and closed (F1, Enter)", [], [F1, ENTER], 2, below(120_000)),
+    Scenario("resize 80x25 <-> 132x43", [], [Resize(43, 132), Resize(25, 80)], 1,
+             below(60_000)),
+    Scenario("key that changes nothing (Up on the first line)", [DOWN], [Silent(UP)], 1),
+]
+START_UP = "start, first frame and exit"
+START_UP_AIM = below(500_000)
+
+
+def _set_size(fd, rows, cols):
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+
+
+def _total_instructions(out_file):
+    with open(out_file) as f:
+        for line in f:
+            m = re.match(r"(?:summary|totals):\s*(\d+)", line)
+            if m:
+                return int(m.group(1))
+    raise RuntimeError(f"no instruction total in {out_file}")
+
+
+def run_session(binary, env, events, keep=None, tag="session"):
+    """The callgrind total of one session; returns (instructions, events that drew nothing but
+    should have, silent events that drew something)."""
+    with tempfile.TemporaryDirectory(prefix="kcbench-act-") as work:
+        out_file = os.path.join(keep or work, f"callgrind.{tag}.out")
+        program = [valgrind_path(), "--tool=callgrind", f"--callgrind-out-file={out_file}",
+                   f"--log-file={os.path.join(work, 'valgrind.log')}", binary]
+        run_dir = os.path.join(work, "cwd")
+        os.mkdir(run_dir)
+        session = PtySession(program, dict(env, HOME=run_dir), run_dir)
+        missing = drew = 0
+        try:
+            session.read_until_quiet(quiet=0.5, first_timeout=60.0, limit=120.0)
+            for event in events:
+                if isinstance(event, Resize):
+                    _set_size(session.fd, event.rows, event.cols)
+                    answer = session.read_until_quiet(0.05, 5.0)[0]
+                elif isinstance(event, Silent):
+                    answer = session.key(bytes(event), quiet=0.04, first_timeout=0.04)
+                    drew += bool(answer)
+                    continue
+                else:
+                    answer = session.key(event, quiet=0.015, first_timeout=2.0)
+                missing += not answer
+            for key in (ALT_X, b"y"):
+                session.key(key, quiet=0.2, first_timeout=1.0)
+            ended = session.wait(30.0)
+        finally:
+            session.close()
+        if not ended:
+            raise RuntimeError("kestconv did not end after Alt+X, y under callgrind")
+        return _total_instructions(out_file), missing, drew
+
+
+def measured_events(scenario, events):
+    count = scenario.count or events
+    count -= count % len(scenario.block) if count >= len(scenario.block) else 0
+    keys = []
+    while len(keys) < count:
+        keys += scenario.block
+    return keys[:count]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build-dir", default="build")
+    parser.add_argument("--events", type=int, default=200,
+                        help="measured events per scenario (some scenarios fix their own)")
+    parser.add_argument("--jobs", type=int, default=4, help="sessions run at once")
+    parser.add_argument("--only", nargs="*", help="scenarios whose name contains any of these")
+    parser.add_argument("--keep", help="keep the callgrind output files in this directory")
+    parser.add_argument("--json", help="also write the figures to this file")
+    args = parser.parse_args()
+    binary = os.path.abspath(os.path.join(args.build_dir, "kestconv"))
+    if not os.access(binary, os.X_OK):
+        sys.exit(f"action_cost: {binary} is not built")
+    if valgrind_path() is None:
+        sys.exit("action_cost: valgrind is not installed (skipped)")
+    if args.keep:
+        os.makedirs(args.keep, exist_ok=True)
+    env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "TERM": "xterm-256color", "LANG": "C.UTF-8"}
+    chosen = [s for s in SCENARIOS
+              if not args.only or any(word in s.name for word in args.only)]
+
+    # Sessions without measured events are shared by the scenarios with the same set-up.
+    sessions = {(): []}
+    for s in chosen:
+        sessions[("base",) + tuple(map(repr, s.setup + s.close))] = s.setup + s.close
+        sessions[("run", s.name)] = s.setup + measured_events(s, args.events) + s.close
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        futures = {key: pool.submit(run_session, binary, env, events, args.keep, f"{n}")
+                   for n, (key, events) in enumerate(sessions.items())}
+        results = {key: f.result() for key, f in futures.items()}
+
+    figures, notes = {}, []
+    start_up = results[()][0]
+    figures[START_UP] = start_up
+    for s in chosen:
+        total, missing, drew = results[("run", s.name)]
+        base = results[("base",) + tuple(map(repr, s.setup + s.close))][0]
+        actions = len(measured_events(s, args.events)) / s.per
+        figures[s.name] = (total - base) / actions
+        if missing:
+            notes.append(f"{s.name}: {missing} events that should draw drew nothing")
+        if drew:
+            notes.append(f"{s.name}: {drew} events that should draw nothing drew")
+
+    print("| action (80 x 25, TERM=xterm-256color, callgrind) | instructions | aim |")
+    print("|---|---:|---|")
+    for s in chosen:
+        print(_row(s.name, figures[s.name], s.aim, figures))
+    print(_row(START_UP, start_up, START_UP_AIM, figures))
+    for note in notes:
+        print(f"- {note}")
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump(figures, f, indent=1)
+
+
+def _row(name, figure, aim, figures):
+    if aim is None:
+        return f"| {name} | {figure:,.0f} | — |"
+    text, limit_of, relative = aim
+    limit = limit_of(figures)
+    shown = f"{figure:,.0f}"
+    if limit is not None and figure >= limit:
+        shown = f"**{shown}** ✗"
+    if relative and limit is not None:
+        text += f" ({limit:,.0f})"
+    return f"| {name} | {shown} | {text} |"
+
+
+if __name__ == "__main__":
+    main()
