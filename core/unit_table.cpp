@@ -1,6 +1,9 @@
 #include "core/unit_table.h"
 
 #include <array>
+#include <span>
+
+#include "core/collation.h"
 
 namespace core {
 namespace {
@@ -115,6 +118,65 @@ constexpr std::array<SideViews, kUnitCount> split_table() {
 // Split once, when the program is built: the command line asks for sides on every line.
 constexpr std::array<SideViews, kUnitCount> kSides = split_table();
 
+// The texts of the lines the other way round ("miles - kilometres"), in table order, in one
+// block of characters: a table of pointers would be relocated at every start.
+constexpr std::size_t kTextSize = [] {
+  std::size_t size = 0;
+  for (const UnitPair& pair : kUnitTable) size += pair.text.size();
+  return size;
+}();
+
+struct SwappedLines {
+  std::array<char, kTextSize> chars{};
+  std::array<std::uint16_t, kUnitCount + 1> starts{};  // entry i's text from starts[i] on
+};
+
+constexpr SwappedLines swap_table() {
+  SwappedLines lines;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < kUnitCount; ++i) {
+    lines.starts[i] = static_cast<std::uint16_t>(at);
+    for (const std::string_view part : {kSides[i].imperial, kSideSeparator, kSides[i].metric}) {
+      for (const char c : part) lines.chars[at++] = c;
+    }
+  }
+  lines.starts[kUnitCount] = static_cast<std::uint16_t>(at);
+  return lines;
+}
+
+constexpr SwappedLines kSwapped = swap_table();
+
+constexpr std::string_view line_text(std::size_t i, Orientation orientation) {
+  if (orientation == Orientation::MetricToImperial) return kUnitTable[i].text;
+  return std::string_view(kSwapped.chars.data() + kSwapped.starts[i],
+                          kSwapped.starts[i + 1] - kSwapped.starts[i]);
+}
+
+// The sorted list's order, found as the list finds it (each line in table order inserted before
+// the first line not smaller than it), so that lines that collate equal come out in its order too.
+constexpr std::array<std::uint8_t, kUnitCount> sort_entries(Orientation orientation) {
+  std::array<std::string_view, kUnitCount> sorted{};
+  std::array<std::uint8_t, kUnitCount> entries{};
+  for (std::size_t count = 0; count < kUnitCount; ++count) {
+    const std::string_view line = line_text(count, orientation);
+    const std::size_t at =
+        sorted_insert_position(std::span<const std::string_view>(sorted.data(), count), line);
+    for (std::size_t k = count; k > at; --k) {
+      sorted[k] = sorted[k - 1];
+      entries[k] = entries[k - 1];
+    }
+    sorted[at] = line;
+    entries[at] = static_cast<std::uint8_t>(count + 1);
+  }
+  return entries;
+}
+
+// Sorted when the program is built: sorting by the collation at start-up cost a fifth of it.
+constexpr std::array<std::uint8_t, kUnitCount> kMetricOrder =
+    sort_entries(Orientation::MetricToImperial);
+constexpr std::array<std::uint8_t, kUnitCount> kImperialOrder =
+    sort_entries(Orientation::ImperialToMetric);
+
 }  // namespace
 
 const UnitPair& unit_entry(int n) {
@@ -137,6 +199,15 @@ std::vector<std::string> list_lines(Orientation orientation) {
                                                                  : swap_sides(pair.text));
   }
   return lines;
+}
+
+std::string_view list_line(int n, Orientation orientation) {
+  if (n < 1 || n > kUnitCount) return {};
+  return line_text(static_cast<std::size_t>(n - 1), orientation);
+}
+
+const std::array<std::uint8_t, kUnitCount>& sorted_entries(Orientation orientation) {
+  return orientation == Orientation::MetricToImperial ? kMetricOrder : kImperialOrder;
 }
 
 std::optional<int> lookup_entry(std::string_view line, Orientation orientation) {

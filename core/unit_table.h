@@ -1,6 +1,8 @@
 #pragma once
 // The constant table of 85 metric/imperial unit pairs and the text operations on its lines.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,10 @@ std::string swap_sides(std::string_view line);
 
 // The 85 list lines in table order for the orientation.
 std::vector<std::string> list_lines(Orientation orientation);
+// Entry n's line (1..85) as the list of the orientation shows it; empty for another n.
+std::string_view list_line(int n, Orientation orientation);
+// The entries (1..85) in the order of the sorted units list of the orientation, first line first.
+const std::array<std::uint8_t, kUnitCount>& sorted_entries(Orientation orientation);
 
 // The entry (1..85) the line was made from, or nullopt when no entry matches.
 std::optional<int> lookup_entry(std::string_view line, Orientation orientation);

@@ -38,9 +38,7 @@ void Form1Module::bind(tk::Form& form) {
 }
 
 void Form1Module::load() {
-  for (const auto& line : core::list_lines(core::Orientation::MetricToImperial)) {
-    units().add_item(line);
-  }
+  add_units(core::Orientation::MetricToImperial);
   // Hiding the control panel loads it unseen, so its load reads the settings file and the
   // saved scheme is in force before the controls below take their colours.
   app_.form(forms::kFrmControlPanel).hide();
@@ -83,7 +81,15 @@ void Form1Module::refill_units(core::Orientation orientation) {
   tk::ListBox& list = units();
   if (list.list_count() > 0) list.set_list_index(0);
   while (list.list_count() > 0) list.remove_item(0);
-  for (const auto& line : core::list_lines(orientation)) list.add_item(line);
+  add_units(orientation);
+}
+
+void Form1Module::add_units(core::Orientation orientation) {
+  // In the list's own order, worked out when the program was built: the sorted list then takes
+  // each line at its end instead of searching for its place.
+  for (const int n : core::sorted_entries(orientation)) {
+    units().add_item(core::list_line(n, orientation));
+  }
 }
 
 void Form1Module::exit_question() {

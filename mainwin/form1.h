@@ -65,6 +65,7 @@ class Form1Module : public tk::WindowModule {
   std::string copied_result() const;
 
   void refill_units(core::Orientation orientation);
+  void add_units(core::Orientation orientation);
   core::Orientation orientation() const;
 
   tk::Application& app_;

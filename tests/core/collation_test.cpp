@@ -88,12 +88,31 @@ TEST(Collation, ImperialToMetricListOrder) {
   }
 }
 
+// The orders worked out when the program is built are the ones the sorted list box finds, and
+// their lines are the table's lines of the orientation.
+TEST(Collation, BuildTimeOrdersAreTheSortedListOrders) {
+  for (const Orientation orientation :
+       {Orientation::MetricToImperial, Orientation::ImperialToMetric}) {
+    SCOPED_TRACE(orientation == Orientation::MetricToImperial ? "metric" : "imperial");
+    const std::vector<std::string> table = core::list_lines(orientation);
+    std::vector<std::string> built;
+    for (const int n : core::sorted_entries(orientation)) {
+      EXPECT_EQ(core::list_line(n, orientation), table[static_cast<std::size_t>(n - 1)]) << n;
+      built.emplace_back(core::list_line(n, orientation));
+    }
+    EXPECT_EQ(built, sorted_list(orientation));
+    EXPECT_EQ(core::list_line(0, orientation), "");
+    EXPECT_EQ(core::list_line(86, orientation), "");
+  }
+}
+
 TEST(Collation, InsertPositionIsBeforeTheFirstLineNotSmaller) {
   const std::vector<std::string> list = {"b", "d", "D", "f"};
   EXPECT_EQ(core::sorted_insert_position(list, "a"), 0u);
   EXPECT_EQ(core::sorted_insert_position(list, "B"), 0u);  // equal lines go in front
   EXPECT_EQ(core::sorted_insert_position(list, "c"), 1u);
   EXPECT_EQ(core::sorted_insert_position(list, "d"), 1u);
+  EXPECT_EQ(core::sorted_insert_position(list, "F"), 3u);  // equal to the last: in front of it
   EXPECT_EQ(core::sorted_insert_position(list, "z"), 4u);
   EXPECT_EQ(core::sorted_insert_position(std::vector<std::string>{}, "x"), 0u);
 }
