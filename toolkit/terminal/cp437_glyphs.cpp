@@ -88,7 +88,22 @@ constexpr std::array<Utf8Glyph, 256> make_utf8_table() {
 
 constexpr std::array<Utf8Glyph, 256> kUtf8 = make_utf8_table();
 
+constexpr std::array<Utf8Word, 256> make_utf8_words() {
+  std::array<Utf8Word, 256> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    std::uint32_t bytes = 0;
+    for (std::size_t b = kUtf8[i].size; b-- > 0;) {
+      bytes = bytes << 8 | static_cast<std::uint8_t>(kUtf8[i].bytes[b]);
+    }
+    t[i] = {bytes, kUtf8[i].size};
+  }
+  return t;
+}
+
 }  // namespace
+
+// Filled when the program is built.
+constinit const std::array<Utf8Word, 256> kCp437Utf8Words = make_utf8_words();
 
 std::string_view cp437_to_utf8(std::uint8_t ch) {
   const Utf8Glyph& g = kUtf8[ch];

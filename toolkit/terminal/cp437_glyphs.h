@@ -2,11 +2,22 @@
 // How the code-page-437 bytes of the cell grid look on a terminal: as UTF-8 in a UTF-8 locale,
 // or as a readable ASCII stand-in everywhere else.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace tk::term {
+
+// The UTF-8 form of a glyph as one word, its first byte the low byte, with its length: the
+// renderer writes a glyph with one store rather than a copy of one to three bytes.
+struct Utf8Word {
+  std::uint32_t bytes;
+  std::uint32_t size;
+};
+
+// The UTF-8 words of the 256 PC glyphs, as cp437_to_utf8 gives them.
+extern const std::array<Utf8Word, 256> kCp437Utf8Words;
 
 // The UTF-8 form of the PC glyph of ch: 0x01-0x1F and 0x7F are the PC pictures (smiley, hearts,
 // notes, arrows...), never control codes; 0x00 shows as a space.

@@ -78,6 +78,40 @@ int put_plain_text(char*& at, const Cell* now, int col, int stretch_end, int end
   return col;
 }
 
+// How many cells from col on, up to end, equal the one at col; four at a time where four fit.
+int run_length(const Cell* now, int col, int end) {
+  namespace words = cell_words;
+  std::uint16_t lane;
+  std::memcpy(&lane, now + col, sizeof lane);
+  const std::uint64_t same = lane * words::kLaneOnes;
+  int at = col + 1;
+  for (; at + words::kCells <= end; at += words::kCells) {
+    const std::uint64_t differ = words::nonzero_lanes(words::load(now + at) ^ same);
+    if (differ != 0) return at + std::countr_zero(differ) / 16 - col;
+  }
+  while (at < end && now[at] == now[col]) ++at;
+  return at - col;
+}
+
+// count copies of a glyph of size bytes (one to three, the first in the low byte), stored eight
+// bytes at a time from a word of the glyph repeated: the bytes of a store past the last whole
+// glyph are written again, the same, by the next. Writes up to seven bytes past the end.
+char* put_run(char* at, std::uint32_t glyph, std::size_t size, int count) {
+  std::uint64_t repeated;
+  std::size_t step = 8;
+  if (size == 1) {
+    repeated = glyph * 0x0101'0101'0101'0101;
+  } else if (size == 2) {
+    repeated = glyph * 0x0001'0001'0001'0001;
+  } else {  // three glyphs and the start of a fourth, of which a store keeps two whole
+    repeated = glyph * 0x0001'0000'0100'0001;
+    step = 6;
+  }
+  const std::size_t total = size * static_cast<std::size_t>(count);
+  for (std::size_t done = 0; done < total; done += step) std::memcpy(at + done, &repeated, 8);
+  return at + total;
+}
+
 // The characters that look like an erased cell: the space, and the null byte, shown as one.
 bool is_blank(std::uint8_t ch) {
   return ch == ' ' || ch == 0;
@@ -239,38 +273,33 @@ char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
   return term::put_move(at, cursor_, move);
 }
 
+term::Utf8Word Renderer::glyph_word(std::uint8_t ch) const {
+  // Printable ASCII is the same in UTF-8 and in the ASCII stand-ins.
+  if (is_plain_text(ch)) return {ch, 1};
+  if (!options_.utf8) return {static_cast<std::uint8_t>(term::cp437_to_ascii(ch)), 1};
+  return term::kCp437Utf8Words[ch];
+}
+
 char* Renderer::put_glyph(char* at, std::uint8_t ch) const {
-  if (is_plain_text(ch)) {  // the same in UTF-8 and in the ASCII stand-ins
-    *at++ = static_cast<char>(ch);
-  } else if (!options_.utf8) {
-    *at++ = term::cp437_to_ascii(ch);
-  } else {
-    const std::string_view glyph = term::cp437_to_utf8(ch);
-    std::memcpy(at, glyph.data(), glyph.size());
-    at += glyph.size();
-  }
-  return at;
+  const term::Utf8Word glyph = glyph_word(ch);
+  std::memcpy(at, &glyph.bytes, sizeof glyph.bytes);  // one store; the row has room past its end
+  return at + glyph.size;
 }
 
 char* Renderer::put_cells(char* at, Cell cell, int count) {
-  char* const glyph = at;
-  at = put_glyph(at, cell.ch);
+  const term::Utf8Word glyph = glyph_word(cell.ch);
   const int rest = count - 1;
-  if (rest > 0) {
-    const std::size_t size = static_cast<std::size_t>(at - glyph);
-    if (may_repeat(size) &&
-        3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
-      // REP names its count even when it is 1.
-      *at++ = '\x1b';
-      *at++ = '[';
-      at = term::put_decimal(at, rest);
-      *at++ = 'b';
-    } else {
-      // Byte by byte: a glyph is one to three bytes, too few for a call to memcpy.
-      for (int i = 0; i < rest; ++i) {
-        for (std::size_t b = 0; b < size; ++b) *at++ = glyph[b];
-      }
-    }
+  if (rest > 0 && may_repeat(glyph.size) &&
+      3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * glyph.size) {
+    std::memcpy(at, &glyph.bytes, sizeof glyph.bytes);
+    at += glyph.size;
+    // REP names its count even when it is 1.
+    *at++ = '\x1b';
+    *at++ = '[';
+    at = term::put_decimal(at, rest);
+    *at++ = 'b';
+  } else {
+    at = put_run(at, glyph.bytes, glyph.size, count);
   }
   advance_cursor(count);
   return at;
@@ -302,8 +331,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
         continue;
       }
       const Cell cell = now[col];
-      int count = 1;
-      while (col + count < stretch_end && now[col + count] == cell) ++count;
+      const int count = run_length(now, col, stretch_end);
       at = term::put_colours(at, colours_, cell.attr, options_.truecolor);
       in_force = cell.attr;
       if (options_.erase && is_blank(cell.ch)) {

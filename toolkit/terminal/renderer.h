@@ -110,8 +110,10 @@ class Renderer {
   // The cost of sending count copies of cell as characters (with REP where allowed and shorter).
   std::size_t put_cost(Cell cell, int count) const;
   std::size_t glyph_size(std::uint8_t ch) const {
-    return ch >= ' ' && ch < 0x7f ? 1 : options_.utf8 ? term::cp437_to_utf8(ch).size() : 1;
+    return ch >= ' ' && ch < 0x7f ? 1 : options_.utf8 ? term::kCp437Utf8Words[ch].size : 1;
   }
+  // The bytes that show ch on this terminal.
+  term::Utf8Word glyph_word(std::uint8_t ch) const;
   bool may_repeat(std::size_t glyph_size) const {
     return options_.repeat == Repeat::Any || (options_.repeat == Repeat::Ascii && glyph_size == 1);
   }
@@ -122,11 +124,11 @@ class Renderer {
 
   // Each changed cell adds at most a move (or a rewrite, chosen only when shorter), a colour
   // change, and a glyph of up to three bytes or a REP or ECH ("ESC [ n b", "ESC [ n X", n within
-  // a row), so a row never needs more than this (and text is written four characters at a time,
-  // a few past its end at worst).
+  // a row), so a row never needs more than this (and bytes are stored up to eight at a time,
+  // seven past the end at worst).
   static constexpr std::size_t kMaxCellBytes =
       term::kMaxMoveBytes + term::kMaxColoursBytes + 3 + (2 + 2 + 1);
-  static constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes + cell_words::kCells;
+  static constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes + 8;
 
   RenderOptions options_;
   ScreenOffset offset_;
