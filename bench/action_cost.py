@@ -24,6 +24,8 @@ import fcntl
 import json
 import os
 import re
+import shutil
+import subprocess
 import struct
 import tempfile
 import termios
@@ -125,9 +127,24 @@ def _total_instructions(out_file):
     raise RuntimeError(f"no instruction total in {out_file}")
 
 
+def _renderer_instructions(out_file):
+    """The instructions spent inside the renderer (inclusive), by callgrind_annotate."""
+    annotate = shutil.which("callgrind_annotate")
+    if annotate is None:
+        return None
+    text = subprocess.run([annotate, "--inclusive=yes", "--threshold=100", out_file],
+                          capture_output=True, text=True, check=True).stdout
+    for line in text.splitlines():
+        m = re.match(r"\s*([\d,]+) .*tk::Renderer::render\(tk::Frame const&, std::", line)
+        if m:
+            return int(m.group(1).replace(",", ""))
+    return 0
+
+
 def run_session(binary, env, events, keep=None, tag="session"):
     """The callgrind total of one session; returns (instructions, events that drew nothing but
-    should have, silent events that drew something)."""
+    should have, silent events that drew something, bytes the events were answered with,
+    instructions inside the renderer)."""
     with tempfile.TemporaryDirectory(prefix="kcbench-act-") as work:
         out_file = os.path.join(keep or work, f"callgrind.{tag}.out")
         program = [valgrind_path(), "--tool=callgrind", f"--callgrind-out-file={out_file}",
@@ -135,7 +152,7 @@ def run_session(binary, env, events, keep=None, tag="session"):
         run_dir = os.path.join(work, "cwd")
         os.mkdir(run_dir)
         session = PtySession(program, dict(env, HOME=run_dir), run_dir)
-        missing = drew = 0
+        missing = drew = sent = 0
         try:
             session.read_until_quiet(quiet=0.5, first_timeout=60.0, limit=120.0)
             for event in events:
@@ -145,10 +162,12 @@ def run_session(binary, env, events, keep=None, tag="session"):
                 elif isinstance(event, Silent):
                     answer = session.key(bytes(event), quiet=0.04, first_timeout=0.04)
                     drew += bool(answer)
+                    sent += len(answer)
                     continue
                 else:
                     answer = session.key(event, quiet=0.015, first_timeout=2.0)
                 missing += not answer
+                sent += len(answer)
             for key in (ALT_X, b"y"):
                 session.key(key, quiet=0.2, first_timeout=1.0)
             ended = session.wait(30.0)
@@ -156,7 +175,8 @@ def run_session(binary, env, events, keep=None, tag="session"):
             session.close()
         if not ended:
             raise RuntimeError("kestconv did not end after Alt+X, y under callgrind")
-        return _total_instructions(out_file), missing, drew
+        return (_total_instructions(out_file), missing, drew, sent,
+                _renderer_instructions(out_file))
 
 
 def measured_events(scenario, events):
@@ -199,23 +219,26 @@ def main():
                    for n, (key, events) in enumerate(sessions.items())}
         results = {key: f.result() for key, f in futures.items()}
 
-    figures, notes = {}, []
+    figures, notes, per_byte = {}, [], {}
     start_up = results[()][0]
     figures[START_UP] = start_up
     for s in chosen:
-        total, missing, drew = results[("run", s.name)]
-        base = results[("base",) + tuple(map(repr, s.setup + s.close))][0]
+        total, missing, drew, sent, rendering = results[("run", s.name)]
+        base = results[("base",) + tuple(map(repr, s.setup + s.close))]
         actions = len(measured_events(s, args.events)) / s.per
-        figures[s.name] = (total - base) / actions
+        figures[s.name] = (total - base[0]) / actions
+        if sent and rendering is not None:
+            per_byte[s.name] = ((rendering - base[4]) / sent, sent / actions)
         if missing:
             notes.append(f"{s.name}: {missing} events that should draw drew nothing")
         if drew:
             notes.append(f"{s.name}: {drew} events that should draw nothing drew")
 
-    print("| action (80 x 25, TERM=xterm-256color, callgrind) | instructions | aim |")
-    print("|---|---:|---|")
+    print("| action (80 x 25, TERM=xterm-256color, callgrind) | instructions | aim |"
+          " bytes sent | renderer instructions per byte |")
+    print("|---|---:|---|---:|---:|")
     for s in chosen:
-        print(_row(s.name, figures[s.name], s.aim, figures))
+        print(_row(s.name, figures[s.name], s.aim, figures, per_byte.get(s.name)))
     print(_row(START_UP, start_up, START_UP_AIM, figures))
     for note in notes:
         print(f"- {note}")
@@ -224,9 +247,10 @@ def main():
             json.dump(figures, f, indent=1)
 
 
-def _row(name, figure, aim, figures):
+def _row(name, figure, aim, figures, per_byte=None):
+    rendering = (f" {per_byte[1]:,.1f} | {per_byte[0]:.1f} |" if per_byte else " — | — |")
     if aim is None:
-        return f"| {name} | {figure:,.0f} | — |"
+        return f"| {name} | {figure:,.0f} | — |" + rendering
     text, limit_of, relative = aim
     limit = limit_of(figures)
     shown = f"{figure:,.0f}"
@@ -234,7 +258,7 @@ def _row(name, figure, aim, figures):
         shown = f"**{shown}** ✗"
     if relative and limit is not None:
         text += f" ({limit:,.0f})"
-    return f"| {name} | {shown} | {text} |"
+    return f"| {name} | {shown} | {text} |" + rendering
 
 
 if __name__ == "__main__":
