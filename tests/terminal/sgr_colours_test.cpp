@@ -1,5 +1,6 @@
 // The renderer weighs the order of rows by what their first colour change costs: the cost must
-// be what the change sends, and the change must leave the terminal's colours as the cell's.
+// be what the change sends, the change must leave the terminal's colours as the cell's, and the
+// renderer's ready-made changes must be the ones written out.
 
 #include "toolkit/terminal/sgr_colours.h"
 
@@ -29,6 +30,15 @@ TEST(SgrColours, EveryChangeCostsWhatItSendsAndLeavesTheCellsColours) {
           ASSERT_EQ(after.fore, attr & 15) << where();
           ASSERT_EQ(after.back, attr >> 4) << where();
           ASSERT_EQ(out.empty(), fore == (attr & 15) && back == (attr >> 4)) << where();
+          // The renderer's copies of the changes are the changes written out.
+          char buf[kMaxColoursBytes + 16];
+          ColourState copied = before;
+          ASSERT_EQ(std::string(
+                        buf, put_colours(buf, copied, static_cast<std::uint8_t>(attr), truecolor)),
+                    out)
+              << where();
+          ASSERT_EQ(copied.fore, after.fore) << where();
+          ASSERT_EQ(copied.back, after.back) << where();
         }
       }
     }

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "toolkit/terminal/cell_words.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/decimal_text.h"
@@ -78,13 +82,22 @@ int put_plain_text(char*& at, const Cell* now, int col, int stretch_end, int end
   return col;
 }
 
-// How many cells from col on, up to end, equal the one at col; four at a time where four fit.
+// How many cells from col on, up to end, equal the one at col: eight at a time where eight fit
+// (a row of the desktop is one run), then four, then one.
 int run_length(const Cell* now, int col, int end) {
   namespace words = cell_words;
   std::uint16_t lane;
   std::memcpy(&lane, now + col, sizeof lane);
-  const std::uint64_t same = lane * words::kLaneOnes;
   int at = col + 1;
+#ifdef __SSE2__
+  const __m128i same8 = _mm_set1_epi16(static_cast<short>(lane));
+  for (; at + 8 <= end; at += 8) {
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + at));
+    const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(eight, same8)));
+    if (equal != 0xFFFF) return at + std::countr_zero(~equal) / 2 - col;
+  }
+#endif
+  const std::uint64_t same = lane * words::kLaneOnes;
   for (; at + words::kCells <= end; at += words::kCells) {
     const std::uint64_t differ = words::nonzero_lanes(words::load(now + at) ^ same);
     if (differ != 0) return at + std::countr_zero(differ) / 16 - col;
@@ -93,22 +106,28 @@ int run_length(const Cell* now, int col, int end) {
   return at - col;
 }
 
-// count copies of a glyph of size bytes (one to three, the first in the low byte), stored eight
-// bytes at a time from a word of the glyph repeated: the bytes of a store past the last whole
-// glyph are written again, the same, by the next. Writes up to seven bytes past the end.
+// count copies of a glyph of size bytes (one to three, the first in the low byte), stored
+// sixteen bytes at a time from the glyph repeated: the bytes of a store past the last whole glyph
+// are written again, the same, by the next. Writes up to fifteen bytes past the end.
 char* put_run(char* at, std::uint32_t glyph, std::size_t size, int count) {
-  std::uint64_t repeated;
-  std::size_t step = 8;
+  std::uint64_t repeated[2];
+  std::size_t step = 16;
   if (size == 1) {
-    repeated = glyph * 0x0101'0101'0101'0101;
+    repeated[0] = repeated[1] = glyph * 0x0101'0101'0101'0101;
   } else if (size == 2) {
-    repeated = glyph * 0x0001'0001'0001'0001;
-  } else {  // three glyphs and the start of a fourth, of which a store keeps two whole
-    repeated = glyph * 0x0001'0000'0100'0001;
-    step = 6;
+    repeated[0] = repeated[1] = glyph * 0x0001'0001'0001'0001;
+  } else {
+    // Bytes 0 to 7 hold the glyph two and two thirds times; bytes 8 to 15 go on from its third
+    // byte. Five whole glyphs to a store.
+    repeated[0] = glyph * 0x0001'0000'0100'0001;
+    const std::uint64_t from_third = repeated[0] >> 16;
+    repeated[1] = from_third | from_third << 48;
+    step = 15;
   }
   const std::size_t total = size * static_cast<std::size_t>(count);
-  for (std::size_t done = 0; done < total; done += step) std::memcpy(at + done, &repeated, 8);
+  for (std::size_t done = 0; done < total; done += step) {
+    std::memcpy(at + done, repeated, sizeof repeated);
+  }
   return at + total;
 }
 
@@ -324,16 +343,25 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
       // the common case, taken a stretch at a time. A run of one character goes the long way,
       // which weighs REP and erasing, and so does a blank that an erase could run on from over
       // the equal blanks after it.
-      const int plain = put_plain_text(at, now, col, stretch_end, end, in_force, options_.erase);
-      if (plain > col) {
-        advance_cursor(plain - col);
-        col = plain;
-        continue;
-      }
       const Cell cell = now[col];
-      const int count = run_length(now, col, stretch_end);
-      at = term::put_colours(at, colours_, cell.attr, options_.truecolor);
-      in_force = cell.attr;
+      // Most cells that start a step start a run or a change of colours: known without the
+      // search for text.
+      const bool may_be_text = cell.attr == in_force && is_plain_text(cell.ch) &&
+                               !(col + 1 < stretch_end && now[col + 1] == cell);
+      if (may_be_text) {
+        const int plain = put_plain_text(at, now, col, stretch_end, end, in_force, options_.erase);
+        if (plain > col) {
+          advance_cursor(plain - col);
+          col = plain;
+          continue;
+        }
+      }
+      const int count =
+          col + 1 < stretch_end && now[col + 1] == cell ? run_length(now, col, stretch_end) : 1;
+      if (cell.attr != in_force) {
+        at = term::put_colours(at, colours_, cell.attr, options_.truecolor);
+        in_force = cell.attr;
+      }
       if (options_.erase && is_blank(cell.ch)) {
         // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
         int erase = count;

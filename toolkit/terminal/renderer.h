@@ -124,11 +124,11 @@ class Renderer {
 
   // Each changed cell adds at most a move (or a rewrite, chosen only when shorter), a colour
   // change, and a glyph of up to three bytes or a REP or ECH ("ESC [ n b", "ESC [ n X", n within
-  // a row), so a row never needs more than this (and bytes are stored up to eight at a time,
-  // seven past the end at worst).
+  // a row), so a row never needs more than this (and bytes are stored up to sixteen at a time,
+  // fifteen past the end at worst).
   static constexpr std::size_t kMaxCellBytes =
       term::kMaxMoveBytes + term::kMaxColoursBytes + 3 + (2 + 2 + 1);
-  static constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes + 8;
+  static constexpr std::size_t kMaxRowBytes = kScreenCols * kMaxCellBytes + 16;
 
   RenderOptions options_;
   ScreenOffset offset_;

@@ -54,6 +54,81 @@ char* put_part(char* at, int pc_colour, bool back, bool truecolor) {
                              kPcToAnsi[static_cast<std::size_t>(pc_colour & 7)]);
 }
 
+// The ANSI parameters of one colour, "3x"/"9x" or "4x"/"10x", with its length.
+struct Part {
+  char text[3];
+  std::uint8_t size;
+};
+
+constexpr Part ansi_part(int pc_colour, bool back) {
+  const int n = (pc_colour >= 8 ? (back ? 100 : 90) : (back ? 40 : 30)) +
+                kPcToAnsi[static_cast<std::size_t>(pc_colour & 7)];
+  if (n >= 100) return {{'1', '0', static_cast<char>('0' + n % 10)}, 3};
+  return {{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), 0}, 2};
+}
+
+// A whole colour change, "ESC [ fore ; back m" or a part of it, as stored at once.
+struct Sequence {
+  char bytes[16];
+  std::uint8_t size;
+};
+
+constexpr Sequence sequence(const Part* fore, const Part* back) {
+  Sequence seq{};
+  std::size_t at = 0;
+  seq.bytes[at++] = '\x1b';
+  seq.bytes[at++] = '[';
+  if (fore != nullptr) {
+    for (std::size_t i = 0; i < fore->size; ++i) seq.bytes[at++] = fore->text[i];
+  }
+  if (fore != nullptr && back != nullptr) seq.bytes[at++] = ';';
+  if (back != nullptr) {
+    for (std::size_t i = 0; i < back->size; ++i) seq.bytes[at++] = back->text[i];
+  }
+  seq.bytes[at++] = 'm';
+  seq.size = static_cast<std::uint8_t>(at);
+  return seq;
+}
+
+// Every ANSI colour change, by what it sets: the renderer makes one at nearly every run of a
+// frame, and a copy costs less than writing out the numbers.
+struct AnsiSequences {
+  std::array<Sequence, 256> both;  // by attribute
+  std::array<Sequence, 16> fore;
+  std::array<Sequence, 16> back;
+};
+
+constexpr AnsiSequences ansi_sequences() {
+  AnsiSequences t{};
+  for (int c = 0; c < 16; ++c) {
+    const Part fore = ansi_part(c, false);
+    const Part back = ansi_part(c, true);
+    t.fore[static_cast<std::size_t>(c)] = sequence(&fore, nullptr);
+    t.back[static_cast<std::size_t>(c)] = sequence(nullptr, &back);
+  }
+  for (int attr = 0; attr < 256; ++attr) {
+    const Part fore = ansi_part(attr & 15, false);
+    const Part back = ansi_part(attr >> 4, true);
+    t.both[static_cast<std::size_t>(attr)] = sequence(&fore, &back);
+  }
+  return t;
+}
+
+constexpr AnsiSequences kAnsi = ansi_sequences();
+
+// The parts put one after another, for the 24-bit form.
+char* put_parts(char* at, ColourState& state, int fore, int back, bool set_fore, bool set_back,
+                bool truecolor) {
+  *at++ = '\x1b';
+  *at++ = '[';
+  if (set_fore) at = put_part(at, fore, false, truecolor);
+  if (set_fore && set_back) *at++ = ';';
+  if (set_back) at = put_part(at, back, true, truecolor);
+  *at++ = 'm';
+  state = ColourState{fore, back};
+  return at;
+}
+
 }  // namespace
 
 namespace colour_costs {
@@ -74,19 +149,24 @@ char* put_colours(char* at, ColourState& state, std::uint8_t attr, bool truecolo
   const bool set_fore = state.fore != fore;
   const bool set_back = state.back != back;
   if (!set_fore && !set_back) return at;
-  *at++ = '\x1b';
-  *at++ = '[';
-  if (set_fore) at = put_part(at, fore, false, truecolor);
-  if (set_fore && set_back) *at++ = ';';
-  if (set_back) at = put_part(at, back, true, truecolor);
-  *at++ = 'm';
+  if (truecolor) return put_parts(at, state, fore, back, set_fore, set_back, truecolor);
+  const Sequence& seq = set_fore && set_back ? kAnsi.both[attr]
+                        : set_fore           ? kAnsi.fore[static_cast<std::size_t>(fore)]
+                                             : kAnsi.back[static_cast<std::size_t>(back)];
+  std::memcpy(at, seq.bytes, sizeof seq.bytes);
   state = ColourState{fore, back};
-  return at;
+  return at + seq.size;
 }
 
+// Written out part by part, as the rules say: what the copies of put_colours must equal.
 void append_colours(std::string& out, ColourState& state, std::uint8_t attr, bool truecolor) {
+  const int fore = attr & 15;
+  const int back = attr >> 4;
+  const bool set_fore = state.fore != fore;
+  const bool set_back = state.back != back;
+  if (!set_fore && !set_back) return;
   char buf[kMaxColoursBytes];
-  out.append(buf, put_colours(buf, state, attr, truecolor));
+  out.append(buf, put_parts(buf, state, fore, back, set_fore, set_back, truecolor));
 }
 
 }  // namespace tk::term

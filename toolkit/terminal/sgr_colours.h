@@ -32,10 +32,11 @@ struct ColourState {
 inline constexpr std::size_t kMaxColoursBytes = 2 + 2 * 16 + 1 + 1;
 
 // Writes at `at` one SGR that sets the colours of attr (back x 16 + fore), naming only the parts
-// that differ from state, nothing when both already match; returns the end.
+// that differ from state, nothing when both already match; returns the end. `at` must have room
+// for 16 bytes at least, or kMaxColoursBytes in truecolour.
 char* put_colours(char* at, ColourState& state, std::uint8_t attr, bool truecolor);
 
-// Appends what put_colours writes.
+// Appends what put_colours writes, worked out part by part.
 void append_colours(std::string& out, ColourState& state, std::uint8_t attr, bool truecolor);
 
 namespace colour_costs {
