@@ -1,7 +1,6 @@
 #include "toolkit/forms/form.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "toolkit/application/application.h"
 #include "toolkit/forms/paint_order.h"
@@ -9,10 +8,16 @@
 namespace tk {
 
 bool same_name(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
+  // Letter case as the "C" locale folds it, a to z only. Folded here: a call to the C library's
+  // toupper for every character cost more than the rest of a lookup by name.
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+  };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
 }
 
 Form::Form(Application& app, const FormDef& def)
