@@ -110,16 +110,17 @@ int run_length(const Cell* now, int col, int end) {
 // sixteen bytes at a time from the glyph repeated: the bytes of a store past the last whole glyph
 // are written again, the same, by the next. Writes up to fifteen bytes past the end.
 char* put_run(char* at, std::uint32_t glyph, std::size_t size, int count) {
+  const std::uint64_t g = glyph;  // the products below wrap, as they may only unsigned
   std::uint64_t repeated[2];
   std::size_t step = 16;
   if (size == 1) {
-    repeated[0] = repeated[1] = glyph * 0x0101'0101'0101'0101;
+    repeated[0] = repeated[1] = g * 0x0101'0101'0101'0101u;
   } else if (size == 2) {
-    repeated[0] = repeated[1] = glyph * 0x0001'0001'0001'0001;
+    repeated[0] = repeated[1] = g * 0x0001'0001'0001'0001u;
   } else {
     // Bytes 0 to 7 hold the glyph two and two thirds times; bytes 8 to 15 go on from its third
     // byte. Five whole glyphs to a store.
-    repeated[0] = glyph * 0x0001'0000'0100'0001;
+    repeated[0] = g * 0x0001'0000'0100'0001u;
     const std::uint64_t from_third = repeated[0] >> 16;
     repeated[1] = from_third | from_third << 48;
     step = 15;
