@@ -8,7 +8,7 @@ Windows::Windows(tk::Application& application, core::Separators separators,
                  const std::filesystem::path& settings_dir)
     : form1_(application, separators),
       control_panel_(application, settings_dir),
-      calculator_(separators),
+      calculator_(application, separators),
       help_(application),
       about_(application),
       license_(application) {

@@ -68,9 +68,8 @@ void CalcModule::bind(tk::Form& form) {
 void CalcModule::load(tk::Form& form) {
   engine_.initialise(separators_);
   if (engine_.decimal_separator() == ',') CalcControls(form).decimal_point().set_caption(",");
-  const tk::Application& app = form.app();
-  form.set_top((app.screen_rows() - form.height()) / 2);
-  form.set_left((app.screen_cols() - form.width()) / 2);
+  form.set_top((app_.screen_rows() - form.height()) / 2);
+  form.set_left((app_.screen_cols() - form.width()) / 2);
 }
 
 void CalcModule::key_press(tk::Form& form, int key_ascii) {
@@ -100,7 +99,7 @@ void CalcModule::key_press(tk::Form& form, int key_ascii) {
   } else if (key_ascii == '=') {
     apply_operator(form, kEquals);
   } else {
-    form.app().beep();
+    app_.beep();
   }
 }
 
@@ -111,21 +110,21 @@ void CalcModule::enter_digit(tk::Form& form, int index) {
 }
 
 void CalcModule::apply_operator(tk::Form& form, int index) {
-  report(form, engine_.operate(controls(form).operator_button(index).caption()));
+  report(engine_.operate(controls(form).operator_button(index).caption()));
   finish(form);
 }
 
 void CalcModule::apply_percent(tk::Form& form) {
-  report(form, engine_.percent());
+  report(engine_.percent());
   finish(form);
 }
 
 // The message comes before the readout changes, while the readout still shows the entry.
-void CalcModule::report(tk::Form& form, Outcome outcome) {
+void CalcModule::report(Outcome outcome) {
   if (outcome == Outcome::DivideByZero) {
-    form.app().msg_box("Can't divide by zero", tk::kMbOk, "Calculator");
+    app_.msg_box("Can't divide by zero", tk::kMbOk, "Calculator");
   } else if (outcome == Outcome::Overflow) {
-    form.app().msg_box("Overflow", tk::kMbOk, "Calculator");
+    app_.msg_box("Overflow", tk::kMbOk, "Calculator");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "calc/calc_form.h"
 #include "calc/calculator_engine.h"
 #include "core/separators.h"
+#include "toolkit/application/application.h"
 #include "toolkit/forms/window_module.h"
 
 namespace calc {
@@ -17,7 +18,8 @@ namespace calc {
 class CalcModule : public tk::WindowModule {
  public:
   // The country separators are read once at start-up by the program and handed in.
-  explicit CalcModule(core::Separators separators) : separators_(separators) {}
+  CalcModule(tk::Application& app, core::Separators separators)
+      : app_(app), separators_(separators) {}
 
   const tk::FormDef& form_def() const override;
   void bind(tk::Form& form) override;
@@ -31,13 +33,14 @@ class CalcModule : public tk::WindowModule {
   void apply_operator(tk::Form& form, int index);
   void apply_percent(tk::Form& form);
   // Tells the user what an operator or percent could not do.
-  void report(tk::Form& form, Outcome outcome);
+  void report(Outcome outcome);
   // Every keypad operation ends here: the readout shows the engine's text and the keyboard goes
   // back to the key trap.
   void finish(tk::Form& form);
   // The controls of form, found once for the form last bound.
   const CalcControls& controls(const tk::Form& form);
 
+  tk::Application& app_;
   core::Separators separators_;
   CalculatorEngine engine_;
   std::optional<CalcControls> controls_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -84,20 +85,51 @@ const Layer* find_layer(std::span<const Layer> layers, std::string_view name) {
 }  // namespace
 
 const std::vector<Layer>& program_layers() {
+  using Uses = std::vector<std::string_view>;
+  const auto with = [](Uses below, std::initializer_list<std::string_view> more) {
+    below.insert(below.begin(), more);
+    return below;
+  };
+  // Each folder of the toolkit uses the folders below it and never one above: the terminal at the
+  // bottom, the forms with their narrow services above the drawing, the parts on the forms, and
+  // the application, which alone owns the loop, at the top.
+  const Uses base = {"toolkit", "toolkit/terminal", "core"};
+  const Uses drawing = with(base, {"toolkit/draw"});
+  const Uses forms = with(drawing, {"toolkit/forms"});
+  const Uses overlays = with(forms, {"toolkit/overlays"});
+  const Uses controls = with(overlays, {"toolkit/controls"});
+  const Uses windows = with(controls, {"toolkit/windows"});
+  const Uses parts = with(windows, {"toolkit/input", "toolkit/compose", "toolkit/files"});
+  const Uses toolkit = with(parts, {"toolkit/application"});
+  // The window modules see the application and the parts they build windows from, never the
+  // terminal, the overlays or the composition.
+  const Uses modules = {"forms",           "toolkit/application",
+                        "toolkit/windows", "toolkit/controls",
+                        "toolkit/forms",   "toolkit/input",
+                        "toolkit/draw",    "toolkit/files",
+                        "toolkit",         "core"};
   static const std::vector<Layer> kLayers = {
       {"core", {}},
       {"toolkit/terminal", {}},
       {"toolkit", {"toolkit/terminal", "core"}},
-      {"toolkit/testing", {"toolkit", "toolkit/terminal", "core"}},
-      {"forms", {"toolkit"}},
+      {"toolkit/files", base},
+      {"toolkit/draw", base},
+      {"toolkit/forms", drawing},
+      {"toolkit/overlays", forms},
+      {"toolkit/controls", overlays},
+      {"toolkit/windows", controls},
+      {"toolkit/input", windows},
+      {"toolkit/compose", windows},
+      {"toolkit/application", parts},
+      {"toolkit/testing", toolkit},
+      {"forms", {"toolkit/forms", "toolkit/draw", "toolkit"}},
       // The window modules meet only through the form registry and the names in forms/, and
       // never touch the terminal.
-      {"mainwin", {"forms", "toolkit", "core"}},
-      {"screen", {"forms", "toolkit", "core"}},
-      {"calc", {"forms", "toolkit", "core"}},
-      {"info", {"forms", "toolkit", "core"}},
-      {"app",
-       {"mainwin", "screen", "calc", "info", "forms", "toolkit", "toolkit/terminal", "core"}},
+      {"mainwin", modules},
+      {"screen", modules},
+      {"calc", modules},
+      {"info", modules},
+      {"app", with(toolkit, {"mainwin", "screen", "calc", "info", "forms"})},
   };
   return kLayers;
 }

@@ -16,9 +16,20 @@ namespace {
 
 // A file of each layer, for the planted includes to reach.
 const std::vector<SourceFile> kFixture = {
-    {"core/units.h", ""},          {"toolkit/form.h", ""}, {"toolkit/terminal/grid.h", ""},
-    {"toolkit/testing/app.h", ""}, {"forms/names.h", ""},  {"mainwin/form1.h", ""},
-    {"calc/calc_form.h", ""},      {"app/windows.h", ""},  {"tests/support/helper.h", ""},
+    {"core/units.h", ""},
+    {"toolkit/form.h", ""},
+    {"toolkit/terminal/grid.h", ""},
+    {"toolkit/testing/app.h", ""},
+    {"forms/names.h", ""},
+    {"mainwin/form1.h", ""},
+    {"calc/calc_form.h", ""},
+    {"app/windows.h", ""},
+    {"tests/support/helper.h", ""},
+    {"toolkit/application/application.h", ""},
+    {"toolkit/windows/window_manager.h", ""},
+    {"toolkit/overlays/overlay.h", ""},
+    {"toolkit/forms/form.h", ""},
+    {"toolkit/compose/composer.h", ""},
 };
 
 struct Case {
@@ -67,6 +78,26 @@ TEST(IncludeLayersChecker, ReportsExactlyThePlantedForbiddenEdge) {
       {"app/a.cpp", "#include \"toolkit/terminal/grid.h\"", std::nullopt},
       {"app/a.cpp", "#include \"toolkit/testing/app.h\"", "toolkit/testing/app.h"},
       {"tests/a.cpp", "#include \"toolkit/testing/app.h\"", std::nullopt},
+      // Within the toolkit each folder includes downwards only, and nothing below the loop
+      // includes the application.
+      {"toolkit/windows/a.cpp", "#include \"toolkit/overlays/overlay.h\"", std::nullopt},
+      {"toolkit/overlays/a.cpp", "#include \"toolkit/windows/window_manager.h\"",
+       "toolkit/windows/window_manager.h"},
+      {"toolkit/forms/a.cpp", "#include \"toolkit/application/application.h\"",
+       "toolkit/application/application.h"},
+      {"toolkit/controls/a.cpp", "#include \"toolkit/application/application.h\"",
+       "toolkit/application/application.h"},
+      {"toolkit/windows/a.cpp", "#include \"toolkit/application/application.h\"",
+       "toolkit/application/application.h"},
+      {"toolkit/input/a.cpp", "#include \"toolkit/compose/composer.h\"",
+       "toolkit/compose/composer.h"},
+      {"toolkit/forms/a.cpp", "#include \"toolkit/overlays/overlay.h\"",
+       "toolkit/overlays/overlay.h"},
+      {"toolkit/terminal/a.cpp", "#include \"toolkit/forms/form.h\"", "toolkit/forms/form.h"},
+      {"toolkit/application/a.cpp", "#include \"toolkit/compose/composer.h\"", std::nullopt},
+      {"toolkit/application/a.cpp", "#include \"toolkit/testing/app.h\"", "toolkit/testing/app.h"},
+      {"mainwin/a.cpp", "#include \"toolkit/application/application.h\"", std::nullopt},
+      {"mainwin/a.cpp", "#include \"toolkit/overlays/overlay.h\"", "toolkit/overlays/overlay.h"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.from) + ": " + c.line);
@@ -83,7 +114,8 @@ TEST(IncludeLayersChecker, APathBelongsToTheDeepestLayerThatHoldsIt) {
   const std::map<std::string, std::string> kCases = {
       {"toolkit/terminal/renderer.h", "toolkit/terminal"},
       {"toolkit/testing/screen_text.h", "toolkit/testing"},
-      {"toolkit/controls/label.h", "toolkit"},
+      {"toolkit/controls/label.h", "toolkit/controls"},
+      {"toolkit/errors.h", "toolkit"},
       {"toolkitx/a.h", "toolkitx"},
       {"tests/core/a.cpp", "tests"},
       {"README.md", ""},

@@ -31,9 +31,9 @@ class CalcWindow : public ::testing::Test {
   // it.
   void open(core::Separators separators = kPoint) {
     app_.reset();
-    module_ = std::make_unique<calc::CalcModule>(separators);
     terminal_ = std::make_unique<RecordingTerminal>();
     app_ = std::make_unique<tk::Application>(*terminal_);
+    module_ = std::make_unique<calc::CalcModule>(*app_, separators);
     app_->add_module(*module_);
     show();
   }

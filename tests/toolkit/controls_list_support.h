@@ -15,6 +15,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/standalone_services.h"
 
 namespace tk::list_test {
 
@@ -94,7 +95,8 @@ class ListControlTest : public ::testing::Test {
                     .height = 17,
                     .width = 60,
                     .controls = {}};
-  Form form_{app_, form_def_};
+  testing::StandaloneServices services_{terminal_};
+  Form form_{services_.services(), form_def_};
   CellGrid grid_;
 };
 

@@ -120,7 +120,6 @@ TEST_F(FormsLifecycle, UnloadWhileTheSameUnloadRunsIsIgnored) {
     form.on_unload = [&form, this](int&) {
       log.push_back("unload");
       form.unload();  // as an OK button reached from a close question would
-      app().unload(form);
       log.push_back("still " + std::string(app().is_loaded("frmMain") ? "loaded" : "gone"));
     };
   };

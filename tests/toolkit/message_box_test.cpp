@@ -1,7 +1,7 @@
 // The modal message box: answers of each button set by key and mouse, its look, and that other
 // windows hear nothing while it is open.
 
-#include "toolkit/overlays/message_box.h"
+#include "toolkit/windows/message_box.h"
 #include "tests/toolkit/forms_fixture.h"
 
 namespace tk::forms_test {

@@ -2,8 +2,8 @@
 
 #include "toolkit/application/application.h"
 #include "toolkit/input/dispatcher.h"
-#include "toolkit/overlays/message_box.h"
 #include "toolkit/overlays/overlay_stack.h"
+#include "toolkit/windows/message_box.h"
 #include "toolkit/windows/window_manager.h"
 
 namespace tk {
@@ -19,12 +19,12 @@ const std::function<bool()>& never_done() {
 }  // namespace
 
 void Application::start(std::string_view startup_form) {
-  HandlerScope scope(*this);
-  show(form(startup_form));
+  HandlerScope scope(*windows_);
+  windows_->show(form(startup_form));
 }
 
 void Application::handle(const Event& event) {
-  HandlerScope scope(*this);
+  HandlerScope scope(*windows_);
   if (const auto* key = std::get_if<KeyEvent>(&event)) {
     dispatcher_->dispatch_key(*key);
   } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
@@ -34,13 +34,13 @@ void Application::handle(const Event& event) {
   } else {
     // The terminal resends everything itself after a resize or resume; the toolkit only makes
     // sure that a frame follows.
-    invalidate();
+    screen_.invalidate();
   }
 }
 
 void Application::dispatch(const Event& event) {
   handle(event);
-  if (needs_frame()) present();
+  if (screen_.needs_frame()) present();
 }
 
 // A frame costs far more than most events, so a burst of input (a paste, a held key, a storm of
@@ -69,8 +69,8 @@ int Application::run(std::string_view startup_form) {
   try {
     start(startup_form);
     while (!ended_) {
-      if (scope_free() && !doomed_.empty()) destroy_doomed();
-      if (needs_frame()) present();
+      windows_->destroy_unloaded();
+      if (screen_.needs_frame()) present();
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
       std::optional<Event> event = terminal_.next_event(-1);
@@ -82,43 +82,15 @@ int Application::run(std::string_view startup_form) {
   return 0;
 }
 
-void Application::beep() {
-  if (holding_bells_) {
-    bell_held_ = true;
-    return;
-  }
-  terminal_.bell();
-}
-
 void Application::end() {
   files_.close_all();
   ended_ = true;
   throw EndProgram{};
 }
 
-void Application::open_modal(Form& form, Overlay& overlay) {
-  // Whatever held the mouse or the keyboard lets go: the modal window takes both.
-  dispatcher_->release_mouse();
-  overlays_->dismiss_transient();
-  ++modal_windows_opened_;
-  windows_->add(form);
-  windows_->keep_on_top(form);
-  overlays_->push(overlay);
-  show(form);
-}
-
-void Application::close_modal(Form& form, Overlay& overlay, Form* back) {
-  overlays_->remove(overlay);
-  dispatcher_->release_mouse();
-  // The window that was active before gets the keyboard back directly, without passing through
-  // another window.
-  windows_->forget_giving_back(form, back);
-  invalidate();
-}
-
 void Application::run_modal(const std::function<bool()>& done) {
   while (!done()) {
-    if (needs_frame()) present();
+    if (screen_.needs_frame()) present();
     std::optional<Event> event;
     if (!terminal_.exhausted()) event = terminal_.next_event(-1);
     if (!event) {
@@ -132,16 +104,9 @@ void Application::run_modal(const std::function<bool()>& done) {
 }
 
 int Application::msg_box(std::string_view text, int buttons, std::string_view title) {
-  HandlerScope scope(*this);
-  // A box that a pasted character opened rings as a box does; the paste's bells gathered before
-  // it still ring once when the paste ends.
-  struct PasteBellsHeld {
-    bool& pasting;
-    bool was = pasting;
-    ~PasteBellsHeld() { pasting = was; }
-  } held{holding_bells_};
-  holding_bells_ = false;
-  MessageBox box(*this, text, buttons, title);
+  HandlerScope scope(*windows_);
+  const TerminalPort::OwnBells own_bells(terminal_port_);
+  MessageBox box(*windows_, *this, text, buttons, title);
   return box.run();
 }
 

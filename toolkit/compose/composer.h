@@ -1,5 +1,6 @@
 #pragma once
-// toolkit/compose/: the composer and the damage region it repaints.
+// toolkit/compose/: the composer, the damage region it repaints and the screen service that
+// gathers that damage.
 // Uses draw/, forms/, windows/ (z-order, chrome) and overlays/; never the application.
 
 // Drawing the screen into the frame: the desktop, the windows bottom to top with their

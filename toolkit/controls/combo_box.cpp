@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "toolkit/application/application.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
+#include "toolkit/forms/screen_service.h"
 #include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/terminal/cell_grid.h"
 
@@ -14,13 +14,13 @@ ComboBox::ComboBox(Form& form, const ControlDef& def)
     : ListControl(form, def, false, ListView::Unselected::BeforeFirstLine) {}
 
 ComboBox::~ComboBox() {
-  app().overlays().remove(drop_down_);
+  services().overlays.remove(drop_down_);
 }
 
 void ComboBox::open_list() {
   if (open_) return;
   open_ = true;
-  app().overlays().push(drop_down_);
+  services().overlays.push(drop_down_);
   view_.highlight_selection();
   view_.scroll_to(0);
   view_.scroll_into_view(list_index());
@@ -41,9 +41,9 @@ void ComboBox::close_list() {
   view_.highlight_selection();
   if (!open_) return;
   open_ = false;
-  app().overlays().remove(drop_down_);
+  services().overlays.remove(drop_down_);
   // The list that closes covered cells outside the box.
-  app().invalidate();
+  services().screen.invalidate();
 }
 
 Rect ComboBox::drop_down_screen_rect() const {

@@ -1,6 +1,7 @@
 #pragma once
 // toolkit/controls/: every kind of control, the combo box's drop-down overlay, this factory.
-// Uses forms/, draw/, the overlay stack (through the application) and core's collation.
+// Uses forms/ (and through a form's services the screen, the terminal's clock and bell, and the
+// overlay stack), overlays/, draw/ and core's collation.
 
 // Creates the control class that a ControlDef's kind names.
 

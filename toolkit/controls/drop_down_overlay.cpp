@@ -1,7 +1,8 @@
 #include "toolkit/controls/drop_down_overlay.h"
 
-#include "toolkit/application/application.h"
 #include "toolkit/controls/combo_box.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/screen_service.h"
 
 namespace tk {
 
@@ -10,14 +11,14 @@ OverlayInput DropDownOverlay::handle_mouse(const MouseEvent& mouse) {
   if (list.contains(mouse.row, mouse.col)) {
     combo_.handle_drop_down_mouse(MouseInput{mouse_kind_of(mouse.action), mouse.row - list.top,
                                              mouse.col - list.left, mouse.button});
-    combo_.app().invalidate();
+    combo_.services().screen.invalidate();
     return OverlayInput::Taken;
   }
   // The press then goes on to whatever lies under it.
   if (mouse.action == MouseAction::Press &&
       !combo_.visible_screen_rect().contains(mouse.row, mouse.col)) {
     combo_.close_list();
-    combo_.app().invalidate();
+    combo_.services().screen.invalidate();
   }
   return OverlayInput::Passed;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/application/application.h"
 #include "toolkit/errors.h"
+#include "toolkit/forms/terminal_service.h"
 
 namespace tk {
 
@@ -33,9 +33,9 @@ bool ListControl::handle_list_key(const KeyEvent& key, bool by_pages) {
   }
   if (key.key != Key::Char) return false;
   if (key.mods.alt || key.mods.ctrl || key.ch <= ' ' || key.ch == 127) return false;
-  const int line = view_.search(key.ch, app().terminal().now_ms());
+  const int line = view_.search(key.ch, services().terminal.now_ms());
   if (line < 0) {
-    app().beep();
+    services().terminal.beep();
   } else {
     move_selection(line);
   }

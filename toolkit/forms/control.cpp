@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "toolkit/application/application.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
 #include "toolkit/forms/form.h"
+#include "toolkit/forms/screen_service.h"
+#include "toolkit/forms/window_host.h"
 
 namespace tk {
 
@@ -37,8 +38,8 @@ Control::Control(Form& form, const ControlDef& def)
 
 Control::~Control() = default;
 
-Application& Control::app() const {
-  return form_->app();
+const Services& Control::services() const {
+  return form_->services();
 }
 
 void Control::set_container(Control* container) {
@@ -54,7 +55,7 @@ void Control::move(int top, int left, int height, int width) {
   form_->layout_changed();
   // What the control covered and what it holds, an open drop-down list among them, moved with
   // it: rare enough to draw the whole screen again.
-  app().invalidate();
+  services().screen.invalidate();
 }
 
 Rect Control::screen_rect() const {
@@ -157,27 +158,27 @@ char Control::access_key() const {
 
 void Control::fire_click() {
   if (form_->building() || !on_click) return;
-  Application::HandlerScope scope(app());
+  HandlerScope scope(services().windows);
   on_click();
 }
 
 void Control::fire_dbl_click() {
   if (form_->building() || !on_dbl_click) return;
-  Application::HandlerScope scope(app());
+  HandlerScope scope(services().windows);
   on_dbl_click();
 }
 
 void Control::invalidate() const {
   if (draws_outside_itself()) {
-    app().invalidate();
+    services().screen.invalidate();
   } else {
-    app().invalidate(visible_screen_rect(), *this);
+    services().screen.invalidate(visible_screen_rect(), *this);
   }
 }
 
 void Control::invalidate(const Rect& part) const {
   if (draws_outside_itself()) {
-    app().invalidate();
+    services().screen.invalidate();
     return;
   }
   if (container_ == nullptr) {
@@ -185,12 +186,12 @@ void Control::invalidate(const Rect& part) const {
     const Rect client = form_->client_screen_rect();
     const Rect whole{client.top + top_, client.left + left_, height_, width_};
     const Rect on_screen{whole.top + part.top, whole.left + part.left, part.height, part.width};
-    app().invalidate(on_screen.intersect(whole).intersect(client), *this);
+    services().screen.invalidate(on_screen.intersect(whole).intersect(client), *this);
     return;
   }
   const Rect r = screen_rect();
   const Rect on_screen{r.top + part.top, r.left + part.left, part.height, part.width};
-  app().invalidate(on_screen.intersect(visible_screen_rect()), *this);
+  services().screen.invalidate(on_screen.intersect(visible_screen_rect()), *this);
 }
 
 Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {

@@ -10,12 +10,12 @@
 
 #include "toolkit/draw/painter.h"
 #include "toolkit/forms/form_def.h"
+#include "toolkit/forms/services.h"
 #include "toolkit/terminal/event.h"
 
 namespace tk {
 
 class Form;
-class Application;
 class ScreenElements;
 
 // Shift state as key down reports it.
@@ -69,7 +69,8 @@ class Control {
   int index() const { return index_; }  // -1 unless an element of a control array
   ControlKind kind() const { return kind_; }
   Form& form() const { return *form_; }
-  Application& app() const;
+  // The services of its form: the screen, the terminal, the window host, the overlays.
+  const Services& services() const;
   Control* container() const { return container_; }  // nullptr: the form itself
   void set_container(Control* container);
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "toolkit/application/application.h"
 #include "toolkit/forms/paint_order.h"
+#include "toolkit/forms/screen_service.h"
+#include "toolkit/forms/window_host.h"
 
 namespace tk {
 
@@ -20,8 +21,8 @@ bool same_name(std::string_view a, std::string_view b) {
   return true;
 }
 
-Form::Form(Application& app, const FormDef& def)
-    : app_(&app),
+Form::Form(const Services& services, const FormDef& def)
+    : services_(services),
       def_(&def),
       name_(def.name),
       caption_(def.caption),
@@ -44,7 +45,7 @@ Form::~Form() {
 
 void Form::set_caption(std::string_view caption) {
   caption_ = std::string(caption);
-  app_->invalidate();
+  services_.screen.invalidate();
 }
 
 void Form::set_top(int top) {
@@ -60,7 +61,7 @@ void Form::move(int top, int left, int height, int width) {
   height_ = std::max(height, 2);
   width_ = std::max(width, 2);
   if (state_ == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
-  app_->invalidate();
+  services_.screen.invalidate();
 }
 
 void Form::set_window_state(WindowState state) {
@@ -73,22 +74,22 @@ void Form::set_window_state(WindowState state) {
   left_ = r.left;
   height_ = r.height;
   width_ = r.width;
-  app_->window_state_changed(*this);
-  app_->invalidate();
+  services_.windows.window_state_changed(*this);
+  services_.screen.invalidate();
 }
 
 void Form::show() {
-  app_->show(*this);
+  services_.windows.show(*this);
 }
 void Form::hide() {
-  app_->hide(*this);
+  services_.windows.hide(*this);
 }
 // The form may be gone when this returns (unloaded outside any handler).
 void Form::unload() {
-  app_->unload(*this);
+  services_.windows.unload(*this);
 }
 bool Form::is_active() const {
-  return app_->active_form() == this;
+  return services_.windows.active() == this;
 }
 
 Control* Form::find_control(std::string_view name, int index) const {
@@ -152,14 +153,14 @@ bool Form::drawn_over(const Control& c) const {
 
 void Form::set_focus_to(Control* control) {
   if (control == focus_) return;
-  Application::HandlerScope scope(*app_);
+  HandlerScope scope(services_.windows);
   Control* old = focus_;
   // A control that a lost-focus handler passes over never had the focus announced, so it does
   // not lose it either.
   const bool old_was_announced = old != arriving_;
   focus_ = control;
   arriving_ = control;
-  app_->invalidate();
+  services_.screen.invalidate();
   if (old != nullptr) old->focus_moved_away();
   if (building_) return;
   if (old != nullptr && old_was_announced && old->on_lost_focus) old->on_lost_focus();

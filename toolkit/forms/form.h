@@ -1,9 +1,10 @@
 #pragma once
-// toolkit/forms/: controls' base class, forms, form data, window modules, the paint order.
-// Uses draw/ and the terminal layer's events; a form asks the application to show, hide, unload it.
+// toolkit/forms/: controls' base class, forms, form data, window modules, the paint order, and
+// the narrow services a form and its controls are given (screen, terminal, window host).
+// Uses draw/ and the terminal layer's types; a form asks its window host to show, hide, unload it.
 
 // A loaded window: its settings, its controls (built from the FormDef) and its focus. Forms are
-// created and destroyed only by the Application.
+// built, kept and destroyed by the window manager.
 
 #include <algorithm>
 #include <functional>
@@ -15,10 +16,9 @@
 #include "toolkit/errors.h"
 #include "toolkit/forms/control.h"
 #include "toolkit/forms/form_def.h"
+#include "toolkit/forms/services.h"
 
 namespace tk {
-
-class Application;
 
 // Form and control names match without regard to letter case.
 bool same_name(std::string_view a, std::string_view b);
@@ -27,13 +27,14 @@ enum class WindowState { Normal, Minimized, Maximized };
 
 class Form {
  public:
-  Form(Application& app, const FormDef& def);
+  Form(const Services& services, const FormDef& def);
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
   const std::string& name() const { return name_; }
-  Application& app() const { return *app_; }
+  // What the form and its controls may use of the program around them.
+  const Services& services() const { return services_; }
   const FormDef& def() const { return *def_; }
 
   // Settings.
@@ -59,7 +60,7 @@ class Form {
     return Rect{top_ + 1, left_ + 1, std::max(height_ - 2, 0), std::max(width_ - 2, 0)};
   }
 
-  // Visibility and lifetime (the Application does the work).
+  // Visibility and lifetime (the window host does the work).
   bool visible() const { return visible_; }
   void show();  // modeless; brings the window to the front and activates it
   void hide();
@@ -107,7 +108,7 @@ class Form {
   // can be copied (the bell sounds then). Unset: the key goes to the focused control.
   std::function<std::string()> on_copy;
 
-  // --- Used by the Application ---
+  // --- Used by the window manager ---
   void set_visible_flag(bool visible) { visible_ = visible; }
   void set_unloading(bool unloading) { unloading_ = unloading; }
   bool shown_before() const { return shown_before_; }
@@ -123,7 +124,7 @@ class Form {
   void layout_changed() { painted_valid_ = false; }
 
  private:
-  Application* app_;
+  Services services_;
   const FormDef* def_;
   std::string name_;
   std::string caption_;

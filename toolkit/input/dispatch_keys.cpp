@@ -6,8 +6,8 @@
 
 #include <cctype>
 
-#include "toolkit/application/application.h"
 #include "toolkit/forms/paint_order.h"
+#include "toolkit/forms/screen_service.h"
 #include "toolkit/input/dispatcher.h"
 #include "toolkit/input/key_codes.h"
 #include "toolkit/overlays/overlay_stack.h"
@@ -45,7 +45,7 @@ bool usable(const Control* c) {
 
 void Dispatcher::dispatch_key(const KeyEvent& key) {
   if (is_ctrl_l(key)) {
-    app_.terminal().refresh();
+    terminal_.refresh();
     return;
   }
   if (!overlays_.empty()) {
@@ -56,8 +56,8 @@ void Dispatcher::dispatch_key(const KeyEvent& key) {
       return;
     }
   }
-  if (is_plain_f1(key) && app_.on_help_key) {
-    if (overlays_.empty()) app_.on_help_key();
+  if (is_plain_f1(key) && help_key_) {
+    if (overlays_.empty()) help_key_();
     return;
   }
   if (windows_.active() == nullptr) return;
@@ -70,7 +70,7 @@ void Dispatcher::dispatch_form_key(Form& form, const KeyEvent& key) {
     return;
   }
   if (is_ctrl_f4(key)) {
-    if (form.has_control_box()) app_.unload(form);
+    if (form.has_control_box()) windows_.unload(form);
     return;
   }
   // A minimised window answers only to its control-box keys and to Enter, which restores it as a
@@ -134,13 +134,13 @@ void Dispatcher::deliver_key(Form& form, Control& focused, const KeyEvent& key) 
 
 void Dispatcher::copy_from(Form& form) {
   // The linux console has no clipboard to reach (and sends Ctrl+Insert as Insert anyway).
-  if (!app_.terminal().can_copy()) return;
+  if (!terminal_.can_copy()) return;
   const std::string text = form.on_copy();
   if (text.empty()) {
-    app_.beep();
+    terminal_.beep();
     return;
   }
-  app_.terminal().copy_to_clipboard(text);
+  terminal_.copy_to_clipboard(text);
 }
 
 void Dispatcher::dispatch_paste(std::string_view text) {
@@ -149,32 +149,22 @@ void Dispatcher::dispatch_paste(std::string_view text) {
   if (form.window_state() == WindowState::Minimized) return;
   Control* target = form.active_control();
   if (!usable(target) || !target->takes_paste()) return;
-  struct Gathering {
-    Application& app;
-    explicit Gathering(Application& a) : app(a) { app.hold_bells(); }
-    ~Gathering() { app.release_bells(); }
-  };
-  bool refused = false;
-  {
-    const Gathering gathering(app_);
-    const std::uint64_t modals_before = app_.modal_windows_opened();
-    for (const char c : text) {
-      const auto ch = static_cast<std::uint8_t>(c);
-      // A pasted line end must not press the default button, nor a pasted Backspace delete.
-      if (ch < 0x20 || ch == 0x7F) continue;
-      // A hook that moved the keyboard elsewhere (a window closed, the focus moved on) ends
-      // the paste. So does a message box, answered by now: what it said (an overflow, a
-      // division by zero) was about this key, and typed keys behind it would have gone to the
-      // box, not to the window.
-      if (app_.ended() || app_.modal_windows_opened() != modals_before ||
-          windows_.active() != &form || form.active_control() != target || !usable(target)) {
-        break;
-      }
-      deliver_key(form, *target, KeyEvent{Key::Char, ch, {}});
+  const TerminalPort::PasteBells one_bell(terminal_);
+  const std::uint64_t modals_before = windows_.modal_windows_opened();
+  for (const char c : text) {
+    const auto ch = static_cast<std::uint8_t>(c);
+    // A pasted line end must not press the default button, nor a pasted Backspace delete.
+    if (ch < 0x20 || ch == 0x7F) continue;
+    // A hook that moved the keyboard elsewhere (a window closed, the focus moved on) ends
+    // the paste. So does a message box, answered by now: what it said (an overflow, a
+    // division by zero) was about this key, and typed keys behind it would have gone to the
+    // box, not to the window.
+    if (ended_ || windows_.modal_windows_opened() != modals_before ||
+        windows_.active() != &form || form.active_control() != target || !usable(target)) {
+      break;
     }
-    refused = app_.bell_held();
+    deliver_key(form, *target, KeyEvent{Key::Char, ch, {}});
   }
-  if (refused) app_.terminal().bell();
 }
 
 void Dispatcher::dispatch_access_key(Form& form, char letter) {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "toolkit/application/application.h"
 #include "toolkit/forms/paint_order.h"
+#include "toolkit/forms/screen_service.h"
 #include "toolkit/input/dispatcher.h"
 #include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
@@ -26,14 +26,10 @@ MouseInput local_input(const Control& c, MouseKind kind, const MouseEvent& mouse
 
 }  // namespace
 
-void Dispatcher::window_leaving(const Form& form) {
-  if (capture_ != nullptr && &capture_->form() == &form) capture_ = nullptr;
-}
-
 void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
   if (overlays_.route_mouse(mouse) == OverlayInput::Taken) {
     // A release ends the press, wherever it went.
-    if (mouse.action == MouseAction::Release) capture_ = nullptr;
+    if (mouse.action == MouseAction::Release) windows_.capture().release();
     return;
   }
   // While a message box is open, every other window is deaf.
@@ -51,7 +47,7 @@ void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
     if (form->window_state() == WindowState::Minimized) return;
     if (Control* c = control_at(*form, mouse.row, mouse.col)) {
       c->handle_mouse(local_input(*c, mouse_kind_of(mouse.action), mouse));
-      app_.invalidate();
+      screen_.invalidate();
     }
     return;
   }
@@ -71,21 +67,21 @@ void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
     windows_.press_on_window(*form, hit, mouse, double_click, only != nullptr);
     if (minimized) return;
   }
-  app_.invalidate();
+  screen_.invalidate();
 }
 
 void Dispatcher::dispatch_captured_mouse(const MouseEvent& mouse) {
-  Control* target = capture_;
+  Control* target = windows_.capture().holder();
   if (target == nullptr) return;
-  if (mouse.action == MouseAction::Release) capture_ = nullptr;
+  if (mouse.action == MouseAction::Release) windows_.capture().release();
   if (target->form().building()) return;
   target->handle_mouse(local_input(*target, mouse_kind_of(mouse.action), mouse));
-  app_.invalidate();
+  screen_.invalidate();
 }
 
 bool Dispatcher::count_press(const MouseEvent& mouse) {
   // A third press starts counting again.
-  const std::uint64_t now = mouse.time_ms != 0 ? mouse.time_ms : app_.terminal().now_ms();
+  const std::uint64_t now = mouse.time_ms != 0 ? mouse.time_ms : terminal_.now_ms();
   const bool double_click = have_press_ && mouse.row == press_row_ && mouse.col == press_col_ &&
                             now >= press_time_ && now - press_time_ <= kDoubleClickMs;
   have_press_ = !double_click;
@@ -101,7 +97,7 @@ void Dispatcher::dispatch_client_mouse(Form& form, const MouseEvent& mouse, bool
   if (c->can_take_focus()) c->set_focus();
   // The got-focus handler may have hidden the control or unloaded its window.
   if (form.building() || !c->effectively_visible() || !c->effectively_enabled()) return;
-  capture_ = c;
+  windows_.capture().grant(*c);
   c->handle_mouse(local_input(*c, double_click ? MouseKind::DoubleClick : MouseKind::Down, mouse));
 }
 

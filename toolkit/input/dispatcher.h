@@ -1,6 +1,6 @@
 #pragma once
-// toolkit/input/: the dispatcher and the key codes that key hooks see.
-// Uses forms/, windows/, overlays/ and the application (terminal, bell, redraw).
+// toolkit/input/: the dispatcher, the key codes that key hooks see, and the terminal service with
+// its paste bell rule. Uses windows/, overlays/, forms/ and the terminal layer.
 
 // Where input goes: first to the overlays above the windows (topmost first), then keys to the
 // active window (its control-box keys, access keys, Tab, the default button, the focused control)
@@ -8,21 +8,31 @@
 // own parts go to the window manager and whose client area goes to the control under it.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "toolkit/forms/form.h"
+#include "toolkit/input/terminal_port.h"
 #include "toolkit/terminal/event.h"
 
 namespace tk {
 
-class Application;
 class OverlayStack;
+class ScreenService;
 class WindowManager;
 
 class Dispatcher {
  public:
-  Dispatcher(Application& app, WindowManager& windows, OverlayStack& overlays)
-      : app_(app), windows_(windows), overlays_(overlays) {}
+  // help_key: what F1 does (unset: F1 goes to the active window as any other key); ended: the
+  // program is ending, and a paste stops.
+  Dispatcher(WindowManager& windows, OverlayStack& overlays, TerminalPort& terminal,
+             ScreenService& screen, const std::function<void()>& help_key, const bool& ended)
+      : windows_(windows),
+        overlays_(overlays),
+        terminal_(terminal),
+        screen_(screen),
+        help_key_(help_key),
+        ended_(ended) {}
   Dispatcher(const Dispatcher&) = delete;
   Dispatcher& operator=(const Dispatcher&) = delete;
 
@@ -31,11 +41,6 @@ class Dispatcher {
   // Into the focused control, when it takes a paste, as typed characters; control characters
   // (line ends, tabs, Backspace, Esc...) are dropped.
   void dispatch_paste(std::string_view text);
-
-  // No control holds the mouse any more.
-  void release_mouse() { capture_ = nullptr; }
-  // The form's window leaves the screen: a control of it no longer holds the mouse.
-  void window_leaving(const Form& form);
 
  private:
   void dispatch_form_key(Form& form, const KeyEvent& key);
@@ -52,11 +57,12 @@ class Dispatcher {
   // Inside the client area of a normal or maximised form.
   void dispatch_client_mouse(Form& form, const MouseEvent& mouse, bool double_click);
 
-  Application& app_;
   WindowManager& windows_;
   OverlayStack& overlays_;
-  // The control that received the last mouse press gets the drags and the release.
-  Control* capture_ = nullptr;
+  TerminalPort& terminal_;
+  ScreenService& screen_;
+  const std::function<void()>& help_key_;
+  const bool& ended_;
   // The last press, for double clicks.
   bool have_press_ = false;
   std::uint64_t press_time_ = 0;

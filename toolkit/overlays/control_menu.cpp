@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "toolkit/draw/screen_elements.h"
-#include "toolkit/windows/window_chrome.h"
+#include "toolkit/forms/window_geometry.h"
 
 namespace tk {
 

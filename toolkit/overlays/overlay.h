@@ -1,6 +1,6 @@
 #pragma once
-// toolkit/overlays/: the overlay interface and stack, the control-box menu, move/size, message box.
-// Uses forms/, draw/, the window chrome's geometry; the message box the application and factory.
+// toolkit/overlays/: the overlay interface and stack, the control-box menu and move/size.
+// Uses forms/ (a window's geometry among them), draw/ and the terminal layer's types.
 
 // What lies above the windows for a while and takes input before them: an open drop-down list,
 // the control-box menu, moving or sizing a window, a message box. Each is an overlay in the one

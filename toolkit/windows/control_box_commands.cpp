@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "toolkit/application/application.h"
 #include "toolkit/windows/window_manager.h"
 
 namespace tk {
@@ -25,7 +24,7 @@ void WindowManager::press_on_window(Form& form, ChromeHit hit, const MouseEvent&
     case ChromeHit::ControlBox:
       if (!form.has_control_box()) break;
       if (double_click) {
-        app_.unload(form);
+        unload(form);
       } else {
         open_control_menu(form);
       }
@@ -61,12 +60,12 @@ void WindowManager::open_control_menu(Form& form) {
   // The menu takes the keyboard; a drop-down list left open under it would wait for nothing.
   overlays_.dismiss_transient();
   menu_.open(form, form.window_state() == WindowState::Minimized ? icon_slot(form) : -1);
-  app_.invalidate();
+  screen_.invalidate();
 }
 
 void WindowManager::run_menu_command(Form& form, MenuCommand command) {
   if (menu_.is_open()) menu_.dismiss();
-  app_.invalidate();
+  screen_.invalidate();
   switch (command) {
     case MenuCommand::None:
       break;
@@ -95,13 +94,13 @@ void WindowManager::run_menu_command(Form& form, MenuCommand command) {
       reactivate(form);
       break;
     case MenuCommand::Close:
-      app_.unload(form);
+      unload(form);
       break;
     case MenuCommand::NextWindow: {
       // The window at the bottom comes to the front, so that repeated use visits every window.
-      auto bottom = std::find_if(stack_.begin(), stack_.end(),
+      auto bottom = std::find_if(order_.begin(), order_.end(),
                                  [&](const Form* f) { return f->visible() && f != &form; });
-      if (bottom == stack_.end()) break;
+      if (bottom == order_.end()) break;
       Form& next = **bottom;
       bring_to_front(next);
       activate(&next);

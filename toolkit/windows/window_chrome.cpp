@@ -11,9 +11,6 @@ namespace tk {
 
 namespace {
 
-inline constexpr int kIconRows = 3, kIconCols = 12, kIconGap = 1;
-inline constexpr int kIconsPerRow = (kScreenCols - kIconGap) / (kIconCols + kIconGap);
-
 // The caption cut to what fits inside the icon's frame, without trailing blanks.
 std::string_view icon_label(std::string_view caption) {
   caption = caption.substr(0, kIconCols - 2);
@@ -34,11 +31,6 @@ void draw_desktop(CellGrid& grid, const ScreenElements& elements, const CellGrid
   grid.fill(Cell{pattern == 0 ? static_cast<std::uint8_t>(' ') : pattern, attr});
 }
 
-Rect window_rect(const Form& form) {
-  if (form.window_state() == WindowState::Maximized) return Rect{0, 0, kScreenRows, kScreenCols};
-  return Rect{form.top(), form.left(), form.height(), form.width()};
-}
-
 void draw_window(CellGrid& grid, const Form& form, const ScreenElements& elements, bool active,
                  const Rect& clip) {
   draw_frame(grid, frame_of(form), elements, active, clip);
@@ -46,14 +38,6 @@ void draw_window(CellGrid& grid, const Form& form, const ScreenElements& element
 
 ChromeHit hit_test_window(const Form& form, int row, int col) {
   return hit_test_frame(frame_of(form), row, col);
-}
-
-Rect icon_rect(int slot) {
-  slot = std::max(slot, 0);
-  const int rows_up = slot / kIconsPerRow;
-  const int top = std::max(0, kScreenRows - kIconRows * (rows_up + 1));
-  const int left = kIconGap + (slot % kIconsPerRow) * (kIconCols + kIconGap);
-  return Rect{top, left, kIconRows, kIconCols};
 }
 
 void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements& elements,

@@ -3,6 +3,7 @@
 // shadows and the icons of minimised windows.
 
 #include "toolkit/draw/painter.h"
+#include "toolkit/forms/window_geometry.h"
 #include "toolkit/terminal/cell_grid.h"
 
 namespace tk {
@@ -13,10 +14,6 @@ class ScreenElements;
 // Fills the screen with the desktop pattern (element 7 in 6 on 5), or with desktop_copy when
 // element 7 is 0 and a copy exists.
 void draw_desktop(CellGrid& grid, const ScreenElements& elements, const CellGrid* desktop_copy);
-
-// The cells the window's frame occupies: the whole screen when maximised, screen_rect()
-// otherwise. Minimised windows show as icons instead (icon_rect).
-Rect window_rect(const Form& form);
 
 // Border, title bar (with control box and minimise/maximise buttons where the form has them),
 // the client area filled with the form's back colour, and the shadow when active and element 3 is
@@ -38,8 +35,7 @@ enum class ChromeHit {
 // What of a normal or maximised window lies under the screen cell.
 ChromeHit hit_test_window(const Form& form, int row, int col);
 
-// Minimised windows show as small labelled icons along the bottom of the desktop, one per slot.
-Rect icon_rect(int slot);
+// The icon of a minimised window, in its slot (icon_rect).
 void draw_icon(CellGrid& grid, const Form& form, int slot, const ScreenElements& elements,
                bool active, const Rect& clip = Rect{0, 0, kScreenRows, kScreenCols});
 

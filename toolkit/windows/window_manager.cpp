@@ -1,20 +1,195 @@
-// Which window is active, where its focus goes when it becomes so, the z-order and the icons.
+// The window list: loading, showing, hiding and unloading windows, which one is active, where its
+// focus goes when it becomes so, the z-order and the icons.
 
 #include "toolkit/windows/window_manager.h"
 
 #include <algorithm>
 
-#include "toolkit/application/application.h"
+#include "toolkit/controls/control_factory.h"
+#include "toolkit/errors.h"
 
 namespace tk {
 
-bool WindowManager::holds(const Form& form) const {
-  return std::find(stack_.begin(), stack_.end(), &form) != stack_.end();
+WindowManager::WindowManager(ScreenService& screen, TerminalService& terminal,
+                             OverlayStack& overlays)
+    : screen_(screen),
+      overlays_(overlays),
+      services_{screen, terminal, *this, overlays},
+      menu_(screen, *this, overlays),
+      move_size_(screen, overlays) {}
+
+WindowManager::~WindowManager() {
+  // No event runs while the windows go.
+  for (Window& w : windows_) w.form->set_building(true);
+  for (auto& f : unloaded_) f->set_building(true);
+  order_.clear();
+  windows_.clear();
+  unloaded_.clear();
+}
+
+WindowManager::Window* WindowManager::find(const Form& form) {
+  const auto it = std::find_if(windows_.begin(), windows_.end(),
+                               [&](const Window& w) { return w.form.get() == &form; });
+  return it == windows_.end() ? nullptr : &*it;
+}
+
+const WindowManager::Window* WindowManager::find(const Form& form) const {
+  return const_cast<WindowManager*>(this)->find(form);
+}
+
+void WindowManager::order_changed() {
+  order_.clear();
+  for (const Window& w : windows_) order_.push_back(w.form.get());
+}
+
+std::unique_ptr<Form> WindowManager::build(const FormDef& def) {
+  auto form = std::make_unique<Form>(services_, def);
+  form->set_building(true);
+  for (const ControlDef& cd : def.controls) form->add_control(create_control(*form, cd));
+  for (std::size_t i = 0; i < def.controls.size(); ++i) {
+    const std::string_view container = def.controls[i].container;
+    if (container.empty()) continue;
+    Control* holder = form->find_control(container);
+    if (holder == nullptr) raise(err::kControlNotFound);
+    form->controls()[i]->set_container(holder);
+  }
+  form->set_building(false);
+  return form;
+}
+
+Form* WindowManager::find_form(std::string_view name) const {
+  for (const Window& w : windows_) {
+    if (!w.modal && same_name(w.form->name(), name)) return w.form.get();
+  }
+  return nullptr;
+}
+
+Form& WindowManager::form(std::string_view name) {
+  if (Form* loaded = find_form(name)) return *loaded;
+  WindowModule* module = nullptr;
+  for (WindowModule* m : modules_) {
+    if (same_name(m->form_def().name, name)) module = m;
+  }
+  if (module == nullptr) raise(err::kControlNotFound);
+
+  HandlerScope scope(*this);
+  // The form joins the z-order on top, hidden; from then on it can be shown.
+  windows_.push_back(Window{build(module->form_def())});
+  Form& f = *windows_.back().form;
+  order_changed();
+  module->bind(f);
+  if (f.on_load) f.on_load();
+  screen_.invalidate();
+  return f;
+}
+
+Form& WindowManager::build_modal(const FormDef& def) {
+  windows_.push_back(Window{build(def), true});
+  order_changed();
+  return *windows_.back().form;
+}
+
+void WindowManager::open_modal(Form& form, Overlay& overlay) {
+  // Whatever held the mouse or the keyboard lets go: the modal window takes both.
+  capture_.release();
+  overlays_.dismiss_transient();
+  ++modal_windows_opened_;
+  overlays_.push(overlay);
+  show(form);
+}
+
+void WindowManager::close_modal(Form& form, Overlay& overlay, Form* back) {
+  form.set_building(true);
+  overlays_.remove(overlay);
+  capture_.release();
+  // The window that was active before gets the keyboard back directly, without passing through
+  // another window.
+  if (active_ == &form) active_ = nullptr;
+  std::unique_ptr<Form> gone = remove(form);
+  const bool back_shown = back != nullptr && find(*back) != nullptr && back->visible();
+  activate(back_shown ? back : next_visible(nullptr));
+  screen_.invalidate();
+}
+
+void WindowManager::show(Form& form) {
+  if (find(form) == nullptr) return;
+  HandlerScope scope(*this);
+  form.set_visible_flag(true);
+  bring_to_front(form);
+  activate(&form);
+  screen_.invalidate();
+  if (form.shown_before()) return;
+  form.set_shown_before();
+  // At the first showing every chosen option button reports itself with a click.
+  for (const auto& c : form.controls()) {
+    if (c->clicks_on_first_show()) c->fire_click();
+  }
+}
+
+void WindowManager::hide(Form& form) {
+  if (!form.visible()) return;
+  HandlerScope scope(*this);
+  form.set_visible_flag(false);
+  leaving(form);
+}
+
+void WindowManager::unload(Form& form) {
+  const Window* window = find(form);
+  if (window == nullptr || window->modal || form.unloading()) return;
+  HandlerScope scope(*this);
+  int cancel = 0;
+  form.set_unloading(true);
+  if (form.on_unload) {
+    try {
+      form.on_unload(cancel);
+    } catch (...) {
+      form.set_unloading(false);
+      throw;
+    }
+  }
+  form.set_unloading(false);
+  // The handler may have run a nested loop that unloaded the form already.
+  if (cancel != 0 || find(form) == nullptr) return;
+  std::unique_ptr<Form> owned = remove(form);
+  unloaded_.push_back(std::move(owned));
+}
+
+std::unique_ptr<Form> WindowManager::remove(Form& form) {
+  const auto it = std::find_if(windows_.begin(), windows_.end(),
+                               [&](const Window& w) { return w.form.get() == &form; });
+  std::unique_ptr<Form> owned = std::move(it->form);
+  windows_.erase(it);
+  order_changed();
+  leaving(form);
+  form.set_visible_flag(false);
+  form.set_building(true);
+  return owned;
+}
+
+void WindowManager::leaving(Form& form) {
+  capture_.window_leaving(form);
+  overlays_.window_leaving(form);
+  if (active_ == &form) activate(next_visible(&form));
+  screen_.invalidate();
+}
+
+void WindowManager::leave_handler() {
+  if (--handlers_running_ == 0 && !unloaded_.empty()) destroy_unloaded();
+}
+
+void WindowManager::destroy_unloaded() {
+  if (handlers_running_ != 0 || unloaded_.empty()) return;
+  // A destructor may not run window code, but keep the scope closed while it runs anyway.
+  ++handlers_running_;
+  std::vector<std::unique_ptr<Form>> dying;
+  dying.swap(unloaded_);
+  dying.clear();
+  --handlers_running_;
 }
 
 std::vector<Form*> WindowManager::z_order() const {
   std::vector<Form*> visible;
-  for (Form* f : stack_) {
+  for (Form* f : order_) {
     if (f->visible()) visible.push_back(f);
   }
   return visible;
@@ -27,7 +202,7 @@ void WindowManager::activate(Form* form) {
   // window loses that.
   if (active_ != nullptr) overlays_.activation_moved();
   active_ = form;
-  app_.invalidate();
+  screen_.invalidate();
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
   // A window that only regains the activation keeps its focus and runs no got-focus event:
   // the control never lost the focus of its own window. The first activation (or one after the
@@ -45,7 +220,7 @@ void WindowManager::reactivate(Form& form) {
 
 Form* WindowManager::next_visible(const Form* leaving) const {
   Form* fallback = nullptr;
-  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     Form* f = *it;
     if (f == leaving || !f->visible()) continue;
     if (f->window_state() != WindowState::Minimized) return f;
@@ -55,61 +230,43 @@ Form* WindowManager::next_visible(const Form* leaving) const {
 }
 
 void WindowManager::bring_to_front(Form& form) {
-  auto it = std::find(stack_.begin(), stack_.end(), &form);
-  if (it == stack_.end()) return;
-  // Message boxes stay above every ordinary window while they are open.
-  auto top = stack_.end();
-  if (!on_top_.empty()) {
-    top = std::find_if(stack_.begin(), stack_.end(), [&](Form* f) {
-      return std::find(on_top_.begin(), on_top_.end(), f) != on_top_.end();
-    });
-  }
+  const auto it = std::find_if(windows_.begin(), windows_.end(),
+                               [&](const Window& w) { return w.form.get() == &form; });
+  if (it == windows_.end()) return;
+  // Modal windows stay above every other while they are open.
+  const auto top =
+      std::find_if(windows_.begin(), windows_.end(), [](const Window& w) { return w.modal; });
   if (it >= top) return;
   std::rotate(it, it + 1, top);
-  app_.invalidate();
-}
-
-void WindowManager::forget(Form& form) {
-  stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
-  minimized_.erase(std::remove(minimized_.begin(), minimized_.end(), &form), minimized_.end());
-  on_top_.erase(std::remove(on_top_.begin(), on_top_.end(), &form), on_top_.end());
-  overlays_.window_leaving(form);
-  if (active_ == &form) activate(next_visible(&form));
-  app_.invalidate();
-}
-
-void WindowManager::forget_giving_back(Form& form, Form* back) {
-  if (active_ == &form) active_ = nullptr;
-  forget(form);
-  activate(back != nullptr && holds(*back) && back->visible() ? back : next_visible(nullptr));
-}
-
-void WindowManager::hidden(Form& form) {
-  overlays_.window_leaving(form);
-  if (active_ == &form) activate(next_visible(&form));
-  app_.invalidate();
+  order_changed();
+  screen_.invalidate();
 }
 
 void WindowManager::window_state_changed(Form& form) {
-  minimized_.erase(std::remove(minimized_.begin(), minimized_.end(), &form), minimized_.end());
+  Window* window = find(form);
+  if (window == nullptr) return;
+  window->icon_order = -1;
   if (form.window_state() == WindowState::Minimized) {
-    minimized_.push_back(&form);
+    window->icon_order = icons_made_++;
     // A minimised window gives the keyboard to the next window that can use it.
     if (active_ == &form) {
       Form* next = next_visible(&form);
       if (next != nullptr && next->window_state() != WindowState::Minimized) activate(next);
     }
   }
-  app_.invalidate();
+  screen_.invalidate();
 }
 
 int WindowManager::icon_slot(const Form& form) const {
-  const auto it = std::find(minimized_.begin(), minimized_.end(), &form);
-  return it == minimized_.end() ? 0 : static_cast<int>(it - minimized_.begin());
+  const Window* window = find(form);
+  if (window == nullptr || window->icon_order < 0) return 0;
+  return static_cast<int>(std::count_if(windows_.begin(), windows_.end(), [&](const Window& w) {
+    return w.icon_order >= 0 && w.icon_order < window->icon_order;
+  }));
 }
 
 Form* WindowManager::form_at(int row, int col) const {
-  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     Form* f = *it;
     if (!f->visible()) continue;
     const Rect r =

@@ -1,47 +1,76 @@
 #pragma once
-// toolkit/windows/: the window manager, window chrome, control-box commands and their overlays.
-// Uses forms/, draw/, overlays/ and the application (unload, redraw).
+// toolkit/windows/: the window manager with its one window list, the form builder, window
+// chrome, control-box commands and their overlays, and the message box.
+// Uses controls/ (to build forms), overlays/, forms/, draw/ and the terminal layer's types.
 
-// The windows on the screen: their z-order, which one is active, the icons of minimised windows,
-// presses on a window's own parts and the commands of its control box.
+// The windows of the program, in one list that owns every one of them, message boxes included,
+// bottom to top: which forms are loaded, their z-order, which one is active, the icons of
+// minimised windows, presses on a window's own parts and the commands of its control box. It is
+// the forms' window host: it shows, hides and unloads them, and destroys an unloaded one once no
+// handler runs any more.
 
+#include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/forms/form.h"
+#include "toolkit/forms/mouse_capture.h"
+#include "toolkit/forms/screen_service.h"
+#include "toolkit/forms/services.h"
+#include "toolkit/forms/terminal_service.h"
+#include "toolkit/forms/window_host.h"
+#include "toolkit/forms/window_module.h"
 #include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
 #include "toolkit/windows/window_overlays.h"
 
 namespace tk {
 
-class Application;
-
-class WindowManager {
+class WindowManager final : public WindowHost {
  public:
-  WindowManager(Application& app, OverlayStack& overlays)
-      : app_(app), overlays_(overlays), menu_(app, *this, overlays), move_size_(app, overlays) {}
+  WindowManager(ScreenService& screen, TerminalService& terminal, OverlayStack& overlays);
+  // Every window goes without events, before the modules' state it points into.
+  ~WindowManager() override;
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
 
-  // The form joins the z-order on top, hidden; from then on it can be shown.
-  void add(Form& form) { stack_.push_back(&form); }
-  bool holds(const Form& form) const;
-  // Removes every reference to a form that leaves the screen for good; the activation moves on
-  // when it had it.
-  void forget(Form& form);
-  // The same for a window that hands the activation straight to back (or, when back is gone, to
-  // the topmost window), without passing through another window.
-  void forget_giving_back(Form& form, Form* back);
-  // The form's window was hidden: what worked on it ends and the activation moves on.
-  void hidden(Form& form);
-  // Drops every window at the application's end, without events.
-  void clear() { stack_.clear(); }
+  // The module's form becomes loadable by its name. The module outlives every form made from it.
+  void add_module(WindowModule& module) { modules_.push_back(&module); }
+  // A reference to a form: loads it (controls, then its load event) when it is not loaded.
+  // Error 423 when no module has that name.
+  Form& form(std::string_view name);
+  // The loaded form, or nullptr; never loads. Message boxes have no name to be found by.
+  Form* find_form(std::string_view name) const;
 
-  // Every form that can be shown, bottom to top, hidden ones included.
-  const std::vector<Form*>& stack() const { return stack_; }
-  // Visible forms, bottom to top.
+  // A modal window (a message box) built from def, which outlives it, hidden until open_modal.
+  Form& build_modal(const FormDef& def);
+  // The window shows above every other, holding the activation and all input through its
+  // overlay until close_modal; whatever held the mouse or the keyboard lets go.
+  void open_modal(Form& form, Overlay& overlay);
+  // The window is destroyed; back, the window that was active before, gets the activation
+  // straight away (or the topmost window when back is gone).
+  void close_modal(Form& form, Overlay& overlay, Form* back);
+  // How many modal windows have opened so far: a paste compares it around each key it delivers.
+  std::uint64_t modal_windows_opened() const { return modal_windows_opened_; }
+
+  // The window host.
+  void show(Form& form) override;
+  void hide(Form& form) override;
+  void unload(Form& form) override;
+  void window_state_changed(Form& form) override;
+  Form* active() const override { return active_; }
+  void enter_handler() override { ++handlers_running_; }
+  void leave_handler() override;
+
+  // Unloaded forms wait to be destroyed until no handler runs; the loop calls this between
+  // events.
+  void destroy_unloaded();
+
+  // Every window, bottom to top, hidden ones included.
+  const std::vector<Form*>& stack() const { return order_; }
+  // Visible windows, bottom to top.
   std::vector<Form*> z_order() const;
-  Form* active() const { return active_; }
   // The overlays that do not hold the activation close when it moves.
   void activate(Form* form);
   // The same for a window that may already be the active one, as a restored or maximised window
@@ -49,15 +78,13 @@ class WindowManager {
   void reactivate(Form& form);
   // The topmost visible form other than leaving, preferring windows that are not minimised.
   Form* next_visible(const Form* leaving) const;
+  // Below the modal windows, which stay above every other while they are open.
   void bring_to_front(Form& form);
-  // The form was minimised, maximised or restored: activation and icons follow.
-  void window_state_changed(Form& form);
   int icon_slot(const Form& form) const;
   // The form whose window or icon lies under the cell, topmost first.
   Form* form_at(int row, int col) const;
-
-  // Forms that stay above every ordinary window while they are open (message boxes).
-  void keep_on_top(Form& form) { on_top_.push_back(&form); }
+  // The control that holds the mouse between a press and its release.
+  MouseCapture& capture() { return capture_; }
 
   // A left press on the window's own parts (title bar, control box, buttons, size corner) or on
   // an icon. confined: input is held by this window (a message box), which neither moves nor
@@ -68,13 +95,39 @@ class WindowManager {
   void run_menu_command(Form& form, MenuCommand command);
 
  private:
-  Application& app_;
+  // One window: the form and what the window manager keeps of it.
+  struct Window {
+    std::unique_ptr<Form> form;
+    // A message box: above every other window, not reachable by name.
+    bool modal = false;
+    // When minimised, the order in which it became an icon: icons take their slots by it.
+    int icon_order = -1;
+  };
+
+  // The one form builder: the form's controls from its data, put in their containers.
+  std::unique_ptr<Form> build(const FormDef& def);
+  Window* find(const Form& form);
+  const Window* find(const Form& form) const;
+  // The window leaves the screen for good, or for now: the mouse, its overlays and the activation
+  // let go of it. This is the one leaving notice.
+  void leaving(Form& form);
+  // The window leaves the list; its form waits in unloaded_ for the handlers to return.
+  std::unique_ptr<Form> remove(Form& form);
+  void order_changed();
+
+  ScreenService& screen_;
   OverlayStack& overlays_;
-  std::vector<Form*> stack_;
+  Services services_;
+  std::vector<WindowModule*> modules_;
+  // Bottom to top; order_ is the forms of it in the same order, for the composition to walk.
+  std::vector<Window> windows_;
+  std::vector<Form*> order_;
+  std::vector<std::unique_ptr<Form>> unloaded_;
+  int handlers_running_ = 0;
+  int icons_made_ = 0;
+  std::uint64_t modal_windows_opened_ = 0;
   Form* active_ = nullptr;
-  // Minimised forms in the order of their icon slots.
-  std::vector<Form*> minimized_;
-  std::vector<Form*> on_top_;
+  MouseCapture capture_;
   ControlMenuOverlay menu_;
   MoveSizeOverlay move_size_;
 };

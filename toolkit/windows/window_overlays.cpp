@@ -1,6 +1,6 @@
 #include "toolkit/windows/window_overlays.h"
 
-#include "toolkit/application/application.h"
+#include "toolkit/forms/screen_service.h"
 #include "toolkit/windows/window_manager.h"
 
 namespace tk {
@@ -23,7 +23,7 @@ void ControlMenuOverlay::dismiss() {
 
 void ControlMenuOverlay::after_input(MenuCommand command) {
   Form* form = form_;
-  app_.invalidate();
+  screen_.invalidate();
   if (!menu_.is_open()) {
     form_ = nullptr;
     overlays_.remove(*this);
@@ -62,7 +62,7 @@ void MoveSizeOverlay::begin_drag(Form& form, MoveSizeMode::Kind kind, int row, i
 }
 
 void MoveSizeOverlay::after_input() {
-  app_.invalidate();
+  screen_.invalidate();
   if (!mode_.active()) overlays_.remove(*this);
 }
 

@@ -8,13 +8,13 @@
 
 namespace tk {
 
-class Application;
+class ScreenService;
 class WindowManager;
 
 class ControlMenuOverlay final : public Overlay {
  public:
-  ControlMenuOverlay(Application& app, WindowManager& windows, OverlayStack& overlays)
-      : app_(app), windows_(windows), overlays_(overlays) {}
+  ControlMenuOverlay(ScreenService& screen, WindowManager& windows, OverlayStack& overlays)
+      : screen_(screen), windows_(windows), overlays_(overlays) {}
 
   // Below the form's control box, or above its icon when icon_slot >= 0.
   void open(Form& form, int icon_slot);
@@ -34,7 +34,7 @@ class ControlMenuOverlay final : public Overlay {
   // The menu closed itself (Esc, a choice, a press outside): the command, if any, runs.
   void after_input(MenuCommand command);
 
-  Application& app_;
+  ScreenService& screen_;
   WindowManager& windows_;
   OverlayStack& overlays_;
   ControlMenu menu_;
@@ -43,7 +43,8 @@ class ControlMenuOverlay final : public Overlay {
 
 class MoveSizeOverlay final : public Overlay {
  public:
-  MoveSizeOverlay(Application& app, OverlayStack& overlays) : app_(app), overlays_(overlays) {}
+  MoveSizeOverlay(ScreenService& screen, OverlayStack& overlays)
+      : screen_(screen), overlays_(overlays) {}
 
   void begin_keyboard(Form& form, MoveSizeMode::Kind kind);
   void begin_drag(Form& form, MoveSizeMode::Kind kind, int row, int col);
@@ -60,7 +61,7 @@ class MoveSizeOverlay final : public Overlay {
  private:
   void after_input();
 
-  Application& app_;
+  ScreenService& screen_;
   OverlayStack& overlays_;
   MoveSizeMode mode_;
 };

@@ -1,10 +1,11 @@
-#include "toolkit/overlays/message_box.h"
+#include "toolkit/windows/message_box.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "toolkit/controls/control_factory.h"
 #include "toolkit/draw/painter.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/windows/window_manager.h"
 
 namespace tk {
 
@@ -51,8 +52,9 @@ std::vector<std::string> MessageBox::wrap(std::string_view text, int columns) {
   return lines;
 }
 
-MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std::string_view title)
-    : app_(app), title_(title) {
+MessageBox::MessageBox(WindowManager& windows, ModalLoop& loop, std::string_view text, int buttons,
+                       std::string_view title)
+    : windows_(windows), loop_(loop), title_(title) {
   switch (buttons) {
     case kMbYesNoCancel:
       buttons_ = {{"&Yes", kIdYes}, {"&No", kIdNo}, {"Cancel", kIdCancel}};
@@ -72,7 +74,18 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
   // The buttons must stay on the screen: text beyond what fits is left out.
   constexpr std::size_t kMaxTextRows = kScreenRows - 2 - 1 - 1 - kButtonHeight;
   if (lines_.size() > kMaxTextRows) lines_.resize(kMaxTextRows);
+  lay_out();
 
+  form_ = &windows_.build_modal(def_);
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+    const int id = buttons_[static_cast<std::size_t>(i)].answer;
+    form_->control("Button", i).on_click = [this, id] { answer(id); };
+  }
+  previous_active_ = windows_.active();
+  windows_.open_modal(*form_, *this);
+}
+
+void MessageBox::lay_out() {
   int text_width = 0;
   for (const std::string& line : lines_) {
     text_width = std::max(text_width, static_cast<int>(caption_length(line)));
@@ -85,10 +98,27 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
   const int client_height = 1 + text_rows + 1 + kButtonHeight;
   const int width = std::min(client_width + 2, kScreenCols);
   const int height = std::min(client_height + 2, kScreenRows);
+  add_text_labels(width, text_width);
+  add_buttons(1 + text_rows + 1, width);
 
+  def_.name = "MsgBox";
+  def_.caption = title_;
+  def_.top = (kScreenRows - height) / 2;
+  def_.left = (kScreenCols - width) / 2;
+  def_.height = height;
+  def_.width = width;
+  def_.border = FormBorder::SingleFixed;
+  def_.control_box = false;
+  def_.fore = 0;
+  def_.back = 7;
+  def_.controls = control_defs_;
+}
+
+void MessageBox::add_text_labels(int width, int text_width) {
   // The text stands as one block, left-aligned within itself and centred in the box.
   const int text_left = std::max(kMargin, (width - 2 - text_width) / 2);
-  for (int i = 0; i < text_rows; ++i) {
+  const int n = static_cast<int>(buttons_.size());
+  for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
     ControlDef label;
     label.name = "Text";
     label.index = i;
@@ -103,13 +133,18 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
     label.back = 7;
     control_defs_.push_back(label);
   }
+}
+
+void MessageBox::add_buttons(int top, int width) {
+  const int n = static_cast<int>(buttons_.size());
+  const int buttons_width = n * kButtonWidth + (n - 1) * kButtonGap;
   const int buttons_left = (width - 2 - buttons_width) / 2;
   for (int i = 0; i < n; ++i) {
     ControlDef button;
     button.name = "Button";
     button.index = i;
     button.kind = ControlKind::CommandButton;
-    button.top = 1 + text_rows + 1;
+    button.top = top;
     button.left = buttons_left + i * (kButtonWidth + kButtonGap);
     button.height = kButtonHeight;
     button.width = kButtonWidth;
@@ -120,34 +155,10 @@ MessageBox::MessageBox(Application& app, std::string_view text, int buttons, std
     button.is_default = i == 0;
     control_defs_.push_back(button);
   }
-  def_.name = "MsgBox";
-  def_.caption = title_;
-  def_.top = (kScreenRows - height) / 2;
-  def_.left = (kScreenCols - width) / 2;
-  def_.height = height;
-  def_.width = width;
-  def_.border = FormBorder::SingleFixed;
-  def_.control_box = false;
-  def_.fore = 0;
-  def_.back = 7;
-  def_.controls = control_defs_;
-
-  form_ = std::make_unique<Form>(app_, def_);
-  form_->set_building(true);
-  for (const ControlDef& cd : control_defs_) form_->add_control(create_control(*form_, cd));
-  form_->set_building(false);
-  for (int i = 0; i < n; ++i) {
-    const int id = buttons_[static_cast<std::size_t>(i)].answer;
-    form_->control("Button", i).on_click = [this, id] { answer(id); };
-  }
-
-  previous_active_ = app_.active_form();
-  app_.open_modal(*form_, *this);
 }
 
 MessageBox::~MessageBox() {
-  form_->set_building(true);
-  app_.close_modal(*form_, *this, previous_active_);
+  windows_.close_modal(*form_, *this, previous_active_);
 }
 
 void MessageBox::answer(int id) {
@@ -184,7 +195,7 @@ bool MessageBox::answers_key(const KeyEvent& key) {
 }
 
 int MessageBox::run() {
-  app_.run_modal([this] { return done_; });
+  loop_.run_modal([this] { return done_; });
   return result_;
 }
 

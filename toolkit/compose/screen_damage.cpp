@@ -1,0 +1,13 @@
+#include "toolkit/compose/screen_damage.h"
+
+#include "toolkit/compose/composer.h"
+
+namespace tk {
+
+const Frame& ScreenDamage::compose(Composer& composer) {
+  composer.compose(frame_, damage_);
+  damage_.clear();
+  return frame_;
+}
+
+}  // namespace tk
