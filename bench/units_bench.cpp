@@ -53,18 +53,42 @@ void BM_match_units(benchmark::State& state) {
 }
 BENCHMARK(BM_match_units);
 
-// What a batch line asks of the model once its names are resolved.
+// What a batch line asks of the model once its names are resolved (and remembered): the value
+// and its decimals; the caption and the table's pair come with the match.
 void BM_convert_resolved(benchmark::State& state) {
-  const core::UnitMatch match = core::match_units("km/h", "mph");
+  std::vector<core::UnitMatch> matches;
+  for (const NamePair& names : sample_names()) {
+    core::UnitMatch match = core::match_units(names.first, names.second);
+    if (match.found) matches.push_back(std::move(match));
+  }
+  std::size_t i = 0;
   double x = 1;
   for (auto _ : state) {
+    const core::UnitMatch& match = matches[i];
     benchmark::DoNotOptimize(core::convert_value(x, match.from, match.to));
     benchmark::DoNotOptimize(core::result_decimals(match.from, match.to));
-    benchmark::DoNotOptimize(core::result_caption(match.from, match.to));
     x += 1;
+    if (++i == matches.size()) i = 0;
   }
 }
 BENCHMARK(BM_convert_resolved);
+
+// The table's pair and the caption worked out again for a resolved match.
+void BM_pair_and_caption(benchmark::State& state) {
+  std::vector<core::UnitMatch> matches;
+  for (const NamePair& names : sample_names()) {
+    core::UnitMatch match = core::match_units(names.first, names.second);
+    if (match.found) matches.push_back(std::move(match));
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const core::UnitMatch& match = matches[i];
+    benchmark::DoNotOptimize(core::table_pair(match.from, match.to));
+    benchmark::DoNotOptimize(core::result_caption(match.from, match.to));
+    if (++i == matches.size()) i = 0;
+  }
+}
+BENCHMARK(BM_pair_and_caption);
 
 void BM_match_pair_before(benchmark::State& state) {
   over_samples(state, [](const NamePair& names) {

@@ -13,6 +13,8 @@ namespace core {
 // A list of names in one text, separated by "|": "km|Km".
 using NameList = std::string_view;
 
+inline constexpr std::size_t kMostSides = 2;
+
 struct UnitDefinition {
   std::string_view name;      // the full plural name in the table's spelling: "kilometres"
   std::string_view singular;  // "kilometre"
@@ -23,7 +25,7 @@ struct UnitDefinition {
   double factor = 1.0;
   NameList symbols;  // matched without regard to case
   NameList words;    // other names and spellings, matched without regard to case
-  NameList sides;    // the window's table's texts for it, in table order
+  NameList sides;    // the window's table's texts for it, in table order, at most kMostSides
   NameList cased;    // symbols matched only as written, where case tells two units apart ("Mm")
   // A temperature scale's reading at 0 degrees Celsius; its degree is factor / divisor kelvins.
   double offset = 0.0;

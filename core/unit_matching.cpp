@@ -147,6 +147,8 @@ UnitMatch decided(const Fits& fit, const Meanings& from, const Meanings& to) {
     match.found = true;
     match.from = first_unit(fit.from.units, fit.from.expression ? from.expression : std::nullopt);
     match.to = first_unit(fit.to.units, fit.to.expression ? to.expression : std::nullopt);
+    match.pair = table_pair(match.from, match.to);
+    match.caption = result_caption(match.from, match.to);
     return match;
   }
   if (!from_one) {

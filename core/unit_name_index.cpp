@@ -62,6 +62,14 @@ constexpr std::uint16_t unit_called(std::string_view name) {
 
 constexpr std::size_t kNameCount = count_names();
 
+constexpr bool sides_fit() {
+  for (const UnitDefinition& u : kUnits) {
+    if (count_in(u.sides) > kMostSides) return false;
+  }
+  return true;
+}
+static_assert(sides_fit(), "a unit with more table texts than table_pair looks at");
+
 constexpr std::array<Entry, kNameCount> build_index() {
   std::array<Entry, kNameCount> index{};
   std::size_t n = 0;

@@ -1,14 +1,31 @@
 #include "core/units.h"
 
+#include <array>
+
 #include "core/single_rounding.h"
 
 namespace core {
 namespace {
 
-bool lists(NameList list, std::string_view name) {
-  bool found = false;
-  for_each_name(list, [&](std::string_view n) { found = found || n == name; });
-  return found;
+// A unit's texts in the window's table; the model gives none more than kMostSides.
+struct SideTexts {
+  std::array<std::string_view, kMostSides> texts{};
+  std::size_t count = 0;
+
+  bool has(std::string_view text) const {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (texts[i] == text) return true;
+    }
+    return false;
+  }
+};
+
+SideTexts side_texts(const UnitDefinition& unit) {
+  SideTexts sides;
+  for_each_name(unit.sides, [&](std::string_view side) {
+    if (sides.count < sides.texts.size()) sides.texts[sides.count++] = side;
+  });
+  return sides;
 }
 
 bool affine(const Unit& unit) {
@@ -85,11 +102,17 @@ int result_decimals(const Unit& from, const Unit& to) {
 
 std::optional<TablePair> table_pair(const Unit& from, const Unit& to) {
   if (!from.named || !to.named) return std::nullopt;
+  // Split once: a batch asks this on every line, and most units have no side at all.
+  const SideTexts from_sides = side_texts(*from.named);
+  const SideTexts to_sides = side_texts(*to.named);
+  if (from_sides.count == 0 || to_sides.count == 0) return std::nullopt;
   for (int n = 1; n <= kUnitCount; ++n) {
-    if (lists(from.named->sides, metric_side(n)) && lists(to.named->sides, imperial_side(n))) {
+    const std::string_view metric = metric_side(n);
+    const std::string_view imperial = imperial_side(n);
+    if (from_sides.has(metric) && to_sides.has(imperial)) {
       return TablePair{n, Orientation::MetricToImperial};
     }
-    if (lists(from.named->sides, imperial_side(n)) && lists(to.named->sides, metric_side(n))) {
+    if (from_sides.has(imperial) && to_sides.has(metric)) {
       return TablePair{n, Orientation::ImperialToMetric};
     }
   }

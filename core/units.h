@@ -37,6 +37,12 @@ Unit unit_of(const UnitDefinition& definition);
 // Whether a value of one unit can be given in the other: equal dimensions, or two fuel units.
 bool convertible(const Unit& from, const Unit& to);
 
+// An entry of the window's table and its orientation.
+struct TablePair {
+  int entry = 0;  // 1..85
+  Orientation orientation = Orientation::MetricToImperial;
+};
+
 enum class NameProblem {
   None,
   NamesNoUnit,  // the name means no unit, not even as the beginning of a unit's name
@@ -55,6 +61,10 @@ struct UnitMatch {
   // For an ambiguous name, the units it may mean, in the model's order.
   std::vector<const UnitDefinition*> from_candidates;
   std::vector<const UnitDefinition*> to_candidates;
+  // Found: table_pair(from, to) and result_caption(from, to), worked out once with the match, so
+  // that a remembered match answers a batch line without looking through the table again.
+  std::optional<TablePair> pair;
+  std::string caption;  // a copy: an expression's name lives in `to`, which may move
 };
 
 // Each name means the units it names exactly (with the case of a symbol where case tells two
@@ -79,10 +89,6 @@ int result_decimals(const Unit& from, const Unit& to);
 int decimals_for_multiplier(float multiplier);
 
 // The entry of the window's table and its orientation that the two units form, if any.
-struct TablePair {
-  int entry = 0;  // 1..85
-  Orientation orientation = Orientation::MetricToImperial;
-};
 std::optional<TablePair> table_pair(const Unit& from, const Unit& to);
 
 // The result unit's caption: the side text of the pair FROM and TO form; else TO's first side

@@ -214,3 +214,26 @@ TEST(UnitConversion, CaptionsOutsideThePairs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The match carries what table_pair and result_caption say, and keeps it when it is moved.
+TEST(UnitConversion, AFoundMatchCarriesItsPairAndCaption) {
+  const std::vector<std::tuple<const char*, const char*, int, const char*>> cases = {
+      {"kPa", "inHg", 25, "in. mercury"},
+      {"inHg", "kPa", 25, "kiloPascals"},
+      {"km", "ft", 0, "feet"},
+      {"J", "N*m", 0, "Newton-metres"},
+  };
+  for (const auto& [from, to, entry, caption] : cases) {
+    SCOPED_TRACE(std::string(from) + " -> " + to);
+    core::UnitMatch match = core::match_units(from, to);
+    ASSERT_TRUE(match.found);
+    EXPECT_EQ(match.pair.has_value() ? match.pair->entry : 0, entry);
+    const core::UnitMatch moved = std::move(match);
+    EXPECT_EQ(moved.caption, caption);
+    EXPECT_EQ(core::result_caption(moved.from, moved.to), caption);
+  }
+}
+
+}  // namespace
