@@ -1,5 +1,7 @@
 #include "core/unit_expression.h"
 
+#include <array>
+
 #include "core/unit_name_index.h"
 
 namespace core {
@@ -46,6 +48,7 @@ std::optional<Part> part_of(std::string_view text) {
 struct Builder {
   Unit unit;
   bool valid = true;
+  std::array<Dimension, 2> sides{};  // above and below the line
 
   // Above the line the words are joined as in "Newton-metres", the last one plural; below it
   // they are singular, as in "kilometres/hour".
@@ -98,6 +101,8 @@ struct Builder {
       const int change = d.powers[i] * part.power;
       unit.dimension.powers[i] =
           static_cast<std::int8_t>(unit.dimension.powers[i] + (below ? -change : change));
+      std::int8_t& side = sides[below ? 1 : 0].powers[i];
+      side = static_cast<std::int8_t>(side + change);
     }
     std::string& name = unit.expression_name;
     if (below) {
@@ -135,6 +140,16 @@ std::optional<Unit> unit_expression(std::string_view name) {
   }
   if (!builder.valid) return std::nullopt;
   Unit& unit = builder.unit;
+  // A volume per distance is a fuel consumption, not an area ("l/km"), and a distance per volume
+  // its reciprocal ("mi/l").
+  const Dimension volume = dimension_of(Quantity::Volume);
+  const Dimension length = dimension_of(Quantity::Length);
+  const auto& [top, bottom] = builder.sides;
+  if (slash != std::string_view::npos &&
+      ((top == volume && bottom == length) || (top == length && bottom == volume))) {
+    unit.dimension = kFuelDimension;
+    unit.reciprocal = top == length;
+  }
   unit.quantity = quantity_of(unit.dimension);
   return std::move(unit);
 }

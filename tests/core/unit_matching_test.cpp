@@ -338,6 +338,10 @@ TEST(UnitMatching, UnitExpressionsConvertWhenTheirDimensionsAreEqual) {
       {"kg*m", "lb*ft", 1 / (0.45359237 * 0.3048)},
       {"J/s", "W", 1},
       {"m/min", "m/s", 1.0 / 60},
+      // A volume per distance is a fuel consumption, a distance per volume its reciprocal.
+      {"l/km", "l/100km", 100},
+      {"gallons (US)/mi", "l/100km", 100 * 3.785411784 / 1.609344},
+      {"mi/l", "km/l", 1.609344},
       {"kg/m\u00b3", "g/cm\u00b3", 1e-3},
   };
   for (const Case& c : cases) {
