@@ -360,7 +360,7 @@ inline constexpr UnitDefinition kUnits[] = {
 
     // Fuel consumption: litres per 100 km (1e-3 m^3 per 1e5 m), and the reciprocal distances per
     // volume (a kilometre per litre is 1e3 m per 1e-3 m^3).
-    unit("litres/100km", "litre/100km", Q::FuelConsumption, 1e-8, "l/100km|l/100 km|L/100km",
+    unit("litres/100km", "litre/100km", Q::FuelConsumption, 1e-8, "l/100km|l/100 km",
          "litres per 100 km|litres/100 km", "litres/100km"),
     unit("mpg (US)", "mpg (US)", Q::FuelConsumption, kMile / kUsGallon, "",
          "miles per US gallon|US mpg|mpg US", "mpg (US)", "", 0, true),

@@ -74,18 +74,20 @@ struct UnitMatch {
 // (a name of four letters or more to the names it begins, "yards" to "yards^3").
 UnitMatch match_units(std::string_view from, std::string_view to);
 
-// The value in TO of x in FROM (convertible units); nullopt for zero between fuel units, where
-// one side would be infinite.
+// The value in TO of x in FROM (convertible units); nullopt for zero between a volume per
+// distance and a distance per volume, where the answer would be infinite.
 std::optional<double> convert_value(double x, const Unit& from, const Unit& to);
 
-// How many TO units one FROM unit is (for temperatures, the ratio of their degrees).
+// How many TO units one FROM unit is (for temperatures, the ratio of their degrees; between a
+// volume per distance and a distance per volume, the value of 1).
 double multiplier(const Unit& from, const Unit& to);
 
 // The decimals the result shows: two for temperatures and fuel consumption; else, with the
 // multiplier rounded to single, three from 0.01 up and one more for each decade below.
 int result_decimals(const Unit& from, const Unit& to);
 
-// The decimals for a multiplier already rounded to single, as above (three to forty-eight).
+// The decimals for a multiplier already rounded to single, as above: three to 46 down to the
+// smallest single, 47 below it (zero).
 int decimals_for_multiplier(float multiplier);
 
 // The entry of the window's table and its orientation that the two units form, if any.
