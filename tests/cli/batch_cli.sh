@@ -48,13 +48,15 @@ check "yes | kestconv - | head -1" 1 "$statuses" '3.107 miles' ''
 
 # Answers come out as the questions go in: a partner that waits for each answer.
 coproc KCB { "$KC" - 2>&1; }
+# bash unsets KCB_PID once it has reaped the coprocess, which may be before the wait below.
+kcb_pid=$KCB_PID
 answers=""
 for question in '5 km mi' '0 km mi' '1 mi km'; do
   echo "$question" >&"${KCB[1]}"
   if IFS= read -r -t 10 answer <&"${KCB[0]}"; then answers+="$answer|"; else answers+="(none)|"; fi
 done
 exec {KCB[1]}>&-
-wait "$KCB_PID"
+wait "$kcb_pid"
 coproc_status=$?
 [ "$answers" = "3.107 miles|line 2: $NAME: Inp. too small|1.609 kilometres|" ] && [ "$coproc_status" -eq 1 ] ||
   { echo "FAIL: conversation gave '$answers', status $coproc_status"; failures=$((failures + 1)); }
