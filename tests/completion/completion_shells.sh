@@ -121,6 +121,7 @@ check 'kestconv --table 5 km '           'miles'                                
 # An option's value is no operand, and nothing is offered for it.
 check 'kestconv -d '                     ''                                         ''
 check 'kestconv -d 3 5 km '              'miles'                                    'km;kilograms'
+check 'kestconv --digits 3 '             ''                                         ''
 check 'kestconv --digits 3 5 '           'kilometres'                               ''
 check 'kestconv 5 km mi '                ''                                         ''
 check 'kestconv - '                      ''                                         ''
