@@ -1,4 +1,5 @@
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -355,6 +356,29 @@ TEST(UnitMatching, UnitExpressionsConvertWhenTheirDimensionsAreEqual) {
     SCOPED_TRACE(name);
     const core::UnitMatch match = core::match_units(name, "m");
     EXPECT_FALSE(match.found);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each name the model lists for a unit brings the command line to that unit, against the unit's
+// own name; only the shared symbols (gal, qt, bu) stand for two.
+TEST(UnitMatching, EveryNameOfAUnitNamesThatUnit) {
+  const std::set<std::string_view> shared = {"gal", "qt", "bu"};
+  for (const core::UnitDefinition& unit : core::unit_definitions()) {
+    for (const std::string_view name : core::names_of(unit)) {
+      SCOPED_TRACE(std::string(name) + " for " + std::string(unit.name));
+      const core::UnitMatch match = core::match_units(name, unit.name);
+      if (shared.count(name)) {
+        EXPECT_EQ(match.from_problem, NameProblem::Ambiguous);
+        continue;
+      }
+      ASSERT_TRUE(match.found);
+      EXPECT_EQ(match.from.named, &unit);
+      EXPECT_EQ(match.to.named, &unit);
+    }
   }
 }
 
