@@ -179,8 +179,13 @@ UnitMatch match_units(std::string_view from, std::string_view to) {
   if (!t.any() && t.wider.none()) match.to_problem = NameProblem::NamesNoUnit;
   if (match.from_problem == NameProblem::None && match.to_problem == NameProblem::None) {
     match.different_quantities = true;
-    match.from = first_unit(f.first.any() ? f.first : f.wider, f.expression);
-    match.to = first_unit(t.first.any() ? t.first : t.wider, t.expression);
+    const UnitSet& from_units = f.first.any() ? f.first : f.wider;
+    const UnitSet& to_units = t.first.any() ? t.first : t.wider;
+    match.from = first_unit(from_units, f.expression);
+    match.to = first_unit(to_units, t.expression);
+    // A name of several units ("gallons") is better named as typed than by the first of them.
+    if (from_units.count() > 1) match.from_candidates = definitions_in(from_units);
+    if (to_units.count() > 1) match.to_candidates = definitions_in(to_units);
   }
   return match;
 }

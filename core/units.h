@@ -58,7 +58,8 @@ struct UnitMatch {
   bool different_quantities = false;  // both names mean units, and no two of them convert
   NameProblem from_problem = NameProblem::None;
   NameProblem to_problem = NameProblem::None;
-  // For an ambiguous name, the units it may mean, in the model's order.
+  // For an ambiguous name, the units it may mean, in the model's order; with different
+  // quantities, those of a name that means several units (m.from is the first of them).
   std::vector<const UnitDefinition*> from_candidates;
   std::vector<const UnitDefinition*> to_candidates;
   // Found: table_pair(from, to) and result_caption(from, to), worked out once with the match, so

@@ -22,6 +22,12 @@ struct Resolved {
   const char* to_unit;
 };
 
+std::vector<std::string> names(const std::vector<const core::UnitDefinition*>& units) {
+  std::vector<std::string> list;
+  for (const core::UnitDefinition* unit : units) list.emplace_back(unit->name);
+  return list;
+}
+
 void expect_resolved(const std::vector<Resolved>& cases) {
   for (const Resolved& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -225,12 +231,6 @@ struct Ambiguity {
   std::vector<const char*> to_candidates;
 };
 
-std::vector<std::string> names(const std::vector<const core::UnitDefinition*>& units) {
-  std::vector<std::string> list;
-  for (const core::UnitDefinition* unit : units) list.emplace_back(unit->name);
-  return list;
-}
-
 TEST(UnitMatching, NamesOfTwoUnitsAreAmbiguousAndListTheUnitsThatFit) {
   const std::vector<Ambiguity> cases = {
       {"gallons", "l", {"gallons (US)", "gallons, Imperial"}, {}},
@@ -316,6 +316,12 @@ TEST(UnitMatching, UnitsOfDifferentQuantitiesAreRefusedWithBothQuantities) {
       EXPECT_EQ(match.to.quantity_text(), to_quantity);
     }
   }
+  // A name of several units of one quantity lists them, for the message to name it as typed.
+  const core::UnitMatch gallons_kg = core::match_units("gallons", "kg");
+  EXPECT_TRUE(gallons_kg.different_quantities);
+  EXPECT_EQ(names(gallons_kg.from_candidates),
+            (std::vector<std::string>{"gallons (US)", "gallons, Imperial"}));
+  EXPECT_TRUE(gallons_kg.to_candidates.empty());
 }
 
 TEST(UnitMatching, UnitExpressionsConvertWhenTheirDimensionsAreEqual) {
