@@ -124,11 +124,15 @@ std::string result_pattern(int decimals) {
 
 }  // namespace
 
+// What the first term's units give the whole: its decimals, caption and quantity.
 struct Conversions::Sum {
   double value = 0;
   int terms = 0;
-  core::Unit first_from;  // the first term's unit
-  core::Unit to;
+  int decimals = 0;
+  std::string caption;
+  core::Quantity quantity = core::Quantity::None;
+  const core::UnitDefinition* to_unit = nullptr;
+  std::string to_name;
 };
 
 int exit_status(ConversionStatus status) {
@@ -172,7 +176,7 @@ ConversionStatus Conversions::by_table(std::string_view number, std::string_view
   core::PairMatch match = pairs_.match(from, to);
   if (!match.found) {
     // The names the units model knows beyond the table's find its pairs too.
-    const core::UnitMatch& units = units_.match(from, to);
+    const core::UnitMatch& units = units_.match(from, to).match;
     const std::optional<core::TablePair> pair =
         units.found ? core::table_pair(units.from, units.to) : std::nullopt;
     if (!pair && units.found) {
@@ -216,7 +220,7 @@ ConversionStatus Conversions::by_definitions(std::string_view number, std::strin
       if (status != ConversionStatus::Converted) return status;
     }
     // Temperatures are points on a scale and fuel consumption a ratio: neither is a sum.
-    const core::Quantity quantity = sum.first_from.quantity;
+    const core::Quantity quantity = sum.quantity;
     if (sum.terms > 1 &&
         (quantity == core::Quantity::Temperature || quantity == core::Quantity::FuelConsumption)) {
       message = quoted(number) + " adds " + std::string(core::quantity_word(quantity)) +
@@ -226,14 +230,11 @@ ConversionStatus Conversions::by_definitions(std::string_view number, std::strin
   }
   core::CheckedResult checked;
   try {
-    checked =
-        options_.digits != 0
-            ? significant_digits_text(sum.value, options_.digits, separators_)
-            : core::check_result(
-                  core::format_pattern(
-                      sum.value, result_pattern(core::result_decimals(sum.first_from, sum.to)),
-                      separators_),
-                  separators_);
+    checked = options_.digits != 0
+                  ? significant_digits_text(sum.value, options_.digits, separators_)
+                  : core::check_result(
+                        core::format_pattern(sum.value, result_pattern(sum.decimals), separators_),
+                        separators_);
   } catch (const core::RunTimeError& error) {
     if (!is_overflow(error)) throw;
     return failed(core::ConversionFailure::TooBig, message);
@@ -244,13 +245,14 @@ ConversionStatus Conversions::by_definitions(std::string_view number, std::strin
   if (checked.caption == core::kTooBigCaption) {
     return failed(core::ConversionFailure::TooBig, message);
   }
-  append_result(out, checked.caption, core::result_caption(sum.first_from, sum.to));
+  append_result(out, checked.caption, sum.caption);
   return ConversionStatus::Converted;
 }
 
 ConversionStatus Conversions::add_term(std::string_view number, std::string_view from,
                                        std::string_view to, Sum& sum, std::string& message) {
-  const core::UnitMatch& match = units_.match(from, to);
+  const UnitLookup::Found& found = units_.match(from, to);
+  const core::UnitMatch& match = found.match;
   if (!match.found) {
     message = unit_misfit_message(match, from, to);
     return ConversionStatus::NamesMisfit;
@@ -265,10 +267,13 @@ ConversionStatus Conversions::add_term(std::string_view number, std::string_view
   }
   if (!value) return failed(core::ConversionFailure::ZeroFuel, message);
   if (sum.terms++ == 0) {
-    sum.first_from = match.from;
-    sum.to = match.to;
-  } else if (match.to.named != sum.to.named || match.to.name() != sum.to.name()) {
-    message = quoted(to) + " means " + std::string(sum.to.name()) + " for the first term and " +
+    sum.decimals = found.decimals;
+    sum.caption = found.caption;
+    sum.to_unit = match.to.named;
+    sum.to_name = match.to.name();
+    sum.quantity = match.from.quantity;
+  } else if (match.to.named != sum.to_unit || match.to.name() != sum.to_name) {
+    message = quoted(to) + " means " + sum.to_name + " for the first term and " +
               std::string(match.to.name()) + " for " + quoted(number) + " " + quoted(from) + "\n";
     return ConversionStatus::NamesMisfit;
   }

@@ -12,8 +12,14 @@ namespace app {
 
 class UnitLookup {
  public:
+  // A match with what every conversion between its units shows alike.
+  struct Found {
+    core::UnitMatch match;
+    int decimals = 0;          // when found
+    std::string_view caption;  // when found: a view into the model, the table or match.to
+  };
   // The match, remembered where it was found; valid until the next call.
-  const core::UnitMatch& match(std::string_view from, std::string_view to);
+  const Found& match(std::string_view from, std::string_view to);
 
  private:
   struct KeyHash {
@@ -24,9 +30,9 @@ class UnitLookup {
   };
   // Bounded, so that a batch of ever new names cannot grow it without end.
   static constexpr std::size_t kRemembered = 4096;
-  std::unordered_map<std::string, core::UnitMatch, KeyHash, std::equal_to<>> found_;
+  std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> found_;
   std::string key_;
-  core::UnitMatch last_;
+  Found last_;
 };
 
 }  // namespace app

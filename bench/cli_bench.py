@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""The command line beside GNU units: 10,000 conversions through `kestconv -` and through
-`units -t`, and one conversion started on its own, each the median of several runs.
+"""The command line beside GNU units: 10,000 conversions between units outside the window's 85
+pairs through `kestconv -` and through `units -t`, and one conversion started on its own, each
+the median of several runs.
 
 Usage: bench/cli_bench.py [--build-dir build] [--runs N] [--one-shot-runs N] [--no-install]
+                          [--before PROGRAM]
 
 Both read their conversions from a file and write to a pipe that this script reads at once.
-`units` is installed with apt-get when it is missing and the script runs as root. Figures only,
-never a pass or fail: the aims are printed beside them.
+`units` is installed with apt-get when it is missing and the script runs as root. --before names
+an earlier build of kestconv, timed in the same run for the one-shot figure (and for the batch
+where it knows the units). Figures only, never a pass or fail: the aims are printed beside them.
 """
 
 import argparse
@@ -21,24 +24,33 @@ import time
 
 LINES = 10_000
 
-# (kestconv FROM, kestconv TO, units have, units want): linear conversions both programs know.
+# (kestconv FROM, kestconv TO, units have, units want): linear conversions both programs know,
+# none of them one of the window's 85 pairs (checked with --table before timing).
 PAIRS = [
-    ("km", "mi", "km", "mi"),
-    ("mi", "km", "mi", "km"),
-    ("cm", "in", "cm", "inch"),
-    ("in", "cm", "inch", "cm"),
-    ("kg", "lb", "kg", "lb"),
-    ("lb", "kg", "lb", "kg"),
-    ("m", "ft", "m", "ft"),
-    ("ft", "m", "ft", "m"),
-    ("g", "oz", "g", "oz"),
-    ("m", "yd", "m", "yd"),
-    ("ha", "acres", "hectare", "acre"),
-    ("kW", "hp", "kW", "hp"),
-    ("litres", "gallons (US)", "liter", "gallon"),
-    ("kPa", "psi", "kPa", "psi"),
-    ("J", "ft-lb", "J", "ft lbf"),
+    ("km", "ft", "km", "ft"),
+    ("l", "ml", "liter", "ml"),
+    ("kg", "g", "kg", "g"),
+    ("ft", "in", "ft", "inch"),
+    ("lb", "oz", "lb", "oz"),
+    ("km/h", "mph", "km/hr", "mph"),
+    ("m", "km", "m", "km"),
+    ("g", "lb", "g", "lb"),
+    ("ml", "fl oz", "ml", "floz"),
+    ("kWh", "BTU", "kWh", "btu"),
+    ("hPa", "psi", "hPa", "psi"),
+    ("t", "lb", "tonne", "lb"),
+    ("m/s", "km/h", "m/s", "km/hr"),
+    ("W", "hp", "W", "hp"),
+    ("mi", "yd", "mi", "yd"),
 ]
+
+
+def check_outside_the_table(kestconv, env):
+    for k_from, k_to, _, _ in PAIRS:
+        done = subprocess.run([kestconv, "--table", "1", k_from, k_to], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=env, text=True)
+        if "is not one of the window's 85 pairs" not in done.stderr:
+            sys.exit(f"bench: {k_from} {k_to} is one of the window's pairs: {done.stdout!r}")
 
 
 def ensure_units(install):
@@ -87,6 +99,16 @@ def timed(command, input_path=None, env=None):
     return seconds, done.stdout
 
 
+def timed_quietly(command, input_path, env):
+    """As timed, but a failing run gives (seconds, None) instead of ending the bench."""
+    with open(input_path) as stdin:
+        start = time.perf_counter()
+        done = subprocess.run(command, stdin=stdin, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, env=env)
+        seconds = time.perf_counter() - start
+    return seconds, done.stdout if done.returncode == 0 else None
+
+
 def median_of(runs, command, input_path=None, env=None):
     results = [timed(command, input_path, env) for _ in range(runs)]
     return statistics.median(r[0] for r in results), results[-1][1]
@@ -99,12 +121,15 @@ def main():
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--one-shot-runs", type=int, default=51)
     parser.add_argument("--no-install", action="store_true")
+    parser.add_argument("--before", help="an earlier build of kestconv, timed beside")
     args = parser.parse_args()
     kestconv = os.path.abspath(os.path.join(args.build_dir, "kestconv"))
     if not os.access(kestconv, os.X_OK):
         sys.exit(f"bench: {kestconv} is not built")
     units = ensure_units(not args.no_install)
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C.UTF-8", "TERM": "dumb"}
+
+    check_outside_the_table(kestconv, env)
 
     with tempfile.TemporaryDirectory(prefix="kc-cli-bench-") as directory:
         kestconv_input, units_input = write_inputs(directory)
@@ -113,6 +138,13 @@ def main():
         if k_lines != LINES:
             sys.exit(f"bench: kestconv answered {k_lines} of {LINES} lines")
         k_one, _ = median_of(args.one_shot_runs, [kestconv, "5", "km", "mi"], env=env)
+        b_batch = b_one = None
+        if args.before:
+            b_one, _ = median_of(args.one_shot_runs, [args.before, "5", "km", "mi"], env=env)
+            # An earlier build may not know these units; then it has no batch figure.
+            b_seconds, b_out = timed_quietly([args.before, "-"], kestconv_input, env)
+            if b_out is not None and b_out.count(b"\n") == LINES:
+                b_batch, _ = median_of(args.runs, [args.before, "-"], kestconv_input, env)
         u_batch = u_one = None
         if units:
             u_batch, u_out = median_of(args.runs, [units, "-t"], units_input, env)
@@ -127,15 +159,19 @@ def main():
     def ms(seconds):
         return "n/a" if seconds is None else f"{seconds * 1000:.2f}"
 
+    before = " | before" if args.before else ""
     print(f"| figure (median; {args.runs} batch runs, {args.one_shot_runs} one-shot runs) "
-          "| kestconv | units -t | ratio | aim |")
-    print("|---|---:|---:|---:|---|")
+          f"| kestconv{before} | units -t | ratio | aim |")
+    print("|---|---:|" + ("---:|" if args.before else "") + "---:|---:|---|")
     ratio = None if u_batch is None else u_batch / k_batch
-    print(f"| {LINES:,} conversions, file in, pipe out (ms) | {ms(k_batch)} | {ms(u_batch)} | "
-          f"{'n/a' if ratio is None else f'{ratio:.1f}x'} | >= 20x faster |")
+    b_cell = f" | {ms(b_batch)}" if args.before else ""
+    print(f"| {LINES:,} conversions outside the 85 pairs, file in, pipe out (ms) | {ms(k_batch)}"
+          f"{b_cell} | {ms(u_batch)} | {'n/a' if ratio is None else f'{ratio:.1f}x'} "
+          "| >= 20x faster |")
     one_ratio = None if u_one is None else u_one / k_one
-    print(f"| one conversion, `5 km mi` (ms, exec to exit) | {ms(k_one)} | {ms(u_one)} | "
-          f"{'n/a' if one_ratio is None else f'{one_ratio:.1f}x'} | faster |")
+    b_cell = f" | {ms(b_one)}" if args.before else ""
+    print(f"| one conversion, `5 km mi` (ms, exec to exit) | {ms(k_one)}{b_cell} | {ms(u_one)} | "
+          f"{'n/a' if one_ratio is None else f'{one_ratio:.1f}x'} | faster; no slower than before |")
 
 
 if __name__ == "__main__":
