@@ -62,7 +62,7 @@ std::string units_text() {
     bool first = true;
     for (const std::string_view name : core::names_of(unit)) {
       if (name == unit.name) continue;
-      if (!first) text += ", ";
+      if (!first) text += "; ";
       text += name;
       first = false;
     }

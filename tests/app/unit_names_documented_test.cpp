@@ -1,4 +1,5 @@
-// The names of units are kept in one table; the help text and the man page must not drift from it.
+// The units and their names are kept in one model; the help text and the man page must not drift
+// from it.
 
 #include <cstdlib>
 #include <fstream>
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
-#include "core/unit_names.h"
+#include "core/unit_definitions.h"
 
 namespace {
 
@@ -37,24 +38,34 @@ std::string roff(std::string_view text) {
   return out;
 }
 
-TEST(UnitNamesDocumented, EveryNameStandsUnderItsSideInTheHelpAndTheManPage) {
+std::string line_at(const std::string& text, std::size_t start) {
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST(UnitNamesDocumented, EveryNameOfEveryUnitStandsUnderItInTheHelpAndTheManPage) {
   const std::string help = app::help_text("kestconv");
   const std::string man = man_page();
   ASSERT_FALSE(man.empty()) << "doc/kestconv.1 not found (KESTCONV_SOURCE_DIR)";
-  for (const core::UnitName& entry : core::unit_names()) {
-    SCOPED_TRACE(std::string(entry.name) + " = " + std::string(entry.side));
-    // The side's line, then its names; the name must be among those names.
-    const std::size_t help_side = help.find("    " + std::string(entry.side) + " ");
-    ASSERT_NE(help_side, std::string::npos);
-    const std::string help_line = help.substr(help_side, help.find('\n', help_side) - help_side);
-    EXPECT_NE((help_line + ",").find(" " + std::string(entry.name) + ","), std::string::npos)
-        << help_line;
-    const std::size_t man_side = man.find(".B " + roff(entry.side) + "\n");
-    ASSERT_NE(man_side, std::string::npos);
-    const std::size_t names_start = man.find('\n', man_side) + 1;
-    const std::string man_names =
-        ", " + man.substr(names_start, man.find('\n', names_start) - names_start) + ",";
-    EXPECT_NE(man_names.find(", " + roff(entry.name) + ","), std::string::npos) << man_names;
+  const std::size_t help_list = help.find("\nUnits and their other names");
+  const std::size_t man_list = man.find("\n.SS Units and their names\n");
+  ASSERT_NE(help_list, std::string::npos);
+  ASSERT_NE(man_list, std::string::npos) << "scripts/man_unit_names.py writes the list";
+  for (const core::UnitDefinition& unit : core::unit_definitions()) {
+    SCOPED_TRACE(std::string(unit.name));
+    // The unit's line, then its other names; each must be among them.
+    const std::size_t help_unit = help.find("\n    " + std::string(unit.name) + " ", help_list);
+    ASSERT_NE(help_unit, std::string::npos);
+    const std::string help_names = line_at(help, help_unit + 5 + unit.name.size()) + ",";
+    const std::size_t man_unit = man.find("\n.B " + roff(unit.name) + "\n", man_list);
+    ASSERT_NE(man_unit, std::string::npos) << "scripts/man_unit_names.py writes the list";
+    const std::string man_names = ", " + line_at(man, man_unit + 5 + roff(unit.name).size()) + ",";
+    for (const std::string_view name : core::names_of(unit)) {
+      if (name == unit.name) continue;
+      EXPECT_NE(help_names.find(" " + std::string(name) + ","), std::string::npos)
+          << name << " in " << help_names;
+      EXPECT_NE(man_names.find(", " + roff(name) + ","), std::string::npos)
+          << name << " in " << man_names;
+    }
   }
 }
 

@@ -177,9 +177,19 @@ run_kc --list </dev/null
 [ "$(sort -f "$WORK/out" | uniq | wc -l)" -eq 85 ] || { echo "FAIL: --list repeats a line"; failures=$((failures + 1)); }
 expect 0 'Conversions by Kestrane 1.11' '' --version
 run_kc --help </dev/null
-for text in "NUMBER FROM TO" "$NAME 5 kilometres miles         3.107 miles" "kiloPascals" "psi"; do
+for text in "NUMBER FROM TO" "QUANTITY TO" "--digits N" "kiloPascals" "psi"; do
   grep -qF -- "$text" "$WORK/out" || { echo "FAIL: --help lacks '$text'"; failures=$((failures + 1)); }
 done
+# Every example of the help gives the result the help shows beside it.
+cp "$WORK/out" "$WORK/help"
+examples=$(sed -n '/^Examples:/,/^$/p' "$WORK/help" | grep -E "^  $NAME .*  [^ ]")
+[ "$(printf '%s\n' "$examples" | wc -l)" -ge 5 ] || { echo "FAIL: --help shows no examples"; failures=$((failures + 1)); }
+while IFS= read -r example; do
+  arguments=$(printf '%s' "$example" | sed -E "s/^  $NAME (.*[^ ])  +[^ ].*$/\1/")
+  shown=$(printf '%s' "$example" | sed -E "s/^  $NAME .*[^ ]  +([^ ].*)$/\1/")
+  eval "got=\$(\"\$KC\" $arguments 2>&1)"
+  [ "$got" = "$shown" ] || { echo "FAIL: help example '$arguments' gives '$got', not '$shown'"; failures=$((failures + 1)); }
+done <<<"$examples"
 
 # No terminal is needed, whatever TERM says.
 for term in dumb unset ''; do
