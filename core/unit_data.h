@@ -31,6 +31,7 @@ inline constexpr double kImperialGallon = 4.54609e-3;
 // Standard gravity (3rd CGPM, 1901).
 inline constexpr double kGravity = 9.80665;
 inline constexpr double kPoundForce = kPound * kGravity;
+inline constexpr double kPoundal = kPound * kFoot;
 // The international steam table calorie (1956), the calorie of the table's calories pair, and
 // the B.T.U. of the same tables.
 inline constexpr double kCalorie = 4.1868;
@@ -349,9 +350,9 @@ inline constexpr UnitDefinition kUnits[] = {
     unit("megaNewtons", "megaNewton", Q::Force, 1e6, "", "", "", "MN"),
     unit("gigaNewtons", "gigaNewton", Q::Force, 1e9, "GN", "", ""),
     // The pound force: a pound under standard gravity; the poundal: a pound at 1 ft/s^2.
-    unit("pound force", "pound force", Q::Force, kPoundForce, "lbf",
-         "pounds force|pounds-force|pound-force", "pound force"),
-    unit("poundal", "poundal", Q::Force, kPound* kFoot, "pdl", "poundals", "poundal"),
+    unit("pounds force", "pound force", Q::Force, kPoundForce, "lbf", "pounds-force|pound-force",
+         "pound force"),
+    unit("poundals", "poundal", Q::Force, kPoundal, "pdl", "", "poundal"),
 
     unit("kilograms/m^3", "kilogram/m^3", Q::Density, 1, "kg/m^3|kg/m3",
          "kilograms/metre^3|kilograms per cubic metre", "kilograms/m^3"),

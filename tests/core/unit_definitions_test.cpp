@@ -122,8 +122,8 @@ std::map<std::string, Stated> stated_units() {
       // 25.4 mm of mercury at 13,595.1 kg/m^3 under standard gravity: 3,386.388640341 Pa.
       {"inches mercury", {Quantity::Pressure, 0.0254 * 13595.1 * 9.80665}},
       {"lbs./sq. inch", {Quantity::Pressure, kLbf / 6.4516e-4}},
-      {"pound force", {Quantity::Force, 4.4482216152605}},
-      {"poundal", {Quantity::Force, 0.138254954376}},
+      {"pounds force", {Quantity::Force, 4.4482216152605}},
+      {"poundals", {Quantity::Force, 0.138254954376}},
       {"kilograms/m^3", {Quantity::Density, 1}},
       {"lbs./yard^3", {Quantity::Density, kLb / 0.764554857984}},
       // Volume per distance in m^3/m; the mpg and km/l in m/m^3.

@@ -133,7 +133,7 @@ TEST(UnitMatching, UnitsOutsideThePairsConvertByTheirNamesAndSymbols) {
       {"cu ft", "cubic inches", "feet^3", "inches^3"},
       {"t", "lbs", "tonnes", "pounds"},
       {"min", "h", "minutes", "hours"},
-      {"kN", "lbf", "kiloNewtons", "pound force"},
+      {"kN", "lbf", "kiloNewtons", "pounds force"},
       {"GW", "hp", "gigawatts", "horsepower"},
       {"GeV", "aJ", "gigaelectron volts", "attoJoules"},
       {"dag", "dr", "decagrams", "drams"},
@@ -166,7 +166,7 @@ TEST(UnitMatching, PluralsSingularsUsSpellingsAndWordsInAnyOrder) {
       {"kgs", "lbs", "kilograms", "pounds"},
       {"secs", "hrs", "seconds", "hours"},
       {"kelvin", "celsius", "kelvins", "Celsius"},
-      {"newtons", "poundals", "Newtons", "poundal"},
+      {"newtons", "poundals", "Newtons", "poundals"},
       {"degrees fahrenheit", "degrees celsius", "Fahrenheit", "Celsius"},
   });
 }
