@@ -10,8 +10,12 @@ start-up row is the session with neither set-up nor events: exec, first frame an
 Standard library only; nothing here passes or fails. Aims are printed beside the figures, and a
 figure that misses its aim is marked with ✗.
 
+Where a peer does the same work (a selection move, a resize, a key that changes nothing, the
+start-up), dialog and whiptail run the same scenario on the same 85 lines, as pty_bench.py runs
+them.
+
 Usage: bench/action_cost.py [--build-dir build] [--events 200] [--jobs 4] [--only NAME...]
-                            [--keep DIR] [--json FILE]
+                            [--keep DIR] [--json FILE] [--no-peers]
 """
 
 import sys
@@ -66,8 +70,11 @@ class Resize:
 
 
 class Scenario:
-    def __init__(self, name, setup, block, per, aim=None, close=(), count=None):
+    def __init__(self, name, setup, block, per, aim=None, close=(), count=None, peer_setup=None):
         self.name = name
+        # The set-up that brings a peer's menu to the same place, when a peer can do the same
+        # work; the peers start with their first line selected.
+        self.peer_setup = peer_setup
         self.setup = setup  # events before the measured ones, in both sessions
         self.block = block  # the measured events, repeated
         self.per = per  # measured events per action counted
@@ -87,9 +94,10 @@ def times(other, factor, text):
 # The order of the issue's table, then the rows that its aims compare with.
 SCENARIOS = [
     Scenario("selection move in the shown lines (Down, Up)", [DOWN], [DOWN, UP], 1,
-             below(4_000)),
+             below(4_000), peer_setup=[]),
     # From the fifth line on, every Down scrolls the list by one line, to the last but one.
-    Scenario("selection move that scrolls (Down)", [DOWN] * 5, [DOWN], 1, below(6_000), count=79),
+    Scenario("selection move that scrolls (Down)", [DOWN] * 5, [DOWN], 1, below(6_000), count=79,
+             peer_setup=[DOWN] * 4),
     Scenario("click on a list line (press + release)", [DOWN],
              click(LIST_COL, LIST_TOP + 1) + click(LIST_COL, LIST_TOP), 2,
              times("selection move in the shown lines (Down, Up)", 1.5, "< 1.5x the Down")),
@@ -107,8 +115,9 @@ SCENARIOS = [
              below(20_000), close=CANCEL),
     Scenario("help window opened and closed (F1, Enter)", [], [F1, ENTER], 2, below(120_000)),
     Scenario("resize 80x25 <-> 132x43", [], [Resize(43, 132), Resize(25, 80)], 1,
-             below(60_000)),
-    Scenario("key that changes nothing (Up on the first line)", [DOWN], [Silent(UP)], 1),
+             below(60_000), peer_setup=[]),
+    Scenario("key that changes nothing (Up on the first line)", [DOWN], [Silent(UP)], 1,
+             peer_setup=[]),
 ]
 START_UP = "start, first frame and exit"
 START_UP_AIM = below(500_000)
@@ -141,17 +150,37 @@ def _renderer_instructions(out_file):
     return 0
 
 
-def run_session(binary, env, events, keep=None, tag="session"):
+class Program:
+    def __init__(self, name, argv, exit_keys, env=None):
+        self.name, self.argv, self.exit_keys, self.env = name, argv, exit_keys, env or {}
+
+
+def peer_programs():
+    """dialog and whiptail showing kestconv's 85 lines in a menu five lines high, as pty_bench.py
+    runs them; those not installed are left out."""
+    from pty_bench import peer_argv, unit_lines
+
+    peers = []
+    for name in ("dialog", "whiptail"):
+        path = shutil.which(name)
+        if path is not None:
+            # ncurses waits this long (ms) after a lone Esc, which ends the menu.
+            peers.append(Program(name, peer_argv(path, unit_lines()), [b"\x1b"],
+                                 {"ESCDELAY": "25"}))
+    return peers
+
+
+def run_session(program, env, events, keep=None, tag="session"):
     """The callgrind total of one session; returns (instructions, events that drew nothing but
     should have, silent events that drew something, bytes the events were answered with,
     instructions inside the renderer)."""
     with tempfile.TemporaryDirectory(prefix="kcbench-act-") as work:
         out_file = os.path.join(keep or work, f"callgrind.{tag}.out")
-        program = [valgrind_path(), "--tool=callgrind", f"--callgrind-out-file={out_file}",
-                   f"--log-file={os.path.join(work, 'valgrind.log')}", binary]
+        argv = [valgrind_path(), "--tool=callgrind", f"--callgrind-out-file={out_file}",
+                f"--log-file={os.path.join(work, 'valgrind.log')}"] + program.argv
         run_dir = os.path.join(work, "cwd")
         os.mkdir(run_dir)
-        session = PtySession(program, dict(env, HOME=run_dir), run_dir)
+        session = PtySession(argv, dict(env, HOME=run_dir, **program.env), run_dir)
         missing = drew = sent = 0
         try:
             session.read_until_quiet(quiet=0.5, first_timeout=60.0, limit=120.0)
@@ -168,13 +197,13 @@ def run_session(binary, env, events, keep=None, tag="session"):
                     answer = session.key(event, quiet=0.015, first_timeout=2.0)
                 missing += not answer
                 sent += len(answer)
-            for key in (ALT_X, b"y"):
+            for key in program.exit_keys:
                 session.key(key, quiet=0.2, first_timeout=1.0)
             ended = session.wait(30.0)
         finally:
             session.close()
         if not ended:
-            raise RuntimeError("kestconv did not end after Alt+X, y under callgrind")
+            raise RuntimeError(f"{program.name} did not end after its exit keys under callgrind")
         return (_total_instructions(out_file), missing, drew, sent,
                 _renderer_instructions(out_file))
 
@@ -197,6 +226,7 @@ def main():
     parser.add_argument("--only", nargs="*", help="scenarios whose name contains any of these")
     parser.add_argument("--keep", help="keep the callgrind output files in this directory")
     parser.add_argument("--json", help="also write the figures to this file")
+    parser.add_argument("--no-peers", action="store_true", help="kestconv only")
     args = parser.parse_args()
     binary = os.path.abspath(os.path.join(args.build_dir, "kestconv"))
     if not os.access(binary, os.X_OK):
@@ -208,43 +238,76 @@ def main():
     env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "TERM": "xterm-256color", "LANG": "C.UTF-8"}
     chosen = [s for s in SCENARIOS
               if not args.only or any(word in s.name for word in args.only)]
+    kestconv = Program("kestconv", [binary], [ALT_X, b"y"])
+    peers = [] if args.no_peers else peer_programs()
 
-    # Sessions without measured events are shared by the scenarios with the same set-up.
-    sessions = {(): []}
+    # Every program's sessions; those without measured events are shared by the scenarios with
+    # the same set-up.
+    sessions = {}
+
+    def plan(program, scenario, setup):
+        base = (program.name, "base") + tuple(map(repr, setup + scenario.close))
+        sessions[base] = (program, setup + scenario.close)
+        run = (program.name, "run", scenario.name)
+        sessions[run] = (program, setup + measured_events(scenario, args.events) + scenario.close)
+        return base, run
+
+    for program in [kestconv] + peers:
+        sessions[(program.name, "start")] = (program, [])
+    planned = {}
     for s in chosen:
-        sessions[("base",) + tuple(map(repr, s.setup + s.close))] = s.setup + s.close
-        sessions[("run", s.name)] = s.setup + measured_events(s, args.events) + s.close
+        planned[("kestconv", s.name)] = plan(kestconv, s, s.setup)
+        if s.peer_setup is not None:
+            for peer in peers:
+                planned[(peer.name, s.name)] = plan(peer, s, s.peer_setup)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = {key: pool.submit(run_session, binary, env, events, args.keep, f"{n}")
-                   for n, (key, events) in enumerate(sessions.items())}
+        futures = {key: pool.submit(run_session, program, env, events, args.keep, f"{n}")
+                   for n, (key, (program, events)) in enumerate(sessions.items())}
         results = {key: f.result() for key, f in futures.items()}
 
-    figures, notes, per_byte = {}, [], {}
-    start_up = results[()][0]
+    figures, notes, per_byte, peer_figures = {}, [], {}, {}
+    start_up = results[("kestconv", "start")][0]
     figures[START_UP] = start_up
-    for s in chosen:
-        total, missing, drew, sent, rendering = results[("run", s.name)]
-        base = results[("base",) + tuple(map(repr, s.setup + s.close))]
+    for (name, scenario_name), (base_key, run_key) in planned.items():
+        s = next(x for x in chosen if x.name == scenario_name)
+        total, missing, drew, sent, rendering = results[run_key]
+        base = results[base_key]
         actions = len(measured_events(s, args.events)) / s.per
-        figures[s.name] = (total - base[0]) / actions
-        if sent and rendering is not None:
-            per_byte[s.name] = ((rendering - base[4]) / sent, sent / actions)
+        figure = (total - base[0]) / actions
+        if name == "kestconv":
+            figures[s.name] = figure
+            sent -= base[3]  # the set-up's answers are the base session's too
+            if sent and rendering is not None:
+                per_byte[s.name] = ((rendering - base[4]) / sent, sent / actions)
+        else:
+            peer_figures[(name, s.name)] = figure
         if missing:
-            notes.append(f"{s.name}: {missing} events that should draw drew nothing")
+            notes.append(f"{name}, {s.name}: {missing} events that should draw drew nothing")
         if drew:
-            notes.append(f"{s.name}: {drew} events that should draw nothing drew")
+            notes.append(f"{name}, {s.name}: {drew} events that should draw nothing drew")
+    for peer in peers:
+        peer_figures[(peer.name, START_UP)] = results[(peer.name, "start")][0]
 
+    names = [p.name for p in peers]
     print("| action (80 x 25, TERM=xterm-256color, callgrind) | instructions | aim |"
-          " bytes sent | renderer instructions per byte |")
-    print("|---|---:|---|---:|---:|")
+          " bytes sent | renderer instructions per byte |" + "".join(f" {n} |" for n in names))
+    print("|---|---:|---|---:|---:|" + "---:|" * len(names))
+
+    def peers_of(row_name):
+        return "".join(f" {peer_figures[(n, row_name)]:,.0f} |" if (n, row_name) in peer_figures
+                       else " — |" for n in names)
+
     for s in chosen:
-        print(_row(s.name, figures[s.name], s.aim, figures, per_byte.get(s.name)))
-    print(_row(START_UP, start_up, START_UP_AIM, figures))
+        print(_row(s.name, figures[s.name], s.aim, figures, per_byte.get(s.name)) +
+              peers_of(s.name))
+    print(_row(START_UP, start_up, START_UP_AIM, figures) + peers_of(START_UP))
     for note in notes:
         print(f"- {note}")
     if args.json:
         with open(args.json, "w") as f:
-            json.dump(figures, f, indent=1)
+            json.dump({"kestconv": figures,
+                       "peers": {f"{n}: {r}": v for (n, r), v in peer_figures.items()}}, f,
+                      indent=1)
 
 
 def _row(name, figure, aim, figures, per_byte=None):
