@@ -24,6 +24,7 @@ sys.dont_write_bytecode = True
 
 import argparse
 import concurrent.futures
+import datetime
 import fcntl
 import json
 import os
@@ -35,6 +36,10 @@ import tempfile
 import termios
 
 from callgrind_count import valgrind_path
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The section of RESULTS.md that this script writes; pty_bench.py keeps it when it writes the rest.
+SECTION_START, SECTION_END = "<!-- action_cost.py -->", "<!-- end of action_cost.py -->"
 from pty_session import PtySession
 
 DOWN, UP, RIGHT, LEFT, TAB, ENTER = b"\x1b[B", b"\x1b[A", b"\x1b[C", b"\x1b[D", b"\t", b"\r"
@@ -227,6 +232,8 @@ def main():
     parser.add_argument("--keep", help="keep the callgrind output files in this directory")
     parser.add_argument("--json", help="also write the figures to this file")
     parser.add_argument("--no-peers", action="store_true", help="kestconv only")
+    parser.add_argument("--results", default=os.path.join(HERE, "RESULTS.md"),
+                        help="the file whose section of these figures is written (or 'none')")
     args = parser.parse_args()
     binary = os.path.abspath(os.path.join(args.build_dir, "kestconv"))
     if not os.access(binary, os.X_OK):
@@ -289,25 +296,59 @@ def main():
         peer_figures[(peer.name, START_UP)] = results[(peer.name, "start")][0]
 
     names = [p.name for p in peers]
-    print("| action (80 x 25, TERM=xterm-256color, callgrind) | instructions | aim |"
-          " bytes sent | renderer instructions per byte |" + "".join(f" {n} |" for n in names))
-    print("|---|---:|---|---:|---:|" + "---:|" * len(names))
+    lines = ["| action (80 x 25, TERM=xterm-256color, callgrind) | instructions | aim |"
+             " bytes sent | renderer instructions per byte |" + "".join(f" {n} |" for n in names),
+             "|---|---:|---|---:|---:|" + "---:|" * len(names)]
 
     def peers_of(row_name):
         return "".join(f" {peer_figures[(n, row_name)]:,.0f} |" if (n, row_name) in peer_figures
                        else " — |" for n in names)
 
     for s in chosen:
-        print(_row(s.name, figures[s.name], s.aim, figures, per_byte.get(s.name)) +
-              peers_of(s.name))
-    print(_row(START_UP, start_up, START_UP_AIM, figures) + peers_of(START_UP))
-    for note in notes:
-        print(f"- {note}")
+        lines.append(_row(s.name, figures[s.name], s.aim, figures, per_byte.get(s.name)) +
+                     peers_of(s.name))
+    lines.append(_row(START_UP, start_up, START_UP_AIM, figures) + peers_of(START_UP))
+    lines += [f"- {note}" for note in notes]
+    print("\n".join(lines))
+    if args.results != "none" and not args.only:
+        write_section(args.results, lines, args.events, binary)
     if args.json:
         with open(args.json, "w") as f:
             json.dump({"kestconv": figures,
                        "peers": {f"{n}: {r}": v for (n, r), v in peer_figures.items()}}, f,
                       indent=1)
+
+
+def write_section(path, lines, events, binary):
+    """Puts the table into its section of the results file, in place of the one there."""
+    commit = subprocess.run(["git", "-C", HERE, "rev-parse", "--short", "HEAD"],
+                            capture_output=True, text=True).stdout.strip() or "unknown"
+    section = "\n".join([
+        SECTION_START,
+        "## Instructions per action",
+        "",
+        f"Written by `bench/action_cost.py` (kestconv at commit {commit}, {binary}; "
+        f"{datetime.datetime.now().isoformat(timespec='seconds')}). Each scenario is a session "
+        f"in a fresh 80 x 25 pty under callgrind: its set-up, {events} measured events (fewer "
+        "where the scenario fixes them), the exit; minus the same session without the measured "
+        "events, divided by the actions. Bytes sent and the renderer's instructions per byte are "
+        "for the measured events alone. dialog and whiptail run the same scenario where they do "
+        "the same work, on the same 85 lines in a menu five lines high.",
+        "",
+    ] + lines + [SECTION_END])
+    try:
+        with open(path) as f:
+            text = f.read()
+    except OSError:
+        text = "# Benchmark results\n"
+    if SECTION_START in text and SECTION_END in text:
+        before = text[:text.index(SECTION_START)]
+        after = text[text.index(SECTION_END) + len(SECTION_END):]
+        text = before + section + after
+    else:
+        text = text.rstrip("\n") + "\n\n" + section + "\n"
+    with open(path, "w") as f:
+        f.write(text)
 
 
 def _row(name, figure, aim, figures, per_byte=None):

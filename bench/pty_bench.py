@@ -612,10 +612,21 @@ def main():
         print(by_size)
     if rep:
         print(rep)
+    # The section that action_cost.py writes stays as it is.
+    kept = ""
+    try:
+        with open(args.results) as f:
+            old = f.read()
+        start, end = "<!-- action_cost.py -->", "<!-- end of action_cost.py -->"
+        if start in old and end in old:
+            kept = "\n" + old[old.index(start):old.index(end) + len(end)] + "\n"
+    except OSError:
+        pass
     with open(args.results, "w") as f:
         f.write("# Benchmark results\n\nWritten by `bench/pty_bench.py` (run it through "
                 "`bench/run.sh [build-dir]`). Figures in bold with ✗ miss their aim.\n\n")
-        f.write(table + "\n" + (by_size + "\n" if by_size else "") + rep + "\n\n" + detail)
+        f.write(table + "\n" + (by_size + "\n" if by_size else "") + rep + "\n\n" + detail +
+                kept)
     say(f"written to {args.results}")
 
 

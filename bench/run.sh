@@ -26,4 +26,7 @@ echo "== cli_bench.py"
 python3 -B "$here/cli_bench.py" --build-dir "$build" || echo "bench: cli_bench.py failed (skipped)" >&2
 
 echo "== pty_bench.py"
-exec python3 -B "$here/pty_bench.py" --build-dir "$build" "$@"
+python3 -B "$here/pty_bench.py" --build-dir "$build" "$@"
+
+echo "== action_cost.py"
+python3 -B "$here/action_cost.py" --build-dir "$build" || echo "bench: action_cost.py failed (skipped)" >&2
