@@ -1,13 +1,17 @@
 #pragma once
-// Which cells of a row differ from what the terminal shows, asked of the two rows themselves a
-// word of four cells at a time: the renderer looks for the next changed and the next unchanged
-// cell only where it draws, so nothing is worked out for the rest of the row.
+// Which cells of a row differ from what the terminal shows, as one bit per column: the two rows
+// are compared once, eight cells at a time, and the renderer's questions (the next changed cell,
+// the next unchanged one) are then answered from the bits, however often it asks.
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "toolkit/terminal/cell_grid.h"
-#include "toolkit/terminal/cell_words.h"
 
 namespace tk {
 
@@ -17,71 +21,78 @@ class ChangedCells {
   ChangedCells() = default;
 
   // Every column of the row.
-  static ChangedCells all() { return ChangedCells(nullptr, nullptr, 0, kScreenCols - 1); }
+  static ChangedCells all() {
+    ChangedCells c;
+    c.bits_[0] = ~std::uint64_t{0};
+    c.bits_[1] = kHighColumns;
+    return c;
+  }
 
   // The columns where rows now and was (kScreenCols cells each) differ; none when they are equal.
-  // Both rows must stay as they are while the set is asked.
   static ChangedCells between(const Cell* now, const Cell* was) {
-    int first = 0;
-    while (first < kWords && word(now, first) == word(was, first)) ++first;
-    if (first == kWords) return ChangedCells(now, was, kScreenCols, -1);
-    int last = kWords - 1;
-    while (word(now, last) == word(was, last)) --last;
-    const int first_col = 4 * first + first_differing_lane(word(now, first) ^ word(was, first));
-    const int last_col = 4 * last + last_differing_lane(word(now, last) ^ word(was, last));
-    return ChangedCells(now, was, first_col, last_col);
+    ChangedCells c;
+    c.bits_[0] = c.bits_[1] = 0;
+    for (int col = 0; col < kScreenCols; col += 8) {
+      const std::uint64_t eight = differing_of_eight(now + col, was + col);
+      c.bits_[col / 64] |= eight << (col % 64);
+    }
+    return c;
   }
 
-  bool empty() const { return first_ > last_; }
+  bool empty() const { return (bits_[0] | bits_[1]) == 0; }
   // Pre: not empty.
-  int first() const { return first_; }
-  int last() const { return last_; }
+  int first() const {
+    return bits_[0] != 0 ? std::countr_zero(bits_[0]) : 64 + std::countr_zero(bits_[1]);
+  }
+  int last() const {
+    return bits_[1] != 0 ? 127 - std::countl_zero(bits_[1]) : 63 - std::countl_zero(bits_[0]);
+  }
   bool contains(int col) const {
-    return was_ == nullptr || (col >= first_ && col <= last_ && !(now_[col] == was_[col]));
+    return col >= 0 && col < kScreenCols && ((bits_[col / 64] >> (col % 64)) & 1) != 0;
   }
   // The first changed column from col on; kScreenCols when there is none.
-  int next(int col) const {
-    if (col > last_) return kScreenCols;
-    if (was_ == nullptr || col <= first_) return col < first_ ? first_ : col;
-    // A change lies at last_ at the latest, so the search stops there.
-    for (; col + cell_words::kCells <= kScreenCols; col += cell_words::kCells) {
-      const std::uint64_t differ = cell_words::load(now_ + col) ^ cell_words::load(was_ + col);
-      if (differ != 0) return col + std::countr_zero(differ) / 16;
-    }
-    while (now_[col] == was_[col]) ++col;
-    return col;
-  }
+  int next(int col) const { return next_set(bits_, col); }
   // The first unchanged column from col on; kScreenCols when there is none.
   int next_unchanged(int col) const {
-    if (was_ == nullptr) return kScreenCols;
-    if (col > last_ || col < first_) return col;
-    for (; col + cell_words::kCells <= kScreenCols; col += cell_words::kCells) {
-      const std::uint64_t same =
-          cell_words::zero_lanes(cell_words::load(now_ + col) ^ cell_words::load(was_ + col));
-      if (same != 0) return col + std::countr_zero(same) / 16;
-    }
-    while (col < kScreenCols && !(now_[col] == was_[col])) ++col;
-    return col;
+    const std::uint64_t unchanged[2] = {~bits_[0], ~bits_[1] & kHighColumns};
+    return next_set(unchanged, col);
   }
 
  private:
-  static constexpr int kWords = kScreenCols / cell_words::kCells;
-  static_assert(kScreenCols % cell_words::kCells == 0);
+  static_assert(kScreenCols > 64 && kScreenCols <= 128 && kScreenCols % 8 == 0,
+                "the columns are two words of bits, eight cells compared at a time");
+  // The bits of the columns from 64 on.
+  static constexpr std::uint64_t kHighColumns = (std::uint64_t{1} << (kScreenCols - 64)) - 1;
 
-  ChangedCells(const Cell* now, const Cell* was, int first, int last)
-      : now_(now), was_(was), first_(first), last_(last) {}
-
-  static std::uint64_t word(const Cell* row, int w) {
-    return cell_words::load(row + cell_words::kCells * w);
+  // Bit i set where cell i of the eight differs.
+  static std::uint64_t differing_of_eight(const Cell* now, const Cell* was) {
+#ifdef __SSE2__
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(was));
+    // A lane of all ones where the cells are equal, narrowed to a byte per cell.
+    const __m128i equal = _mm_packs_epi16(_mm_cmpeq_epi16(a, b), _mm_setzero_si128());
+    return ~static_cast<unsigned>(_mm_movemask_epi8(equal)) & 0xFF;
+#else
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (!(now[i] == was[i])) bits |= std::uint64_t{1} << i;
+    }
+    return bits;
+#endif
   }
-  // Pre: x is not zero.
-  static int first_differing_lane(std::uint64_t x) { return std::countr_zero(x) / 16; }
-  static int last_differing_lane(std::uint64_t x) { return (63 - std::countl_zero(x)) / 16; }
 
-  const Cell* now_;
-  const Cell* was_;  // none: every column changed
-  int first_;
-  int last_;
+  static int next_set(const std::uint64_t (&bits)[2], int col) {
+    if (col >= kScreenCols) return kScreenCols;
+    if (col < 64) {
+      const std::uint64_t low = bits[0] & (~std::uint64_t{0} << col);
+      if (low != 0) return std::countr_zero(low);
+      col = 64;
+    }
+    const std::uint64_t high = bits[1] & (~std::uint64_t{0} << (col - 64));
+    return high != 0 ? 64 + std::countr_zero(high) : kScreenCols;
+  }
+
+  std::uint64_t bits_[2];  // column c is bit c % 64 of word c / 64
 };
 
 }  // namespace tk
