@@ -127,7 +127,9 @@ class Parser {
     const bool quantity = operands_.size() == 2 && holds_a_blank(operands_[0]);
     if (operands_.size() != 3 && !quantity) {
       if (operands_.size() < 3) return error("too few arguments");
-      return error("too many arguments (a name with blanks goes in double quotes)");
+      CommandLine too_many = error("too many arguments");
+      too_many.operands.assign(operands_.begin(), operands_.end());
+      return too_many;
     }
     command.action = Action::Convert;
     command.number = operands_[0];

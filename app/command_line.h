@@ -3,6 +3,7 @@
 // conversions from standard input, the pair list, the units list, the help or the version.
 
 #include <string>
+#include <vector>
 
 #include "app/conversion_options.h"
 
@@ -14,6 +15,9 @@ struct CommandLine {
   std::string error;             // for Action::Error
   std::string number, from, to;  // for Action::Convert; from and to empty after a quantity
   ConversionOptions options;     // for Action::Convert and Action::Batch
+  // For an Error of too many arguments: the operands, of which some may make a name with blanks
+  // that was given unquoted.
+  std::vector<std::string> operands;
 };
 
 // Options come before NUMBER (or the "-" of the batch); "--" ends them. An argument of "-"

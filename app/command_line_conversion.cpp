@@ -84,8 +84,13 @@ std::string unit_misfit_message(const core::UnitMatch& match, std::string_view f
                                 std::string_view to) {
   using core::NameProblem;
   if (match.different_quantities) {
-    return "cannot convert " + std::string(match.from.name()) + " (" + match.from.quantity_text() +
-           ") to " + std::string(match.to.name()) + " (" + match.to.quantity_text() + ")\n";
+    // A name that means several units of its quantity is named as it was typed.
+    const auto named = [](const core::Unit& unit, bool several, std::string_view typed) {
+      return (several ? visible_text(typed) : std::string(unit.name())) + " (" +
+             unit.quantity_text() + ")";
+    };
+    return "cannot convert " + named(match.from, !match.from_candidates.empty(), from) + " to " +
+           named(match.to, !match.to_candidates.empty(), to) + "\n";
   }
   const bool from_ambiguous = match.from_problem == NameProblem::Ambiguous;
   const bool to_ambiguous = match.to_problem == NameProblem::Ambiguous;
@@ -177,8 +182,7 @@ ConversionStatus Conversions::by_table(std::string_view number, std::string_view
   if (!match.found) {
     // The names the units model knows beyond the table's find its pairs too.
     const core::UnitMatch& units = units_.match(from, to).match;
-    const std::optional<core::TablePair> pair =
-        units.found ? core::table_pair(units.from, units.to) : std::nullopt;
+    const std::optional<core::TablePair> pair = units.found ? units.pair : std::nullopt;
     if (!pair && units.found) {
       message = std::string(units.from.name()) + " to " + std::string(units.to.name()) +
                 " is not one of the window's 85 pairs; --list shows them\n";
@@ -268,7 +272,7 @@ ConversionStatus Conversions::add_term(std::string_view number, std::string_view
   if (!value) return failed(core::ConversionFailure::ZeroFuel, message);
   if (sum.terms++ == 0) {
     sum.decimals = found.decimals;
-    sum.caption = found.caption;
+    sum.caption = match.caption;
     sum.to_unit = match.to.named;
     sum.to_name = match.to.name();
     sum.quantity = match.from.quantity;

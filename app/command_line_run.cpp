@@ -11,6 +11,8 @@
 #include "app/command_line_batch.h"
 #include "app/command_line_conversion.h"
 #include "app/fd_output.h"
+#include "app/quoting_hint.h"
+#include "app/visible_text.h"
 #include "core/list_order.h"
 #include "core/separators.h"
 #include "core/unit_definitions.h"
@@ -51,6 +53,15 @@ std::string list_text() {
     text += '\n';
   }
   return text;
+}
+
+// The parser's message; where the shell split a name with blanks, how to quote it.
+std::string usage_error(const CommandLine& command) {
+  if (command.operands.empty()) return command.error + '\n';
+  const std::string quoted = quoted_arguments(command.operands, core::read_country_separators());
+  if (quoted.empty()) return command.error + " (a name with blanks goes in double quotes)\n";
+  return command.error + "; a name with blanks goes in double quotes: " + visible_text(quoted) +
+         '\n';
 }
 
 // One line a unit: its name, its other names, its quantity, separated by tabs.
@@ -113,7 +124,7 @@ std::optional<int> run_command_line(const CommandLine& command, const std::strin
     case CommandLine::Action::Batch:
       return convert_batch(command, program);
     case CommandLine::Action::Error:
-      return fail(2, command.error + '\n' + usage_text(program), program);
+      return fail(2, usage_error(command) + usage_text(program), program);
     case CommandLine::Action::Run:
       break;
   }

@@ -12,11 +12,10 @@ namespace app {
 
 class UnitLookup {
  public:
-  // A match with what every conversion between its units shows alike.
+  // A match with the decimals of every conversion between its units.
   struct Found {
     core::UnitMatch match;
-    int decimals = 0;          // when found
-    std::string_view caption;  // when found: a view into the model, the table or match.to
+    int decimals = 0;  // when found
   };
   // The match, remembered where it was found; valid until the next call.
   const Found& match(std::string_view from, std::string_view to);

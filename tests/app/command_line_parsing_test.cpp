@@ -135,20 +135,8 @@ TEST(CommandLineParsing, OptionsNumbersAndTheBatch) {
       {{"5"}, Action::Error, "", "", "", {}, "too few arguments"},
       {{"5 ft", "11 in", "cm"}, Action::Convert, "5 ft", "11 in", "cm"},  // no unit named so
       {{"5 ft 11 in"}, Action::Error, "", "", "", {}, "too few arguments"},
-      {{"5", "km", "mi", "x"},
-       Action::Error,
-       "",
-       "",
-       "",
-       {},
-       "too many arguments (a name with blanks goes in double quotes)"},
-      {{"1", "quarts,", "Imperial", "l"},
-       Action::Error,
-       "",
-       "",
-       "",
-       {},
-       "too many arguments (a name with blanks goes in double quotes)"},
+      {{"5", "km", "mi", "x"}, Action::Error, "", "", "", {}, "too many arguments"},
+      {{"1", "quarts,", "Imperial", "l"}, Action::Error, "", "", "", {}, "too many arguments"},
       {{"-", "-"}, Action::Error, "", "", "", {}, "too few arguments"},
       {{"--", "-"}, Action::Error, "", "", "", {}, "too few arguments"},
       // Not the batch: a "-" in NUMBER's place, which the conversion refuses as no number.
@@ -171,6 +159,12 @@ TEST(CommandLineParsing, OptionsNumbersAndTheBatch) {
     EXPECT_EQ(command.to, c.to);
     EXPECT_EQ(command.options.digits, c.options.digits);
     EXPECT_EQ(command.options.table, c.options.table);
+    // The operands go with the message of too many, for the hint on quoting them.
+    if (c.error == std::string("too many arguments")) {
+      EXPECT_EQ(command.operands.size(), c.args.size());
+    } else {
+      EXPECT_TRUE(command.operands.empty());
+    }
   }
 }
 

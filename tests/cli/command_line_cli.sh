@@ -78,6 +78,7 @@ expect 1 '' "$NAME: Inp. too small" --table 0.0001 km mi
 # Names that fit no two units of one quantity: status 2, the misfitting names and candidates.
 expect 2 '' "$NAME: cannot convert kilometres (length) to kilograms (mass)" 5 km kg
 expect 2 '' "$NAME: cannot convert kilograms (mass) to Celsius (temperature)" 1 kg C
+expect 2 '' "$NAME: cannot convert gallons (volume) to kilograms (mass)" 1 gallons kg
 expect 2 '' "$NAME: 'gallons' fits more than one unit; candidates:
   gallons (US)
   gallons, Imperial" 1 gallons litres
@@ -125,8 +126,12 @@ expect 2 '' "$NAME: '1,5' is not a number
 $usage" 1,5 km mi
 expect 2 '' "$NAME: too few arguments
 $usage" 5 km
-expect 2 '' "$NAME: too many arguments (a name with blanks goes in double quotes)
+expect 2 '' "$NAME: too many arguments; a name with blanks goes in double quotes: 1 l \"quarts, Imperial\"
 $usage" 1 l quarts, Imperial
+expect 2 '' "$NAME: too many arguments; a name with blanks goes in double quotes: \"5 ft 11 in\" cm
+$usage" 5 ft 11 in cm
+expect 2 '' "$NAME: too many arguments (a name with blanks goes in double quotes)
+$usage" 5 km mi x
 expect 2 '' "$NAME: unknown option '--bogus'
 $usage" --bogus
 expect 2 '' "$NAME: '--list' takes no other arguments
