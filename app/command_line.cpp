@@ -133,6 +133,7 @@ class Parser {
     }
     command.action = Action::Convert;
     command.number = operands_[0];
+    command.quantity = quantity;
     if (!quantity) command.from = operands_[1];
     command.to = operands_.back();
     return command;

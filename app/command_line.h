@@ -13,7 +13,8 @@ struct CommandLine {
   enum class Action { Run, Help, Version, List, Units, Convert, Batch, Error };
   Action action = Action::Run;
   std::string error;             // for Action::Error
-  std::string number, from, to;  // for Action::Convert; from and to empty after a quantity
+  std::string number, from, to;  // for Action::Convert
+  bool quantity = false;         // for Action::Convert: number is a quantity, from is empty
   ConversionOptions options;     // for Action::Convert and Action::Batch
   // For an Error of too many arguments: the operands, of which some may make a name with blanks
   // that was given unquoted.

@@ -42,8 +42,8 @@ class Batch {
     if (fields.shape == BatchLine::Shape::OpenQuote) {
       message_ = "a double quote is not closed\n";
     } else if (fields.count == 2 && fields.quantity) {
-      if (conversions_.convert(fields.fields[0], {}, fields.fields[1], out_.buffer(), message_) ==
-          ConversionStatus::Converted) {
+      if (conversions_.convert_quantity(fields.fields[0], fields.fields[1], out_.buffer(),
+                                        message_) == ConversionStatus::Converted) {
         return true;
       }
     } else if (fields.count != 3) {

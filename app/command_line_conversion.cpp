@@ -155,29 +155,33 @@ int exit_status(ConversionStatus status) {
 
 ConversionStatus Conversions::convert(std::string_view number, std::string_view from,
                                       std::string_view to, std::string& out, std::string& message) {
-  if (!options_.table) return by_definitions(number, from, to, out, message);
-  if (from.empty()) {
-    const std::vector<QuantityTerm> terms = quantity_terms(number, separators_);
-    if (terms.empty()) {
-      message = quoted(number) + " is not a number, nor numbers each followed by a unit\n";
-      return ConversionStatus::NotANumber;
-    }
-    if (terms.size() > 1) {
-      message = quoted(number) + " is several numbers; --table converts one NUMBER\n";
-      return ConversionStatus::NotANumber;
-    }
-    return by_table(terms.front().number, terms.front().unit, to, out, message);
+  if (!is_number_argument(number, separators_)) {
+    message = quoted(number) + " is not a number\n";
+    return ConversionStatus::NotANumber;
   }
-  return by_table(number, from, to, out, message);
+  if (options_.table) return by_table(number, from, to, out, message);
+  const QuantityTerm term{number, from};
+  return by_definitions({&term, 1}, number, to, out, message);
+}
+
+ConversionStatus Conversions::convert_quantity(std::string_view quantity, std::string_view to,
+                                               std::string& out, std::string& message) {
+  const std::vector<QuantityTerm> terms = quantity_terms(quantity, separators_);
+  if (terms.empty()) {
+    message = quoted(quantity) + " is not a number, nor numbers each followed by a unit\n";
+    return ConversionStatus::NotANumber;
+  }
+  if (!options_.table) return by_definitions(terms, quantity, to, out, message);
+  if (terms.size() > 1) {
+    message = quoted(quantity) + " is several numbers; --table converts one NUMBER\n";
+    return ConversionStatus::NotANumber;
+  }
+  return by_table(terms.front().number, terms.front().unit, to, out, message);
 }
 
 ConversionStatus Conversions::by_table(std::string_view number, std::string_view from,
                                        std::string_view to, std::string& out,
                                        std::string& message) {
-  if (!is_number_argument(number, separators_)) {
-    message = quoted(number) + " is not a number\n";
-    return ConversionStatus::NotANumber;
-  }
   core::PairMatch match = pairs_.match(from, to);
   if (!match.found) {
     // The names the units model knows beyond the table's find its pairs too.
@@ -202,35 +206,21 @@ ConversionStatus Conversions::by_table(std::string_view number, std::string_view
   return ConversionStatus::Converted;
 }
 
-ConversionStatus Conversions::by_definitions(std::string_view number, std::string_view from,
-                                             std::string_view to, std::string& out,
-                                             std::string& message) {
+ConversionStatus Conversions::by_definitions(std::span<const QuantityTerm> terms,
+                                             std::string_view quantity_text, std::string_view to,
+                                             std::string& out, std::string& message) {
   Sum sum;
-  if (!from.empty()) {
-    if (!is_number_argument(number, separators_)) {
-      message = quoted(number) + " is not a number\n";
-      return ConversionStatus::NotANumber;
-    }
-    const ConversionStatus status = add_term(number, from, to, sum, message);
+  for (const QuantityTerm& term : terms) {
+    const ConversionStatus status = add_term(term.number, term.unit, to, sum, message);
     if (status != ConversionStatus::Converted) return status;
-  } else {
-    const std::vector<QuantityTerm> terms = quantity_terms(number, separators_);
-    if (terms.empty()) {
-      message = quoted(number) + " is not a number, nor numbers each followed by a unit\n";
-      return ConversionStatus::NotANumber;
-    }
-    for (const QuantityTerm& term : terms) {
-      const ConversionStatus status = add_term(term.number, term.unit, to, sum, message);
-      if (status != ConversionStatus::Converted) return status;
-    }
-    // Temperatures are points on a scale and fuel consumption a ratio: neither is a sum.
-    const core::Quantity quantity = sum.quantity;
-    if (sum.terms > 1 &&
-        (quantity == core::Quantity::Temperature || quantity == core::Quantity::FuelConsumption)) {
-      message = quoted(number) + " adds " + std::string(core::quantity_word(quantity)) +
-                " values, which do not add up; give one number\n";
-      return ConversionStatus::NamesMisfit;
-    }
+  }
+  // Temperatures are points on a scale and fuel consumption a ratio: neither is a sum.
+  const core::Quantity quantity = sum.quantity;
+  if (sum.terms > 1 &&
+      (quantity == core::Quantity::Temperature || quantity == core::Quantity::FuelConsumption)) {
+    message = quoted(quantity_text) + " adds " + std::string(core::quantity_word(quantity)) +
+              " values, which do not add up; give one number\n";
+    return ConversionStatus::NamesMisfit;
   }
   core::CheckedResult checked;
   try {

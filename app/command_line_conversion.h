@@ -1,11 +1,13 @@
 #pragma once
 // One conversion asked for by the command line or by a batch line, answered as text.
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "app/conversion_options.h"
 #include "app/pair_lookup.h"
+#include "app/quantity_terms.h"
 #include "app/unit_lookup.h"
 #include "core/separators.h"
 
@@ -33,18 +35,22 @@ class Conversions {
   Conversions(ConversionOptions options, core::Separators separators, ConversionText text)
       : options_(options), separators_(separators), text_(text) {}
 
-  // number is NUMBER, or where from is empty a quantity of numbers each followed by a unit
-  // ("5 ft 11 in"). Appends "<result> <unit>\n" to out, or else sets message (without the
+  // NUMBER FROM TO. Appends "<result> <unit>\n" to out, or else sets message (without the
   // program's name, one or more lines, each ending in "\n"). Names and numbers echoed in a
   // message have their control characters written as visible escapes.
   ConversionStatus convert(std::string_view number, std::string_view from, std::string_view to,
                            std::string& out, std::string& message);
+  // QUANTITY TO: numbers each followed by a unit ("5 ft 11 in"), summed; otherwise as convert.
+  ConversionStatus convert_quantity(std::string_view quantity, std::string_view to,
+                                    std::string& out, std::string& message);
 
  private:
   ConversionStatus by_table(std::string_view number, std::string_view from, std::string_view to,
                             std::string& out, std::string& message);
-  ConversionStatus by_definitions(std::string_view number, std::string_view from,
-                                  std::string_view to, std::string& out, std::string& message);
+  // quantity_text is the whole of what the terms were read from, for messages.
+  ConversionStatus by_definitions(std::span<const QuantityTerm> terms,
+                                  std::string_view quantity_text, std::string_view to,
+                                  std::string& out, std::string& message);
   // The value of one term in TO, added to sum; the first term's unit gives the decimals and
   // the caption.
   struct Sum;

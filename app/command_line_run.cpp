@@ -90,7 +90,9 @@ int convert_one(const CommandLine& command, const std::string& program) {
   std::string message;
   Conversions conversions(command.options, separators, conversion_text(separators));
   const ConversionStatus status =
-      conversions.convert(command.number, command.from, command.to, out, message);
+      command.quantity
+          ? conversions.convert_quantity(command.number, command.to, out, message)
+          : conversions.convert(command.number, command.from, command.to, out, message);
   if (status != ConversionStatus::Converted) {
     if (status == ConversionStatus::NotANumber) message += usage_text(program);
     return fail(exit_status(status), message, program);

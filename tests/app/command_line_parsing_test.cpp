@@ -21,6 +21,7 @@ struct ParseCase {
   const char* to = "";
   app::ConversionOptions options = {};
   const char* error = "";  // for Action::Error
+  bool quantity = false;
 };
 
 constexpr app::ConversionOptions kTable{.digits = 0, .table = true};
@@ -46,8 +47,9 @@ TEST(CommandLineParsing, OptionsNumbersAndTheBatch) {
       {{"1e5", "km", "mi"}, Action::Convert, "1e5", "km", "mi"},
       {{"1", "quarts, Imperial", "litres"}, Action::Convert, "1", "quarts, Imperial", "litres"},
       // A quantity of numbers and units in one argument, then TO.
-      {{"5 ft 11 in", "cm"}, Action::Convert, "5 ft 11 in", "", "cm"},
-      {{"5\tkm", "mi"}, Action::Convert, "5\tkm", "", "mi"},
+      {{"5 ft 11 in", "cm"}, Action::Convert, "5 ft 11 in", "", "cm", {}, "", true},
+      {{"5\tkm", "mi"}, Action::Convert, "5\tkm", "", "mi", {}, "", true},
+      {{"5", "", "mi"}, Action::Convert, "5", "", "mi"},  // an empty FROM is a name, judged later
       // Options before NUMBER or the batch's "-", and only there.
       {{"--table", "5", "km", "mi"}, Action::Convert, "5", "km", "mi", kTable},
       {{"--table", "-40", "C", "F"}, Action::Convert, "-40", "C", "F", kTable},
@@ -157,6 +159,7 @@ TEST(CommandLineParsing, OptionsNumbersAndTheBatch) {
     EXPECT_EQ(command.number, c.number);
     EXPECT_EQ(command.from, c.from);
     EXPECT_EQ(command.to, c.to);
+    EXPECT_EQ(command.quantity, c.quantity);
     EXPECT_EQ(command.options.digits, c.options.digits);
     EXPECT_EQ(command.options.table, c.options.table);
     // The operands go with the message of too many, for the hint on quoting them.

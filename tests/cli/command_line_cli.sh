@@ -86,6 +86,7 @@ expect 2 '' "$NAME: 'qt' fits more than one unit; candidates:
   quarts (US)
   quarts, Imperial" 1 qt l
 expect 2 '' "$NAME: 'parsecs' names no unit; --units shows every unit" 1 km parsecs
+expect 2 '' "$NAME: '' names no unit; --units shows every unit" 1 '' mi
 expect 2 '' "$NAME: 'xyzzy' and 'plugh' name no unit; --units shows every unit" 1 xyzzy plugh
 # --table keeps the window's pair matching and its messages.
 expect 2 '' "$NAME: 'gallons' fits more than one pair; candidates:
