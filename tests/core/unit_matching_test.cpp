@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pair_matching.h"
 #include "core/unit_names.h"
 #include "core/unit_table.h"
 #include "core/units.h"
@@ -384,6 +385,47 @@ TEST(UnitMatching, EveryNameOfAUnitNamesThatUnit) {
       ASSERT_TRUE(match.found);
       EXPECT_EQ(match.from.named, &unit);
       EXPECT_EQ(match.to.named, &unit);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every two names the former matching took (its name table and the side texts, each way round)
+// and found a pair for by the names themselves: the model finds that pair's two units. (Where the
+// former matching found a pair only by reading a name as the beginning of another, "1 in kPa" as
+// inches of mercury or "1 g grams" as grains, the model takes the name for its own unit first.)
+TEST(UnitMatching, EveryPairTheFormerMatchingFoundIsFoundAgain) {
+  std::set<std::string> names;
+  for (const core::UnitName& name : core::unit_names()) names.emplace(name.name);
+  for (int n = 1; n <= core::kUnitCount; ++n) {
+    names.emplace(core::metric_side(n));
+    names.emplace(core::imperial_side(n));
+  }
+  for (const std::string& from : names) {
+    for (const std::string& to : names) {
+      const core::PairMatch before = core::match_pair(from, to);
+      if (!before.found) continue;
+      const bool metric_first = before.orientation == core::Orientation::MetricToImperial;
+      const std::size_t from_side =
+          metric_first ? core::metric_bit(before.entry) : core::imperial_bit(before.entry);
+      const std::size_t to_side =
+          metric_first ? core::imperial_bit(before.entry) : core::metric_bit(before.entry);
+      if (!core::sides_named(core::comparable_name(from))[from_side] ||
+          !core::sides_named(core::comparable_name(to))[to_side]) {
+        continue;
+      }
+      SCOPED_TRACE(from + " -> " + to);
+      const core::UnitMatch match = core::match_units(from, to);
+      EXPECT_TRUE(match.found);
+      if (!match.pair) {
+        ADD_FAILURE() << "no pair";
+        continue;
+      }
+      EXPECT_EQ(match.pair->entry, before.entry);
+      EXPECT_EQ(match.pair->orientation, before.orientation);
     }
   }
 }
