@@ -170,8 +170,13 @@ expect_clean_exit() {
   [ ! -s "$E2E_DIR/stderr" ] || fail "the program wrote to stderr"
   expect_terminal_restored
   for _ in $(seq 1 50); do [ -s "$E2E_DIR/stty.after" ] && break; sleep 0.1; done
-  diff "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 || fail "stty settings changed"
+  diff <(line_settings "$E2E_DIR/stty.before") <(line_settings "$E2E_DIR/stty.after") >&2 ||
+    fail "stty settings changed"
 }
+
+# An `stty -a` listing without the window size. The program must put the line settings back;
+# the size is the terminal's own, and after a resize it may still be on its way to the pane.
+line_settings() { sed -E 's/ *rows [0-9]+; columns [0-9]+;//' "$1"; }
 
 # Alt+X and Yes from the main window; the program ends with status 0.
 exit_with_yes() {

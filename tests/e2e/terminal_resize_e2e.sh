@@ -81,10 +81,17 @@ eventually only_notice || fail "at 70 x 20 the screen is not the notice alone"
 resize_terminal 80 25
 wait_for_row 16 "7777777777"
 storm BSpace 40
+# tmux passes quick resizes on to the pane's terminal in batches, a quarter second apart, and a
+# batch that ends at the size it started from is sent as the size before the last one first (81
+# x 25 here), the last one only with the next batch. So 80 x 25 seen on the terminal right after
+# the storm may be the size before the batch still to come. A size that no storm used, seen on
+# the terminal, is the last of its batch, with nothing queued behind it; the one resize after it
+# is then sent alone, as it is.
+tty_size_is() { [ "$(stty -F "$(pane_flag pane_tty)" size)" = "$1" ]; }
+resize_terminal 82 26
+eventually tty_size_is "26 82" || fail "the terminal did not come to 82 x 26"
 resize_terminal 80 25
-# tmux may pass the last of many quick resizes on to the terminal a moment later.
-tty_is_80x25() { [ "$(stty -F "$(pane_flag pane_tty)" size)" = "25 80" ]; }
-eventually tty_is_80x25 || fail "the terminal did not come back to 80 x 25"
+eventually tty_size_is "25 80" || fail "the terminal did not come back to 80 x 25"
 same_as_before() { [ "$(screen_text)" = "$before" ]; }
 eventually same_as_before || {
   diff <(printf '%s\n' "$before") <(screen_text) >&2 || true
