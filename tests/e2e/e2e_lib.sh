@@ -144,6 +144,13 @@ click_at() {
   local row=$(($1 + 1)) col=$(($2 + 1))
   raw $'\e'"[<0;${col};${row}M"$'\e'"[<0;${col};${row}m"
 }
+# Two clicks in one write, so that they arrive together: as two writes, a loaded machine may
+# put more than the double-click time between them.
+double_click_at() {
+  local row=$(($1 + 1)) col=$(($2 + 1)) click
+  click=$'\e'"[<0;${col};${row}M"$'\e'"[<0;${col};${row}m"
+  raw "$click$click"
+}
 
 resize_terminal() { tmx resize-window -t e2e -x "$1" -y "$2"; }
 

@@ -49,8 +49,7 @@ eventually margins_blank || fail "something drawn outside the centred 80 x 25 sc
 # A double click on the list's second line (row 7, column 13 of the screen; row 9, column 23 of
 # this terminal) takes "calories - B.T.U.'s": the captions land on row 18 + 2, columns 11 + 10
 # and 49 + 10.
-click_at 9 23
-click_at 9 23
+double_click_at 9 23
 wait_for_field 20 21 22 "calories"
 wait_for_field 20 59 22 "B.T.U.'s"
 
