@@ -14,8 +14,7 @@
 
 namespace core {
 
-// A unit of the model, or one written as an expression of them ("kg/m^3" where the model has no
-// such unit, "N*m", "ft/s^2").
+// A unit of the model, or one written as an expression of its units ("g/cm^3", "N*m", "in/s^2").
 struct Unit {
   const UnitDefinition* named = nullptr;  // null for an expression
   double factor = 1.0;                    // see UnitDefinition::factor
