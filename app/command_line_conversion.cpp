@@ -1,5 +1,6 @@
 #include "app/command_line_conversion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -118,13 +119,17 @@ ConversionStatus failed(core::ConversionFailure failure, std::string& message) {
   return ConversionStatus::Failed;
 }
 
-bool is_overflow(const core::RunTimeError& error) {
-  return error.code() == core::overflow_error().code();
+// The pattern of the window's results with that many decimals: "#,###.000".
+std::string_view result_pattern(int decimals) {
+  static constexpr std::string_view kPatterns =
+      "#,###.000000000000000000000000000000000000000000000000000000000000";
+  constexpr std::size_t kLead = 6;  // "#,###."
+  return kPatterns.substr(
+      0, kLead + std::min(static_cast<std::size_t>(decimals), kPatterns.size() - kLead));
 }
 
-// The pattern of the window's results with that many decimals: "#,###.000".
-std::string result_pattern(int decimals) {
-  return "#,###." + std::string(static_cast<std::size_t>(decimals), '0');
+bool is_overflow(const core::RunTimeError& error) {
+  return error.code() == core::overflow_error().code();
 }
 
 }  // namespace
@@ -278,14 +283,20 @@ ConversionStatus Conversions::add_term(std::string_view number, std::string_view
 // The result holds code-page-437 bytes; only a thousands separator may be beyond ASCII.
 void Conversions::append_result(std::string& out, std::string_view result,
                                 std::string_view unit) const {
-  for (const char c : result) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else if (text_.utf8) {
-      out += tk::term::cp437_to_utf8(byte);
-    } else {
-      out += tk::term::cp437_to_ascii(byte);
+  // Most results are ASCII throughout and go in as one piece.
+  const auto beyond_ascii = [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; };
+  if (std::none_of(result.begin(), result.end(), beyond_ascii)) {
+    out += result;
+  } else {
+    for (const char c : result) {
+      const auto byte = static_cast<std::uint8_t>(c);
+      if (byte < 0x80) {
+        out += c;
+      } else if (text_.utf8) {
+        out += tk::term::cp437_to_utf8(byte);
+      } else {
+        out += tk::term::cp437_to_ascii(byte);
+      }
     }
   }
   out += ' ';

@@ -39,11 +39,10 @@ bool is_number_argument(std::string_view text, core::Separators separators) {
 
 double number_value(std::string_view text, core::Separators separators) {
   // Number reading knows only "."; a country that writes "," types it as its decimal point.
+  const std::size_t comma = separators.decimal == ',' ? text.find(',') : std::string_view::npos;
+  if (comma == std::string_view::npos) return core::read_number(text);
   std::string plain(text);
-  if (separators.decimal == ',') {
-    const std::size_t comma = plain.find(',');
-    if (comma != std::string::npos) plain[comma] = '.';
-  }
+  plain[comma] = '.';
   return core::read_number(plain);
 }
 
