@@ -80,7 +80,8 @@ cases='
 while IFS='|' read -r number from to have want; do
   [ -n "$number" ] || continue
   mine=$("$KC" -d 15 "$number" "$from" "$to" 2>&1) || mine="(status $?) $mine"
-  theirs=$(units -t -d 15 "$have" "$want" 2>&1) || theirs="(status $?) $theirs"
+  # Its standard error may carry notes about its data files; only the answer is compared.
+  theirs=$(units -t -d 15 "$have" "$want" 2>/dev/null) || theirs="(status $?) $theirs"
   if ! awk -v a="${mine%% *}" -v b="$theirs" 'BEGIN {
          gsub(",", "", a)
          if (a !~ /^-?[0-9.]+$/ || b !~ /^-?[0-9.e+-]+$/) exit 1
