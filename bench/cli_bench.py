@@ -109,6 +109,14 @@ def timed_quietly(command, input_path, env):
     return seconds, done.stdout if done.returncode == 0 else None
 
 
+def alternating_medians(runs, first, second, env):
+    times = ([], [])
+    for _ in range(runs):
+        for command, seconds in zip((first, second), times):
+            seconds.append(timed(command, env=env)[0])
+    return statistics.median(times[0]), statistics.median(times[1])
+
+
 def median_of(runs, command, input_path=None, env=None):
     results = [timed(command, input_path, env) for _ in range(runs)]
     return statistics.median(r[0] for r in results), results[-1][1]
@@ -137,10 +145,13 @@ def main():
         k_lines = k_out.count(b"\n")
         if k_lines != LINES:
             sys.exit(f"bench: kestconv answered {k_lines} of {LINES} lines")
-        k_one, _ = median_of(args.one_shot_runs, [kestconv, "5", "km", "mi"], env=env)
         b_batch = b_one = None
         if args.before:
-            b_one, _ = median_of(args.one_shot_runs, [args.before, "5", "km", "mi"], env=env)
+            # Taken in turns, so that a machine busy with other work weighs on both alike.
+            k_one, b_one = alternating_medians(args.one_shot_runs, [kestconv, "5", "km", "mi"],
+                                               [args.before, "5", "km", "mi"], env)
+        else:
+            k_one, _ = median_of(args.one_shot_runs, [kestconv, "5", "km", "mi"], env=env)
             # An earlier build may not know these units; then it has no batch figure.
             b_seconds, b_out = timed_quietly([args.before, "-"], kestconv_input, env)
             if b_out is not None and b_out.count(b"\n") == LINES:
