@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 units in a window on an 80 x 25 text screen, worked with keyboard and mouse,
 with a four-function calculator and a control panel for the screen's colours.
 
-From the command line it converts without a terminal: one conversion
-(kestconv 5 km mi) or lines of them read from standard input. Completion of
+From the command line it converts without a terminal between any two units
+of one quantity, from the units' definitions: one conversion at a time
+(kestconv 5 km ft) or lines of them read from standard input. Completion of
 unit names and options is included for bash, zsh and fish.")
 # Directories the package makes are rwxr-xr-x whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
