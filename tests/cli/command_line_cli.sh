@@ -176,6 +176,28 @@ got=0
 check "--table -" 0 "$got" '1,242.740 miles
 2.470 acres' ''
 
+# --units: one unit a line, three fields between tabs: the name, its other names, a quantity
+# word; every unit's name is one the conversions take back.
+run_kc --units </dev/null
+units_lines=$(wc -l <"$WORK/out")
+[ "$units_lines" -ge 150 ] || { echo "FAIL: --units gives $units_lines lines"; failures=$((failures + 1)); }
+bad=$(awk -F'\t' 'NF != 3 || $1 == "" || $3 !~ /^(length|area|volume|mass|time|speed|acceleration|temperature|energy|power|pressure|force|density|fuel consumption)$/' "$WORK/out")
+[ -z "$bad" ] || { echo "FAIL: --units lines not of three fields: $bad"; failures=$((failures + 1)); }
+[ "$(cut -f1 "$WORK/out" | sort | uniq -d)" = "" ] || { echo "FAIL: --units names a unit twice"; failures=$((failures + 1)); }
+# NAME|a name among its other names|QUANTITY
+for want in "kilometres|km|length" "miles, nautical|nautical miles|length" "kelvins|K|temperature" \
+  "gallons (US)|gal (US)|volume" "litres/100km|l/100km|fuel consumption"; do
+  IFS='|' read -r name other quantity <<<"$want"
+  awk -F'\t' -v n="$name" -v o="$other" -v q="$quantity" \
+    '$1 == n && $3 == q && index("; " $2 "; ", "; " o "; ") { found = 1 } END { exit !found }' "$WORK/out" ||
+    { echo "FAIL: --units has no line for $name with $other, $quantity"; failures=$((failures + 1)); }
+done
+cut -f1 "$WORK/out" | awk '{ printf "1 \"%s\" \"%s\"\n", $0, $0 }' >"$WORK/in"
+got=0
+"$KC" - <"$WORK/in" >"$WORK/answers" 2>"$WORK/err" || got=$?
+[ "$got" -eq 0 ] && [ "$(wc -l <"$WORK/answers")" -eq "$units_lines" ] && ! grep -qv '^1\(\.0*\)\? ' "$WORK/answers" ||
+  { echo "FAIL: a unit of --units does not convert to itself: $(head -3 "$WORK/err")"; failures=$((failures + 1)); }
+
 # --list: the 85 lines as the sorted list shows them; --version; --help with its examples.
 run_kc --list </dev/null
 [ "$(wc -l <"$WORK/out")" -eq 85 ] || { echo "FAIL: --list gives $(wc -l <"$WORK/out") lines"; failures=$((failures + 1)); }
