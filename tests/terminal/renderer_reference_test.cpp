@@ -52,6 +52,54 @@ void paint_list(Frame& frame, int first, int selected) {
   }
 }
 
+// A window of text as the help window or the control panel shows it, at a random place and of a
+// random size up to the whole screen: a frame of box lines, lines of words in one of a few colour
+// pairs with runs of blanks, doubled letters and the odd PC glyph, and a shadow to the right and
+// below.
+void paint_window(Frame& frame, std::mt19937& rng) {
+  static constexpr std::string_view kWords[] = {
+      "Press",       "F1",       "for",    "help;", "Tab",     "&",        "Shift",
+      "+",           "Tab",      "to",     "move",  "between", "the",      "controls.",
+      "Arrow",       "keys",     "scroll", "lines", "and",     "select",   "a",
+      "pair",        "of",       "units,", "then",  "Enter",   "converts", "it.",
+      "millilitres", "B.T.U.'s", "    ",   "\xB0",  "\xFE",    "--"};
+  static constexpr std::uint8_t kTextAttrs[] = {0x70, 0x7F, 0x1F, 0x30, 0x07};
+  const int height = 10 + static_cast<int>(rng() % 16), width = 40 + static_cast<int>(rng() % 41);
+  const int top = static_cast<int>(rng() % static_cast<unsigned>(kScreenRows - height + 1));
+  const int left = static_cast<int>(rng() % static_cast<unsigned>(kScreenCols - width + 1));
+  const std::uint8_t frame_attr = rng() % 2 == 0 ? 0x70 : 0x1F;
+  for (int row = top; row < top + height; ++row) {
+    const bool edge = row == top || row == top + height - 1;
+    const std::uint8_t attr = kTextAttrs[rng() % 5];
+    int col = left + 1;
+    // Words until the line is full, then blanks to the frame.
+    while (!edge && col < left + width - 1) {
+      const std::string_view word = kWords[rng() % (sizeof kWords / sizeof kWords[0])];
+      for (std::size_t i = 0; i < word.size() && col < left + width - 1; ++i, ++col)
+        frame.grid.at(row, col) = Cell{static_cast<std::uint8_t>(word[i]), attr};
+      if (col < left + width - 1) frame.grid.at(row, col++) = Cell{' ', attr};
+    }
+    for (int c = left; c < left + width; ++c) {
+      const bool side = c == left || c == left + width - 1;
+      if (!edge && !side) continue;
+      const std::uint8_t glyph = !edge   ? std::uint8_t{0xB3}
+                                 : !side ? std::uint8_t{0xC4}
+                                 : row == top
+                                     ? (c == left ? std::uint8_t{0xDA} : std::uint8_t{0xBF})
+                                 : c == left ? std::uint8_t{0xC0}
+                                             : std::uint8_t{0xD9};
+      frame.grid.at(row, c) = Cell{glyph, frame_attr};
+    }
+    if (left + width < kScreenCols) frame.grid.at(row, left + width).attr = 0x08;
+    frame.touched.add(row);
+  }
+  if (top + height < kScreenRows) {
+    for (int c = left + 1; c <= left + width && c < kScreenCols; ++c)
+      frame.grid.at(top + height, c).attr = 0x08;
+    frame.touched.add(top + height);
+  }
+}
+
 // One step of a session: what changes, and which rows the frame names as touched (always the
 // changed ones, often more).
 void change(Frame& frame, std::mt19937& rng, int& list_top, int& selected) {
@@ -60,7 +108,7 @@ void change(Frame& frame, std::mt19937& rng, int& list_top, int& selected) {
     for (int c = col; c < col + len && c < kScreenCols; ++c) frame.grid.at(row, c) = cell;
     frame.touched.add(row);
   };
-  switch (rng() % 8) {
+  switch (rng() % 9) {
     case 0:
     case 1: {  // the selection moves, and the list scrolls when it leaves the five lines
       selected = (selected + (rng() % 2 == 0 ? 1 : 11)) % 12;
@@ -126,6 +174,11 @@ void change(Frame& frame, std::mt19937& rng, int& list_top, int& selected) {
       const Cell cell{static_cast<std::uint8_t>(rng() % 2 == 0 ? ' ' : 176),
                       static_cast<std::uint8_t>(rng() % 256)};
       for (int row = top; row < top + 12; ++row) span(row, left, 40, cell);
+      break;
+    }
+    case 7: {  // a large window opens over what is there (help, a resize, Ctrl+L): most of the
+               // screen rewritten with frame lines, lines of text and their shadow
+      paint_window(frame, rng);
       break;
     }
     case 6: {  // only the caret moves, shows or hides
