@@ -1,6 +1,6 @@
 #pragma once
 // Which cells of a row differ from what the terminal shows, as one bit per column: the two rows
-// are compared once, eight cells at a time, and the renderer's questions (the next changed cell,
+// are compared once, sixteen cells at a time, and the renderer's questions (the next changed cell,
 // the next unchanged one) are then answered from the bits, however often it asks.
 
 #include <bit>
@@ -32,9 +32,9 @@ class ChangedCells {
   static ChangedCells between(const Cell* now, const Cell* was) {
     ChangedCells c;
     c.bits_[0] = c.bits_[1] = 0;
-    for (int col = 0; col < kScreenCols; col += 8) {
-      const std::uint64_t eight = differing_of_eight(now + col, was + col);
-      c.bits_[col / 64] |= eight << (col % 64);
+    for (int col = 0; col < kScreenCols; col += 16) {
+      const std::uint64_t sixteen = differing_of_sixteen(now + col, was + col);
+      c.bits_[col / 64] |= sixteen << (col % 64);
     }
     return c;
   }
@@ -59,22 +59,24 @@ class ChangedCells {
   }
 
  private:
-  static_assert(kScreenCols > 64 && kScreenCols <= 128 && kScreenCols % 8 == 0,
-                "the columns are two words of bits, eight cells compared at a time");
+  static_assert(kScreenCols > 64 && kScreenCols <= 128 && kScreenCols % 16 == 0,
+                "the columns are two words of bits, sixteen cells compared at a time");
   // The bits of the columns from 64 on.
   static constexpr std::uint64_t kHighColumns = (std::uint64_t{1} << (kScreenCols - 64)) - 1;
 
-  // Bit i set where cell i of the eight differs.
-  static std::uint64_t differing_of_eight(const Cell* now, const Cell* was) {
+  // Bit i set where cell i of the sixteen differs.
+  static std::uint64_t differing_of_sixteen(const Cell* now, const Cell* was) {
 #ifdef __SSE2__
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(was));
-    // A lane of all ones where the cells are equal, narrowed to a byte per cell.
-    const __m128i equal = _mm_packs_epi16(_mm_cmpeq_epi16(a, b), _mm_setzero_si128());
-    return ~static_cast<unsigned>(_mm_movemask_epi8(equal)) & 0xFF;
+    const auto load = [](const Cell* cells) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+    };
+    // A lane of all ones where two cells are equal, narrowed to a byte per cell.
+    const __m128i equal = _mm_packs_epi16(_mm_cmpeq_epi16(load(now), load(was)),
+                                          _mm_cmpeq_epi16(load(now + 8), load(was + 8)));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(equal)) & 0xFFFF;
 #else
     std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 16; ++i) {
       if (!(now[i] == was[i])) bits |= std::uint64_t{1} << i;
     }
     return bits;
