@@ -85,9 +85,9 @@ TEST_F(ControlsListBox, NoClickWhileTheFormIsBuilt) {
   fill(list, {"a", "b"});
   EventCounter events;
   events.attach(list);
-  form_.set_building(true);
+  FormBuilding::set(form_, true);
   list.set_list_index(1);
-  form_.set_building(false);
+  FormBuilding::set(form_, false);
   EXPECT_EQ(list.list_index(), 1);
   EXPECT_EQ(events.clicks, 0);
 }

@@ -15,6 +15,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/form_building.h"
 #include "toolkit/testing/standalone_services.h"
 
 namespace tk::list_test {
@@ -31,7 +32,7 @@ class ListControlTest : public ::testing::Test {
   ListControlTest() {
     // Flat borders unless a test asks for the three-dimensional look.
     app_.elements().set(ScreenElements::kThreeD, 0);
-    form_.set_building(false);
+    FormBuilding::set(form_, false);
   }
 
   static ControlDef def(ControlKind kind, int top, int left, int height, int width) {

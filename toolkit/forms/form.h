@@ -20,6 +20,9 @@
 
 namespace tk {
 
+class FormBuilding;
+class WindowManager;
+
 // Form and control names match without regard to letter case.
 bool same_name(std::string_view a, std::string_view b);
 
@@ -108,22 +111,28 @@ class Form {
   // can be copied (the bell sounds then). Unset: the key goes to the focused control.
   std::function<std::string()> on_copy;
 
-  // --- Used by the window manager ---
-  void set_visible_flag(bool visible) { visible_ = visible; }
-  void set_unloading(bool unloading) { unloading_ = unloading; }
-  bool shown_before() const { return shown_before_; }
-  void set_shown_before() { shown_before_ = true; }
   // True while controls are being created or destroyed: no events are fired.
   bool building() const { return building_; }
-  void set_building(bool building) { building_ = building; }
+
+  // --- Used by its controls ---
   // A control was hidden or disabled: a focus that it held moves on to the next tab stop.
   void control_became_unusable(Control& control);
-  // Controls are added only while the form is being built.
-  void add_control(std::unique_ptr<Control> control);
   // A control moved, or into another container.
   void layout_changed() { painted_valid_ = false; }
 
  private:
+  // The lifecycle is the window manager's to run: it builds the form, shows, hides and unloads
+  // it. Tests that build a form on its own do what its builder does.
+  friend class WindowManager;
+  friend class FormBuilding;
+  void set_visible_flag(bool visible) { visible_ = visible; }
+  void set_unloading(bool unloading) { unloading_ = unloading; }
+  bool shown_before() const { return shown_before_; }
+  void set_shown_before() { shown_before_ = true; }
+  void set_building(bool building) { building_ = building; }
+  // Controls are added only while the form is being built.
+  void add_control(std::unique_ptr<Control> control);
+
   Services services_;
   const FormDef* def_;
   std::string name_;

@@ -51,7 +51,7 @@ void Dispatcher::dispatch_key(const KeyEvent& key) {
   if (!overlays_.empty()) {
     if (overlays_.route_key(key) == OverlayInput::Taken) return;
     // A message box passes on the keys it does not use to its own window alone.
-    if (Form* confined = overlays_.confining_form()) {
+    if (Form* confined = windows_.confining_form()) {
       dispatch_form_key(*confined, key);
       return;
     }
@@ -159,8 +159,8 @@ void Dispatcher::dispatch_paste(std::string_view text) {
     // the paste. So does a message box, answered by now: what it said (an overflow, a
     // division by zero) was about this key, and typed keys behind it would have gone to the
     // box, not to the window.
-    if (ended_ || windows_.modal_windows_opened() != modals_before ||
-        windows_.active() != &form || form.active_control() != target || !usable(target)) {
+    if (ended_ || windows_.modal_windows_opened() != modals_before || windows_.active() != &form ||
+        form.active_control() != target || !usable(target)) {
       break;
     }
     deliver_key(form, *target, KeyEvent{Key::Char, ch, {}});

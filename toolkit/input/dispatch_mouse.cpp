@@ -33,7 +33,7 @@ void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
     return;
   }
   // While a message box is open, every other window is deaf.
-  Form* only = overlays_.confining_form();
+  Form* only = windows_.confining_form();
 
   if (mouse.action == MouseAction::Drag || mouse.action == MouseAction::Release) {
     dispatch_captured_mouse(mouse);

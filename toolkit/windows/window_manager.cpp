@@ -257,6 +257,13 @@ void WindowManager::window_state_changed(Form& form) {
   screen_.invalidate();
 }
 
+Form* WindowManager::confining_form() const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (it->modal) return it->form.get();
+  }
+  return nullptr;
+}
+
 int WindowManager::icon_slot(const Form& form) const {
   const Window* window = find(form);
   if (window == nullptr || window->icon_order < 0) return 0;

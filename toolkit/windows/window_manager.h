@@ -83,6 +83,9 @@ class WindowManager final : public WindowHost {
   int icon_slot(const Form& form) const;
   // The form whose window or icon lies under the cell, topmost first.
   Form* form_at(int row, int col) const;
+  // The topmost modal window (a message box), which alone gets input while it is open; nullptr
+  // when none is.
+  Form* confining_form() const;
   // The control that holds the mouse between a press and its release.
   MouseCapture& capture() { return capture_; }
 
