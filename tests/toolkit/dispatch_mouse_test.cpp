@@ -245,6 +245,48 @@ TEST_F(DispatchDropDown, TheOpenListTakesThePressesInsideItAndClosesOnOneOutside
   EXPECT_EQ(combo_box().text(), "two");
 }
 
+// The press that opens the list holds the mouse for it: the drags and the release go to the list
+// wherever the pointer is, and the release lets go.
+TEST_F(DispatchDropDown, ThePressThatOpensTheListIsTheListsUntilItsRelease) {
+  const Rect box = combo_box().screen_rect();
+  const auto push = [&](MouseAction action, int row, int col) {
+    h.terminal.push_mouse(MouseEvent{action, 0, row, col, {}, 0});
+  };
+  struct Case {
+    const char* name;
+    int release_row_in_list;  // -1: released far from the list
+    const char* text_after;
+    bool open_after;
+  } cases[] = {
+      {"released on the third line", 3, "three", false},
+      {"released outside the list", -1, "three", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.terminal.wait(1000);
+    push(MouseAction::Press, box.top, box.left + 2);
+    h.run();
+    ASSERT_TRUE(combo_box().is_open());
+    const Rect list = combo_box().drop_down_screen_rect();
+    push(MouseAction::Drag, list.top + 1, list.left + 2);
+    const int row =
+        c.release_row_in_list < 0 ? list.bottom() + 3 : list.top + c.release_row_in_list;
+    push(MouseAction::Drag, row, list.left + 2);
+    push(MouseAction::Release, row, list.left + 2);
+    h.run();
+    EXPECT_EQ(combo_box().is_open(), c.open_after);
+    EXPECT_EQ(combo_box().text(), c.text_after);
+    EXPECT_EQ(app().find_form("frmMain")->active_control()->name(), "cboPick");
+    if (c.open_after) {
+      // Released, the list answers to presses again: one on a line picks it.
+      h.terminal.wait(1000);
+      h.click(list.top + 1, list.left + 2);
+      EXPECT_FALSE(combo_box().is_open());
+      EXPECT_EQ(combo_box().text(), "one");
+    }
+  }
+}
+
 TEST_F(DispatchDropDown, TabAwayClosesTheList) {
   h.key(Key::F4);
   ASSERT_TRUE(combo_box().is_open());

@@ -4,6 +4,7 @@
 
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
+#include "toolkit/forms/mouse_capture.h"
 #include "toolkit/forms/screen_service.h"
 #include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/terminal/cell_grid.h"
@@ -37,7 +38,8 @@ void ComboBox::toggle_list() {
 
 void ComboBox::close_list() {
   view_.stop_dragging();
-  press_from_box_ = false;
+  // The press that opened the list ends its hold on the mouse with the list.
+  if (holds_mouse()) services().capture.release();
   view_.highlight_selection();
   if (!open_) return;
   open_ = false;
@@ -95,13 +97,14 @@ bool ComboBox::handle_key(const KeyEvent& key) {
   }
 }
 
+bool ComboBox::holds_mouse() const {
+  return services().capture.holder() == this;
+}
+
+// The press that opens the list holds the mouse for it: its drags and its release are the
+// list's, wherever the pointer goes. The overlay passes them on in the list's coordinates; here
+// they arrive in the box's.
 void ComboBox::handle_mouse(const MouseInput& mouse) {
-  const Rect box = screen_rect();
-  const Rect list = drop_down_screen_rect();
-  // The pointer in the open list's coordinates: a press on the box may be dragged into the list
-  // and released on a line.
-  const int list_row = box.top + mouse.row - list.top;
-  const int list_col = box.left + mouse.col - list.left;
   switch (mouse.kind) {
     case MouseKind::Down:
     case MouseKind::DoubleClick:
@@ -109,22 +112,18 @@ void ComboBox::handle_mouse(const MouseInput& mouse) {
         close_list();
       } else {
         open_list();
-        press_from_box_ = true;
+        services().capture.grant(*this);
       }
       return;
     case MouseKind::Drag:
-      if (open_) {
-        const int line = view_.line_at(list_row, list_col);
-        if (line >= 0) view_.highlight(line);
-      }
+    case MouseKind::Up: {
+      if (!open_) return;
+      const Rect box = screen_rect();
+      const Rect list = drop_down_screen_rect();
+      handle_drop_down_mouse(MouseInput{mouse.kind, box.top + mouse.row - list.top,
+                                        box.left + mouse.col - list.left, mouse.button});
       return;
-    case MouseKind::Up:
-      if (open_ && press_from_box_) {
-        const int line = view_.line_at(list_row, list_col);
-        if (line >= 0) pick(line);
-      }
-      press_from_box_ = false;
-      return;
+    }
     case MouseKind::WheelUp:
     case MouseKind::WheelDown:
       if (open_) handle_drop_down_mouse(mouse);
@@ -137,9 +136,9 @@ void ComboBox::handle_drop_down_mouse(const MouseInput& mouse) {
   if (mouse.kind == MouseKind::Up) {
     // The release of the press that opened the list, dragged onto a line, picks it.
     const int line =
-        press_from_box_ && !view_.dragging_thumb() ? view_.line_at(mouse.row, mouse.col) : -1;
+        holds_mouse() && !view_.dragging_thumb() ? view_.line_at(mouse.row, mouse.col) : -1;
     view_.stop_dragging();
-    press_from_box_ = false;
+    if (holds_mouse()) services().capture.release();
     if (line >= 0) pick(line);
     return;
   }

@@ -22,9 +22,13 @@ class ComboBox : public ListControl {
   void draw(Painter& painter, const DrawContext& context) const override;
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
-  // A mouse event inside the open drop-down list, in its own coordinates.
+  // A mouse event for the open drop-down list, in its own coordinates: inside it, or anywhere
+  // while the press that opened it is held.
   void handle_drop_down_mouse(const MouseInput& mouse);
-  bool uses_enter() const override { return open_; }
+  // The box holds the mouse: the press that opened the list has not been released.
+  bool holds_mouse() const;
+  // Enter closes the open list; a closed one leaves it to the default button.
+  bool claims_key(const KeyEvent& key) const override { return key.key != Key::Enter || open_; }
   // A drop-down list does not stay open behind a focus that has moved on.
   void focus_moved_away() override { close_list(); }
   // The open list lies outside the box, and its place and size follow the box and the lines.
@@ -48,8 +52,6 @@ class ComboBox : public ListControl {
 
   DropDownOverlay drop_down_{*this};
   bool open_ = false;
-  // The list was opened by a press on the box that is still held: releasing it on a line picks.
-  bool press_from_box_ = false;
 };
 
 }  // namespace tk

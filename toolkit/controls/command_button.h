@@ -14,7 +14,7 @@ class CommandButton : public Control {
   void draw(Painter& painter, const DrawContext& context) const override;
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
-  bool uses_enter() const override { return true; }
+  bool claims_key(const KeyEvent&) const override { return true; }
   void access_key_pressed() override;
 
  private:

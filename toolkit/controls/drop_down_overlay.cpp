@@ -8,7 +8,9 @@ namespace tk {
 
 OverlayInput DropDownOverlay::handle_mouse(const MouseEvent& mouse) {
   const Rect list = combo_.drop_down_screen_rect();
-  if (list.contains(mouse.row, mouse.col)) {
+  const bool opening_press = combo_.holds_mouse() && (mouse.action == MouseAction::Drag ||
+                                                      mouse.action == MouseAction::Release);
+  if (opening_press || list.contains(mouse.row, mouse.col)) {
     combo_.handle_drop_down_mouse(MouseInput{mouse_kind_of(mouse.action), mouse.row - list.top,
                                              mouse.col - list.left, mouse.button});
     combo_.services().screen.invalidate();

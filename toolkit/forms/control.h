@@ -146,8 +146,12 @@ class Control {
     return false;
   }
   virtual void handle_mouse(const MouseInput& mouse) { (void)mouse; }
-  // True when Enter belongs to the control, so the default button does not take it.
-  virtual bool uses_enter() const { return false; }
+  // Whether the key is the control's when it has the focus: the focused control gets the keys it
+  // claims before its window does anything else with them, and the window's default button takes
+  // an Enter that the control leaves. Every key but Enter is a control's.
+  virtual bool claims_key(const KeyEvent& key) const { return key.key != Key::Enter; }
+  // Enter belongs to the control, so the default button does not take it.
+  bool uses_enter() const { return claims_key(KeyEvent{Key::Enter, 0, {}}); }
   // The command button that Enter clicks wherever the focus is in its window.
   virtual bool is_default_button() const { return false; }
   // Reports itself with a click when its window is shown for the first time (a chosen option

@@ -4,6 +4,7 @@
 
 namespace tk {
 
+class MouseCapture;
 class OverlayStack;
 class ScreenService;
 class TerminalService;
@@ -15,6 +16,8 @@ struct Services {
   WindowHost& windows;
   // A drop-down list lies above every window while it is open.
   OverlayStack& overlays;
+  // The control that holds the mouse from a press until its release.
+  MouseCapture& capture;
 };
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 // Keys go to the overlays first (a message box, the control-box menu, the move/size mode), else
-// to the active window: its control-box keys, access keys, Tab, the default button,
-// and at last the focused control through its key down and key press hooks. Ctrl+L (redraw)
+// to the active window in three phases: its own keys (control-box keys, copy, access keys, Tab),
+// then the focused control through its key down and key press hooks with the keys it claims, then
+// what the controls left (the default button takes an unclaimed Enter). Ctrl+L (redraw)
 // works everywhere, F1 (help) wherever nothing holds the keyboard. A paste goes to the focused
 // control as typed characters, up to one that opens a message box.
 
@@ -64,14 +65,27 @@ void Dispatcher::dispatch_key(const KeyEvent& key) {
   dispatch_form_key(*windows_.active(), key);
 }
 
+// A key goes through three phases, as in a classic group's dispatch: the window's own keys
+// first, then the focused control with the keys it claims, then what the controls left.
 void Dispatcher::dispatch_form_key(Form& form, const KeyEvent& key) {
+  if (window_key(form, key)) return;
+  Control* focused = form.active_control();
+  if (!usable(focused)) focused = nullptr;
+  if (focused != nullptr && focused->claims_key(key)) {
+    deliver_key(form, *focused, key);
+    return;
+  }
+  left_over_key(form, focused, key);
+}
+
+bool Dispatcher::window_key(Form& form, const KeyEvent& key) {
   if (is_alt_minus(key)) {
     if (form.has_control_box()) windows_.open_control_menu(form);
-    return;
+    return true;
   }
   if (is_ctrl_f4(key)) {
     if (form.has_control_box()) windows_.unload(form);
-    return;
+    return true;
   }
   // A minimised window answers only to its control-box keys and to Enter, which restores it as a
   // double click on its icon does. Its icon is active when a window was shown again while
@@ -80,32 +94,34 @@ void Dispatcher::dispatch_form_key(Form& form, const KeyEvent& key) {
     if (key.key == Key::Enter && key.mods == Modifiers{}) {
       windows_.run_menu_command(form, MenuCommand::Restore);
     }
-    return;
+    return true;
   }
   if (is_ctrl_insert(key) && form.on_copy) {
     copy_from(form);
-    return;
+    return true;
   }
   if (key.key == Key::Char && key.mods.alt) {
     dispatch_access_key(form, static_cast<char>(std::tolower(key.ch)));
-    return;
+    return true;
   }
   if (key.key == Key::Tab && !key.mods.alt && !key.mods.ctrl) {
     form.focus_next(key.mods.shift);
-    return;
+    return true;
   }
-  Control* focused = form.active_control();
-  if (!usable(focused)) focused = nullptr;
-  if (key.key == Key::Enter && !key.mods.alt && !key.mods.ctrl &&
-      (focused == nullptr || !focused->uses_enter())) {
+  return false;
+}
+
+void Dispatcher::left_over_key(Form& form, Control* focused, const KeyEvent& key) {
+  if (key.key == Key::Enter && !key.mods.alt && !key.mods.ctrl) {
     Control* button = form.default_button();
     if (usable(button)) {
       button->fire_click();
       return;
     }
   }
-  if (focused == nullptr) return;
-  deliver_key(form, *focused, key);
+  // With no default button to take it, Enter reaches the focused control's key hooks after all
+  // (the calculator's Enter is its "=").
+  if (focused != nullptr) deliver_key(form, *focused, key);
 }
 
 void Dispatcher::deliver_key(Form& form, Control& focused, const KeyEvent& key) {

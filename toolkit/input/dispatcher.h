@@ -3,7 +3,7 @@
 // its paste bell rule. Uses windows/, overlays/, forms/ and the terminal layer.
 
 // Where input goes: first to the overlays above the windows (topmost first), then keys to the
-// active window (its control-box keys, access keys, Tab, the default button, the focused control)
+// active window in phases (its own keys, the focused control, the default button for what is left)
 // and mouse events to the control that took the press or to the window under the pointer, whose
 // own parts go to the window manager and whose client area goes to the control under it.
 
@@ -44,6 +44,10 @@ class Dispatcher {
 
  private:
   void dispatch_form_key(Form& form, const KeyEvent& key);
+  // The window's own keys, before any control sees them; returns whether the key was one.
+  bool window_key(Form& form, const KeyEvent& key);
+  // A key the focused control (if any) did not claim.
+  void left_over_key(Form& form, Control* focused, const KeyEvent& key);
   // The key down, key press and control stages, for a key the focused control receives.
   void deliver_key(Form& form, Control& focused, const KeyEvent& key);
   // Ctrl+Insert in a window that copies.

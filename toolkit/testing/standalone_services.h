@@ -4,6 +4,7 @@
 // host does nothing (the form is never shown, never active).
 
 #include "toolkit/compose/screen_damage.h"
+#include "toolkit/forms/mouse_capture.h"
 #include "toolkit/forms/services.h"
 #include "toolkit/forms/window_host.h"
 #include "toolkit/input/terminal_port.h"
@@ -15,7 +16,7 @@ namespace tk::testing {
 class StandaloneServices final : private WindowHost {
  public:
   explicit StandaloneServices(Terminal& terminal)
-      : port_(terminal), services_{screen_, port_, *this, overlays_} {}
+      : port_(terminal), services_{screen_, port_, *this, overlays_, capture_} {}
   StandaloneServices(const StandaloneServices&) = delete;
   StandaloneServices& operator=(const StandaloneServices&) = delete;
 
@@ -34,6 +35,7 @@ class StandaloneServices final : private WindowHost {
   TerminalPort port_;
   ScreenDamage screen_;
   OverlayStack overlays_;
+  MouseCapture capture_;
   Services services_;
 };
 

@@ -14,7 +14,7 @@ WindowManager::WindowManager(ScreenService& screen, TerminalService& terminal,
                              OverlayStack& overlays)
     : screen_(screen),
       overlays_(overlays),
-      services_{screen, terminal, *this, overlays},
+      services_{screen, terminal, *this, overlays, capture_},
       menu_(screen, *this, overlays),
       move_size_(screen, overlays) {}
 
