@@ -1,14 +1,18 @@
 #include "app/command_line_batch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <poll.h>
 #include <unistd.h>
 
 #include "app/batch_line.h"
 #include "app/fd_output.h"
+#include "app/quoting_hint.h"
+#include "app/visible_text.h"
 
 namespace app {
 namespace {
@@ -25,11 +29,31 @@ bool input_waiting(int fd) {
   return n != 0;
 }
 
+// For a line of too many fields: how its words would be quoted, where some of them joined make
+// a name or a quantity with blanks.
+std::string quoting_hint(std::string_view line, core::Separators separators) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size() && words.size() <= kMostQuotedOperands) {
+    const std::size_t start = line.find_first_not_of(" \t\r", i);
+    if (start == std::string_view::npos) break;
+    i = std::min(line.find_first_of(" \t\r", start), line.size());
+    words.emplace_back(line.substr(start, i - start));
+  }
+  const std::string quoted = quoted_arguments(words, separators);
+  if (quoted.empty()) return " (a name with blanks goes in double quotes)";
+  return "; a name with blanks goes in double quotes: " + visible_text(quoted);
+}
+
 class Batch {
  public:
   Batch(int out_fd, int err_fd, ConversionOptions options, core::Separators separators,
         ConversionText text, std::string_view program)
-      : out_(out_fd), err_(err_fd), conversions_(options, separators, text), program_(program) {}
+      : out_(out_fd),
+        err_(err_fd),
+        separators_(separators),
+        conversions_(options, separators, text),
+        program_(program) {}
 
   // False when the results can no longer be written.
   bool answer(std::string_view line) {
@@ -49,7 +73,7 @@ class Batch {
     } else if (fields.count != 3) {
       message_ = "expected NUMBER FROM TO, found " + std::to_string(fields.count) +
                  (fields.count == 1 ? " field" : " fields");
-      if (fields.count > 3) message_ += " (a name with blanks goes in double quotes)";
+      if (fields.count > 3) message_ += quoting_hint(line, separators_);
       message_ += '\n';
     } else if (conversions_.convert(fields.fields[0], fields.fields[1], fields.fields[2],
                                     out_.buffer(), message_) == ConversionStatus::Converted) {
@@ -93,6 +117,7 @@ class Batch {
 
   FdOutput out_;
   int err_;
+  core::Separators separators_;
   Conversions conversions_;
   std::string_view program_;
   std::string message_;

@@ -33,7 +33,7 @@ bool converts(const std::vector<QuantityTerm>& terms, std::string_view to) {
 std::string quoted_arguments(const std::vector<std::string>& operands,
                              core::Separators separators) {
   const std::size_t n = operands.size();
-  if (n < 4) return {};
+  if (n < 4 || n > kMostQuotedOperands) return {};
   if (is_number_argument(operands[0], separators)) {
     // NUMBER FROM TO with FROM or TO, or both, split into words.
     for (std::size_t split = 2; split < n; ++split) {

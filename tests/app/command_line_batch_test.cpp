@@ -102,8 +102,8 @@ TEST(CommandLineBatch, AFailingLineInTheMiddleIsReportedByNumberAndTheRunGoesOn)
             "  gallons (US)\n"
             "  gallons, Imperial\n"
             "line 7: kestconv: expected NUMBER FROM TO, found 2 fields\n"
-            "line 8: kestconv: expected NUMBER FROM TO, found 4 fields (a name with blanks goes "
-            "in double quotes)\n"
+            "line 8: kestconv: expected NUMBER FROM TO, found 4 fields; a name with blanks goes "
+            "in double quotes: 1 \"quarts, Imperial\" litres\n"
             "line 9: kestconv: a double quote is not closed\n"
             "line 10: kestconv: cannot convert 0 between fuel consumption units\n");
 }

@@ -26,6 +26,8 @@ TEST(QuotingHint, TheOperandsJoinedWhereTheyMakeUnitsThatConvert) {
       {{"5", "km", "mi", "x"}, ""},
       {{"5", "ft", "11", "kg", "cm"}, ""},
       {{"5", "km", "mi"}, ""},  // not too many
+      // Beyond a few words no joining is tried, however it would end.
+      {{"1", "a", "b", "c", "d", "e", "f", "quarts,", "Imperial", "l"}, ""},
   };
   for (const Case& c : cases) {
     std::string trace;
