@@ -18,8 +18,13 @@ wait_for_field 18 49 22 "miles"
 tmx set-buffer -b typed -- $'12.5 km\r'
 tmx paste-buffer -p -b typed -t e2e
 wait_for_field 16 15 14 "12.5"
-sleep 0.3
+# Keys are worked off in order: once the Backspace typed after the paste shows, the paste's line
+# end has had its chance to convert.
+keys BSpace
+wait_for_field 16 15 14 "12."
 field_is 16 52 14 "" || fail "the pasted line end converted: $(field_text 16 52 14)"
+literal 5
+wait_for_field 16 15 14 "12.5"
 keys Enter
 wait_for_field 16 52 14 "7.767"
 
