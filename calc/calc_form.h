@@ -1,10 +1,12 @@
 #pragma once
 // The design-time data of the calculator window `frmCalc`.
 
-#include <array>
 #include <string_view>
 #include <vector>
 
+#include "toolkit/controls/command_button.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/picture_box.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/forms/form_def.h"
 
@@ -16,45 +18,41 @@ inline constexpr int kPlus = 0, kMinus = 1, kTimes = 2, kDivide = 3, kEquals = 4
 const tk::FormDef& frm_calc_def();
 
 // frmCalc's controls by what the calculator uses them for; handlers and tests reach them here
-// rather than by their design names.
+// rather than by their design names. They are bound once, when this is made from the form, and
+// live as long as the form.
 class CalcControls {
  public:
-  explicit CalcControls(const tk::Form& form) : form_(form) {}
+  explicit CalcControls(const tk::Form& form);
 
   const tk::Form& form() const { return form_; }
-  // The ones every key reaches are looked up once: a lookup by name compares the names of
-  // every control before it.
-  tk::Control& readout() const { return cached(readout_, "lblReadout"); }
+  tk::Control& readout() const { return readout_; }
   // Unseen below the keypad: it holds the focus so that the keyboard works the calculator.
-  tk::Control& key_trap() const { return cached(key_trap_, "pctKeyTrap"); }
+  tk::Control& key_trap() const { return key_trap_; }
   // Pre: 0 <= d <= 9.
-  tk::Control& digit(int d) const {
-    return cached(digits_[static_cast<std::size_t>(d)], "cmdNumber", d);
-  }
-  std::vector<tk::Control*> digits() const { return form_.array("cmdNumber"); }
+  tk::Control& digit(int d) const { return *digits_[static_cast<std::size_t>(d)]; }
+  std::vector<tk::Control*> digits() const { return {digits_.begin(), digits_.end()}; }
   // By kPlus ... kEquals.
-  tk::Control& operator_button(int op) const {
-    return cached(operators_[static_cast<std::size_t>(op)], "cmdOperator", op);
+  tk::Control& operator_button(int op) const { return *operators_[static_cast<std::size_t>(op)]; }
+  std::vector<tk::Control*> operator_buttons() const {
+    return {operators_.begin(), operators_.end()};
   }
-  std::vector<tk::Control*> operator_buttons() const { return form_.array("cmdOperator"); }
-  tk::Control& decimal_point() const { return form_.control("cmdDecimal"); }
-  tk::Control& clear() const { return form_.control("cmdCancel"); }
-  tk::Control& clear_entry() const { return form_.control("cmdCancelEntry"); }
-  tk::Control& percent() const { return form_.control("cmdPercent"); }
-  tk::Control& exit_button() const { return form_.control("Command1"); }
+  tk::Control& decimal_point() const { return decimal_point_; }
+  tk::Control& clear() const { return clear_; }
+  tk::Control& clear_entry() const { return clear_entry_; }
+  tk::Control& percent() const { return percent_; }
+  tk::Control& exit_button() const { return exit_button_; }
 
  private:
-  // The calculator's controls live as long as its form: a pointer found once stays good.
-  tk::Control& cached(tk::Control*& slot, std::string_view name, int index = -1) const {
-    if (slot == nullptr) slot = &form_.control(name, index);
-    return *slot;
-  }
-
   const tk::Form& form_;
-  mutable tk::Control* readout_ = nullptr;
-  mutable tk::Control* key_trap_ = nullptr;
-  mutable std::array<tk::Control*, 10> digits_{};
-  mutable std::array<tk::Control*, kEquals + 1> operators_{};
+  tk::Label& readout_;
+  tk::PictureBox& key_trap_;
+  std::vector<tk::CommandButton*> digits_;
+  std::vector<tk::CommandButton*> operators_;
+  tk::CommandButton& decimal_point_;
+  tk::CommandButton& clear_;
+  tk::CommandButton& clear_entry_;
+  tk::CommandButton& percent_;
+  tk::CommandButton& exit_button_;
 };
 
 }  // namespace calc

@@ -28,17 +28,17 @@ class CalcModule : public tk::WindowModule {
 
  private:
   void load(tk::Form& form);
-  void key_press(tk::Form& form, int key_ascii);
-  void enter_digit(tk::Form& form, int index);
-  void apply_operator(tk::Form& form, int index);
-  void apply_percent(tk::Form& form);
+  void key_press(int key_ascii);
+  void enter_digit(int index);
+  void apply_operator(int index);
+  void apply_percent();
   // Tells the user what an operator or percent could not do.
   void report(Outcome outcome);
   // Every keypad operation ends here: the readout shows the engine's text and the keyboard goes
   // back to the key trap.
-  void finish(tk::Form& form);
-  // The controls of form, found once for the form last bound.
-  const CalcControls& controls(const tk::Form& form);
+  void finish();
+  // The controls of the form last bound, bound with it.
+  const CalcControls& controls() const { return *controls_; }
 
   tk::Application& app_;
   core::Separators separators_;

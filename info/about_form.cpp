@@ -7,6 +7,7 @@
 #include "info/info_box_colours.h"
 #include "info/info_texts.h"
 #include "info/info_window_def.h"
+#include "toolkit/controls/control_binding.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/forms/control_defs.h"
 
@@ -19,7 +20,7 @@ using tk::ControlKind;
 using tk::command_button;
 
 constexpr ControlDef kAboutControls[] = {
-    {.name = "Picture1",
+    {.name = forms::info::kPicture1,
      .kind = ControlKind::PictureBox,
      .top = 0,
      .left = 0,
@@ -27,7 +28,7 @@ constexpr ControlDef kAboutControls[] = {
      .width = 43,
      .tab_index = 0,
      .border = true},
-    command_button({.name = "Command1",
+    command_button({.name = forms::info::kCommand1,
                     .top = 17,
                     .left = 5,
                     .width = 10,
@@ -35,7 +36,7 @@ constexpr ControlDef kAboutControls[] = {
                     .tab_index = 1,
                     .tab_stop = true,
                     .is_default = true}),
-    command_button({.name = "Command3",
+    command_button({.name = forms::info::kCommand3,
                     .top = 17,
                     .left = 25,
                     .width = 13,
@@ -52,7 +53,7 @@ constexpr tk::FormDef kAbout = info_window({.name = forms::kAbout,
                                             .controls = kAboutControls});
 
 constexpr ControlDef kLicenseControls[] = {
-    {.name = "Picture1",
+    {.name = forms::info::kPicture1,
      .kind = ControlKind::PictureBox,
      .top = 0,
      .left = 0,
@@ -60,8 +61,12 @@ constexpr ControlDef kLicenseControls[] = {
      .width = 45,
      .tab_index = 1,
      .border = true},
-    command_button(
-        {.name = "Command1", .top = 20, .left = 17, .width = 10, .caption = "&OK", .tab_index = 0}),
+    command_button({.name = forms::info::kCommand1,
+                    .top = 20,
+                    .left = 17,
+                    .width = 10,
+                    .caption = "&OK",
+                    .tab_index = 0}),
 };
 
 constexpr tk::FormDef kLicense = info_window({.name = forms::kLicense,
@@ -73,13 +78,22 @@ constexpr tk::FormDef kLicense = info_window({.name = forms::kLicense,
                                               .controls = kLicenseControls});
 
 // Prints the lines into the text box from its top-left corner.
-void print_info_text(tk::Form& form, const std::vector<std::string>& lines) {
-  tk::PictureBox& box = InfoControls(form).text_box();
+void print_info_text(const InfoControls& controls, const std::vector<std::string>& lines) {
+  tk::PictureBox& box = controls.text_box();
   box.cls();
   for (const std::string& line : lines) box.print(line);
 }
 
 }  // namespace
+
+InfoControls::InfoControls(const tk::Form& form)
+    : text_box_(tk::bind_control<tk::PictureBox>(form, forms::info::kPicture1)),
+      ok_button_(tk::bind_control<tk::CommandButton>(form, forms::info::kCommand1)) {
+  // The licence window has no disclaimer button.
+  if (form.find_control(forms::info::kCommand3) != nullptr) {
+    disclaimer_button_ = &tk::bind_control<tk::CommandButton>(form, forms::info::kCommand3);
+  }
+}
 
 const tk::FormDef& AboutModule::form_def() const {
   return kAbout;
@@ -87,15 +101,16 @@ const tk::FormDef& AboutModule::form_def() const {
 
 void AboutModule::bind(tk::Form& form) {
   form_ = &form;
+  bound_.emplace(form);
   form.on_load = [this] { load(); };
-  InfoControls(form).ok_button().on_click = [this] { form_->unload(); };
-  InfoControls(form).disclaimer_button().on_click = [this] { app_.form(forms::kLicense).show(); };
+  bound_->ok_button().on_click = [this] { form_->unload(); };
+  bound_->disclaimer_button().on_click = [this] { app_.form(forms::kLicense).show(); };
 }
 
 void AboutModule::load() {
   form_->set_caption("About Conversions by Kestrane");
-  colour_info_box(app_, InfoControls(*form_).text_box());
-  print_info_text(*form_, about_text());
+  colour_info_box(app_, bound_->text_box());
+  print_info_text(*bound_, about_text());
 }
 
 const tk::FormDef& LicenseModule::form_def() const {
@@ -104,16 +119,17 @@ const tk::FormDef& LicenseModule::form_def() const {
 
 void LicenseModule::bind(tk::Form& form) {
   form_ = &form;
+  bound_.emplace(form);
   form.on_load = [this] { load(); };
-  InfoControls(form).ok_button().on_click = [this] { ok(); };
+  bound_->ok_button().on_click = [this] { ok(); };
 }
 
 void LicenseModule::load() {
-  tk::PictureBox& box = InfoControls(*form_).text_box();
+  tk::PictureBox& box = bound_->text_box();
   colour_info_box(app_, box);
   form_->show();
   box.set_visible(true);
-  print_info_text(*form_, disclaimer_text());
+  print_info_text(*bound_, disclaimer_text());
 }
 
 void LicenseModule::ok() {

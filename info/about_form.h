@@ -2,7 +2,10 @@
 // The about window (module ABOUT, form About) and the licence window it opens (module LICENSE,
 // form License).
 
+#include <optional>
 #include "toolkit/application/application.h"
+
+#include "toolkit/controls/command_button.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/forms/window_module.h"
 
@@ -12,13 +15,17 @@ namespace info {
 // reach them here rather than by their design names. The licence window has no disclaimer button.
 class InfoControls {
  public:
-  explicit InfoControls(const tk::Form& form) : form_(form) {}
-  tk::PictureBox& text_box() const { return form_.get<tk::PictureBox>("Picture1"); }
-  tk::Control& ok_button() const { return form_.control("Command1"); }
-  tk::Control& disclaimer_button() const { return form_.control("Command3"); }
+  // Binds them, once.
+  explicit InfoControls(const tk::Form& form);
+  tk::PictureBox& text_box() const { return text_box_; }
+  tk::Control& ok_button() const { return ok_button_; }
+  // Pre: the about window's.
+  tk::Control& disclaimer_button() const { return *disclaimer_button_; }
 
  private:
-  const tk::Form& form_;
+  tk::PictureBox& text_box_;
+  tk::CommandButton& ok_button_;
+  tk::CommandButton* disclaimer_button_ = nullptr;
 };
 
 class AboutModule : public tk::WindowModule {
@@ -31,6 +38,7 @@ class AboutModule : public tk::WindowModule {
   void load();
   tk::Application& app_;
   tk::Form* form_ = nullptr;
+  std::optional<InfoControls> bound_;
 };
 
 class LicenseModule : public tk::WindowModule {
@@ -44,6 +52,7 @@ class LicenseModule : public tk::WindowModule {
   void ok();
   tk::Application& app_;
   tk::Form* form_ = nullptr;
+  std::optional<InfoControls> bound_;
 };
 
 }  // namespace info

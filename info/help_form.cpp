@@ -3,6 +3,7 @@
 #include "forms/names.h"
 #include "info/info_box_colours.h"
 #include "info/info_window_def.h"
+#include "toolkit/controls/control_binding.h"
 #include "toolkit/forms/control_defs.h"
 
 namespace info {
@@ -15,7 +16,7 @@ using tk::command_button;
 
 // The three page boxes lie on one another; one at a time is visible.
 constexpr ControlDef kControls[] = {
-    {.name = "Picture1",
+    {.name = forms::info::kPicture1,
      .kind = ControlKind::PictureBox,
      .top = 0,
      .left = 2,
@@ -25,7 +26,7 @@ constexpr ControlDef kControls[] = {
      .tab_stop = true,
      .visible = true,
      .border = true},
-    {.name = "Picture2",
+    {.name = forms::info::kPicture2,
      .kind = ControlKind::PictureBox,
      .top = 0,
      .left = 2,
@@ -35,7 +36,7 @@ constexpr ControlDef kControls[] = {
      .tab_stop = true,
      .visible = false,
      .border = true},
-    {.name = "Picture3",
+    {.name = forms::info::kPicture3,
      .kind = ControlKind::PictureBox,
      .top = 0,
      .left = 2,
@@ -45,15 +46,19 @@ constexpr ControlDef kControls[] = {
      .tab_stop = false,
      .visible = false,
      .border = true},
-    command_button(
-        {.name = "Command1", .top = 17, .left = 3, .width = 12, .caption = "&OK", .tab_index = 0}),
-    command_button({.name = "morecom",
+    command_button({.name = forms::info::kCommand1,
+                    .top = 17,
+                    .left = 3,
+                    .width = 12,
+                    .caption = "&OK",
+                    .tab_index = 0}),
+    command_button({.name = forms::info::kMorecom,
                     .top = 17,
                     .left = 17,
                     .width = 12,
                     .caption = "&More",
                     .tab_index = 1}),
-    command_button({.name = "Command3",
+    command_button({.name = forms::info::kCommand3,
                     .top = 17,
                     .left = 32,
                     .width = 11,
@@ -69,16 +74,18 @@ constexpr tk::FormDef kHelp = info_window({.name = forms::kHelp,
                                            .width = 48,
                                            .controls = kControls});
 
-constexpr std::string_view kPageBoxes[] = {"Picture1", "Picture2", "Picture3"};
-
 using Page = HelpControls::Page;
 using enum HelpControls::Page;
 
 }  // namespace
 
-tk::PictureBox& HelpControls::page_box(Page page) const {
-  return form_.get<tk::PictureBox>(kPageBoxes[page]);
-}
+HelpControls::HelpControls(const tk::Form& form)
+    : page_boxes_{&tk::bind_control<tk::PictureBox>(form, forms::info::kPicture1),
+                  &tk::bind_control<tk::PictureBox>(form, forms::info::kPicture2),
+                  &tk::bind_control<tk::PictureBox>(form, forms::info::kPicture3)},
+      more_button_(tk::bind_control<tk::CommandButton>(form, forms::info::kMorecom)),
+      back_button_(tk::bind_control<tk::CommandButton>(form, forms::info::kCommand3)),
+      ok_button_(tk::bind_control<tk::CommandButton>(form, forms::info::kCommand1)) {}
 
 const tk::FormDef& HelpModule::form_def() const {
   return kHelp;
@@ -86,6 +93,7 @@ const tk::FormDef& HelpModule::form_def() const {
 
 void HelpModule::bind(tk::Form& form) {
   form_ = &form;
+  bound_.emplace(form);
   form.on_load = [this] { load(); };
   controls().more_button().on_click = [this] { more(); };
   controls().back_button().on_click = [this] { back(); };
@@ -115,7 +123,7 @@ void HelpModule::print_page(const HelpPage& page, Page box) {
 }
 
 void HelpModule::more() {
-  const HelpControls c = controls();
+  const HelpControls& c = controls();
   tk::Control& more_button = c.more_button();
   tk::Control& back_button = c.back_button();
   if (c.page_box(kKeyboard).visible()) {
@@ -136,7 +144,7 @@ void HelpModule::more() {
 }
 
 void HelpModule::back() {
-  const HelpControls c = controls();
+  const HelpControls& c = controls();
   tk::Control& more_button = c.more_button();
   if (c.page_box(kMiscellaneous).visible()) {
     set_visible({kKeyboard, kMiscellaneous}, false);

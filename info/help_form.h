@@ -4,11 +4,14 @@
 
 // The help window (module HELP, form Help): three pages paged with More and Back.
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "info/help_pages.h"
 #include "toolkit/application/application.h"
+#include "toolkit/controls/command_button.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/forms/window_module.h"
 
@@ -21,14 +24,18 @@ class HelpControls {
   // The pages, each in a box of its own; one box at a time is visible.
   enum Page : int { kKeyboard = 0, kMouse = 1, kMiscellaneous = 2 };
 
-  explicit HelpControls(const tk::Form& form) : form_(form) {}
-  tk::PictureBox& page_box(Page page) const;
-  tk::Control& more_button() const { return form_.control("morecom"); }
-  tk::Control& back_button() const { return form_.control("Command3"); }
-  tk::Control& ok_button() const { return form_.control("Command1"); }
+  // Binds them, once.
+  explicit HelpControls(const tk::Form& form);
+  tk::PictureBox& page_box(Page page) const { return *page_boxes_[page]; }
+  tk::Control& more_button() const { return more_button_; }
+  tk::Control& back_button() const { return back_button_; }
+  tk::Control& ok_button() const { return ok_button_; }
 
  private:
-  const tk::Form& form_;
+  std::array<tk::PictureBox*, 3> page_boxes_;
+  tk::CommandButton& more_button_;
+  tk::CommandButton& back_button_;
+  tk::CommandButton& ok_button_;
 };
 
 class HelpModule : public tk::WindowModule {
@@ -42,7 +49,7 @@ class HelpModule : public tk::WindowModule {
   void more();
   void back();
   void ok();
-  HelpControls controls() const { return HelpControls(*form_); }
+  const HelpControls& controls() const { return *bound_; }
   // Sets the caption to the page title and prints the page from the box's print position.
   void print_page(const HelpPage& page, HelpControls::Page box);
   // Page boxes are switched in the order given: which box the focus falls back to depends on it.
@@ -50,6 +57,7 @@ class HelpModule : public tk::WindowModule {
 
   tk::Application& app_;
   tk::Form* form_ = nullptr;
+  std::optional<HelpControls> bound_;
 };
 
 }  // namespace info

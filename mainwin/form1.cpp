@@ -4,20 +4,36 @@
 
 #include "forms/elements.h"
 #include "forms/names.h"
-#include "toolkit/controls/command_button.h"
+#include "toolkit/controls/control_binding.h"
 
 namespace mainwin {
 
 Form1Module::Form1Module(tk::Application& app, core::Separators separators)
     : app_(app), separators_(separators) {}
 
+Form1Module::Controls::Controls(const tk::Form& form)
+    : units(tk::bind_control<tk::ListBox>(form, forms::form1::kList1)),
+      input(tk::bind_control<tk::TextBox>(form, forms::form1::kText1)),
+      result(tk::bind_control<tk::Label>(form, forms::form1::kLabel5)),
+      from_unit(tk::bind_control<tk::Label>(form, forms::form1::kLabel3)),
+      to_unit(tk::bind_control<tk::Label>(form, forms::form1::kLabel4)),
+      metric_to_imperial(tk::bind_control<tk::OptionButton>(form, forms::form1::kOption1)),
+      imperial_to_metric(tk::bind_control<tk::OptionButton>(form, forms::form1::kOption2)),
+      convert_button(tk::bind_control<tk::CommandButton>(form, forms::form1::kCalculCom)),
+      exit_button(tk::bind_control<tk::CommandButton>(form, forms::form1::kCommand1)),
+      help_button(tk::bind_control<tk::CommandButton>(form, forms::form1::kCommand2)),
+      screen_button(tk::bind_control<tk::CommandButton>(form, forms::form1::kCommand3)),
+      calculator_button(tk::bind_control<tk::CommandButton>(form, forms::form1::kCommand4)),
+      about_button(tk::bind_control<tk::CommandButton>(form, forms::form1::kCommand5)),
+      label_coloured{} {
+  for (std::size_t i = 0; i < label_coloured.size(); ++i) {
+    label_coloured[i] = &tk::bind_control<tk::Control>(form, forms::form1::kLabelColoured[i].name);
+  }
+}
+
 void Form1Module::bind(tk::Form& form) {
   form_ = &form;
-  units_ = nullptr;
-  input_ = nullptr;
-  result_ = nullptr;
-  from_unit_ = nullptr;
-  to_unit_ = nullptr;
+  bound_.emplace(form);
   form.on_load = [this] { load(); };
   metric_to_imperial().on_click = [this] { metric_orientation(); };
   imperial_to_metric().on_click = [this] { imperial_orientation(); };
@@ -47,13 +63,9 @@ void Form1Module::load() {
   const tk::ScreenElements& elements = app_.elements();
   units().set_fore_color(elements.get(forms::elements::kUnitsListText));
   units().set_back_color(elements.get(forms::elements::kUnitsListBack));
-  namespace form1 = forms::form1;
-  for (std::string_view name :
-       {form1::kUnitLab, form1::kOption1, form1::kOption2, form1::kInputLab, form1::kOutputLab,
-        form1::kLabel1, form1::kLabel3, form1::kLabel4, form1::kLabel5, form1::kText1}) {
-    tk::Control& control = form_->control(name);
-    control.set_fore_color(elements.get(forms::elements::kLabelsText));
-    control.set_back_color(elements.get(forms::elements::kLabelsBack));
+  for (tk::Control* control : bound_->label_coloured) {
+    control->set_fore_color(elements.get(forms::elements::kLabelsText));
+    control->set_back_color(elements.get(forms::elements::kLabelsBack));
   }
   first_click_ = -1;
 }

@@ -5,13 +5,17 @@
 // The main window (module FORM1, form Form1): the units list, the input box, the result, the
 // orientation buttons and the buttons that open the other windows.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/separators.h"
 #include "core/unit_table.h"
+#include "forms/names.h"
 #include "toolkit/application/application.h"
+#include "toolkit/controls/command_button.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/option_button.h"
@@ -29,21 +33,21 @@ class Form1Module : public tk::WindowModule {
   void bind(tk::Form& form) override;
 
   // The loaded form's controls, by what the window uses them for; handlers and tests reach them
-  // here rather than by their design names.
-  tk::ListBox& units() const { return cached(units_, "List1"); }
-  tk::TextBox& input() const { return cached(input_, "Text1"); }
-  tk::Control& result() const { return cached(result_, "Label5"); }
+  // here rather than by their design names. Bound at every load.
+  tk::ListBox& units() const { return bound_->units; }
+  tk::TextBox& input() const { return bound_->input; }
+  tk::Control& result() const { return bound_->result; }
   // The two sides of the selected pair: the unit of the input and the unit of the result.
-  tk::Control& from_unit() const { return cached(from_unit_, "Label3"); }
-  tk::Control& to_unit() const { return cached(to_unit_, "Label4"); }
-  tk::OptionButton& metric_to_imperial() const { return form_->get<tk::OptionButton>("Option1"); }
-  tk::OptionButton& imperial_to_metric() const { return form_->get<tk::OptionButton>("Option2"); }
-  tk::Control& convert_button() const { return form_->control("CalculCom"); }
-  tk::Control& exit_button() const { return form_->control("Command1"); }
-  tk::Control& help_button() const { return form_->control("Command2"); }
-  tk::Control& screen_button() const { return form_->control("Command3"); }
-  tk::Control& calculator_button() const { return form_->control("Command4"); }
-  tk::Control& about_button() const { return form_->control("Command5"); }
+  tk::Control& from_unit() const { return bound_->from_unit; }
+  tk::Control& to_unit() const { return bound_->to_unit; }
+  tk::OptionButton& metric_to_imperial() const { return bound_->metric_to_imperial; }
+  tk::OptionButton& imperial_to_metric() const { return bound_->imperial_to_metric; }
+  tk::Control& convert_button() const { return bound_->convert_button; }
+  tk::Control& exit_button() const { return bound_->exit_button; }
+  tk::Control& help_button() const { return bound_->help_button; }
+  tk::Control& screen_button() const { return bound_->screen_button; }
+  tk::Control& calculator_button() const { return bound_->calculator_button; }
+  tk::Control& about_button() const { return bound_->about_button; }
 
  private:
   // Handlers.
@@ -71,18 +75,26 @@ class Form1Module : public tk::WindowModule {
   tk::Application& app_;
   core::Separators separators_;
   tk::Form* form_ = nullptr;
-  // The controls that keys reach, found once for the form bound: a lookup by name compares the
-  // names of every control before it. bind() forgets them.
-  template <typename T>
-  T& cached(T*& slot, std::string_view name) const {
-    if (slot == nullptr) slot = &form_->get<T>(name);
-    return *slot;
-  }
-  mutable tk::ListBox* units_ = nullptr;
-  mutable tk::TextBox* input_ = nullptr;
-  mutable tk::Control* result_ = nullptr;
-  mutable tk::Control* from_unit_ = nullptr;
-  mutable tk::Control* to_unit_ = nullptr;
+  // The form's controls, found once when it is bound.
+  struct Controls {
+    explicit Controls(const tk::Form& form);
+    tk::ListBox& units;
+    tk::TextBox& input;
+    tk::Label& result;
+    tk::Label& from_unit;
+    tk::Label& to_unit;
+    tk::OptionButton& metric_to_imperial;
+    tk::OptionButton& imperial_to_metric;
+    tk::CommandButton& convert_button;
+    tk::CommandButton& exit_button;
+    tk::CommandButton& help_button;
+    tk::CommandButton& screen_button;
+    tk::CommandButton& calculator_button;
+    tk::CommandButton& about_button;
+    // Those that take the labels' colours, in the order of forms::form1::kLabelColoured.
+    std::array<tk::Control*, forms::form1::kLabelColoured.size()> label_coloured;
+  };
+  std::optional<Controls> bound_;
   // Set at load; the click that the toolkit delivers to Option1 at the first showing clears it.
   std::int16_t first_click_ = 0;
 };

@@ -8,8 +8,8 @@ namespace mainwin {
 namespace {
 
 constexpr std::size_t kInputLimit = 12;
-constexpr int kBackspace = 8, kDelete = 127, kComma = 44, kMinus = 45, kSlash = 47,
-              kLowestKept = 45, kHighestKept = 57, kSpace = 32;
+constexpr int kDelete = 127, kComma = 44, kMinus = 45, kSlash = 47, kLowestKept = 45,
+              kHighestKept = 57, kSpace = 32;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void Form1Module::key_filter(int& key_ascii) {
     box.set_text(box.text().substr(0, kInputLimit));
     app_.beep();
   }
-  if (key_ascii == kBackspace || key_ascii == kDelete) return;
+  if (key_ascii == tk::keycode::kBack || key_ascii == kDelete) return;
   // A country that writes a decimal comma types one; Convert reads it as the point.
   if (key_ascii == kComma && separators_.decimal == ',') return;
   if (key_ascii < kLowestKept || key_ascii > kHighestKept || key_ascii == kSlash) {

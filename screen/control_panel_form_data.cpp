@@ -33,7 +33,7 @@ constexpr ControlDef colour_box(std::string_view name, std::string_view frame, i
 }
 
 constexpr ControlDef kBefore[] = {
-    {.name = "lblColorElement",
+    {.name = forms::control_panel::kLblColorElement,
      .kind = ControlKind::Label,
      .top = 1,
      .left = 2,
@@ -42,7 +42,7 @@ constexpr ControlDef kBefore[] = {
      .caption = "Screen &Element:",
      .tab_index = 0,
      .alignment = Alignment::Left},
-    {.name = "lstColorElement",
+    {.name = forms::control_panel::kLstColorElement,
      .kind = ControlKind::ListBox,
      .top = 2,
      .left = 1,
@@ -50,7 +50,7 @@ constexpr ControlDef kBefore[] = {
      .width = 23,
      .tab_index = 1,
      .sorted = false},
-    {.name = "lblSample",
+    {.name = forms::control_panel::kLblSample,
      .kind = ControlKind::Label,
      .top = 10,
      .left = 1,
@@ -60,7 +60,7 @@ constexpr ControlDef kBefore[] = {
      .tab_index = 2,
      .border = true,
      .alignment = Alignment::Center},
-    {.name = "fraFC",
+    {.name = forms::control_panel::kFraFC,
      .kind = ControlKind::Frame,
      .top = 1,
      .left = 26,
@@ -70,7 +70,7 @@ constexpr ControlDef kBefore[] = {
      .tab_index = 3},
 };
 
-constexpr ControlDef kBackFrame = {.name = "fraBC",
+constexpr ControlDef kBackFrame = {.name = forms::control_panel::kFraBC,
                                    .kind = ControlKind::Frame,
                                    .top = 7,
                                    .left = 26,
@@ -80,7 +80,7 @@ constexpr ControlDef kBackFrame = {.name = "fraBC",
                                    .tab_index = 20};
 
 constexpr ControlDef kAfter[] = {
-    {.name = "chkThreeD",
+    {.name = forms::control_panel::kChkThreeD,
      .kind = ControlKind::CheckBox,
      .top = 13,
      .left = 1,
@@ -88,7 +88,7 @@ constexpr ControlDef kAfter[] = {
      .width = 21,
      .caption = "&Three Dimensional",
      .tab_index = 37},
-    {.name = "chkShadow",
+    {.name = forms::control_panel::kChkShadow,
      .kind = ControlKind::CheckBox,
      .top = 14,
      .left = 1,
@@ -96,7 +96,7 @@ constexpr ControlDef kAfter[] = {
      .width = 17,
      .caption = "Window &Shadow",
      .tab_index = 38},
-    {.name = "lblWallpaper",
+    {.name = forms::control_panel::kLblWallpaper,
      .kind = ControlKind::Label,
      .top = 13,
      .left = 26,
@@ -105,14 +105,14 @@ constexpr ControlDef kAfter[] = {
      .caption = "&Wallpaper:",
      .tab_index = 39,
      .alignment = Alignment::Left},
-    {.name = "cboWallpaper",
+    {.name = forms::control_panel::kCboWallpaper,
      .kind = ControlKind::ComboBox,
      .top = 13,
      .left = 37,
      .height = 1,
      .width = 18,
      .tab_index = 40},
-    {.name = "cmdOK",
+    {.name = forms::control_panel::kCmdOK,
      .kind = ControlKind::CommandButton,
      .top = 1,
      .left = 46,
@@ -121,7 +121,7 @@ constexpr ControlDef kAfter[] = {
      .caption = "&OK",
      .tab_index = 41,
      .is_default = true},
-    {.name = "cmdCancel",
+    {.name = forms::control_panel::kCmdCancel,
      .kind = ControlKind::CommandButton,
      .top = 4,
      .left = 46,
@@ -129,7 +129,7 @@ constexpr ControlDef kAfter[] = {
      .width = 11,
      .caption = "&Cancel",
      .tab_index = 42},
-    {.name = "cmdDefault",
+    {.name = forms::control_panel::kCmdDefault,
      .kind = ControlKind::CommandButton,
      .top = 7,
      .left = 46,
@@ -146,9 +146,11 @@ constexpr std::array<ControlDef, kControlCount> make_controls() {
   std::array<ControlDef, kControlCount> all{};
   std::size_t n = 0;
   for (const ControlDef& d : kBefore) all[n++] = d;
-  for (int k = 0; k < kColourBoxes; ++k) all[n++] = colour_box("picFColor", "fraFC", k, 4);
+  for (int k = 0; k < kColourBoxes; ++k)
+    all[n++] = colour_box(forms::control_panel::kPicFColor, forms::control_panel::kFraFC, k, 4);
   all[n++] = kBackFrame;
-  for (int k = 0; k < kColourBoxes; ++k) all[n++] = colour_box("picBColor", "fraBC", k, 21);
+  for (int k = 0; k < kColourBoxes; ++k)
+    all[n++] = colour_box(forms::control_panel::kPicBColor, forms::control_panel::kFraBC, k, 21);
   for (const ControlDef& d : kAfter) all[n++] = d;
   return all;
 }

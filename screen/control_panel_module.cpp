@@ -2,9 +2,13 @@
 
 #include "screen/control_panel_module.h"
 
+#include "forms/names.h"
 #include "screen/scheme.h"
+#include "toolkit/controls/control_binding.h"
 
 namespace screen {
+
+namespace panel = forms::control_panel;
 
 namespace {
 
@@ -16,8 +20,23 @@ ControlPanelModule::ControlPanelModule(tk::Application& app,
                                        const std::filesystem::path& settings_dir)
     : app_(app), settings_(app, settings_dir) {}
 
+ControlPanelModule::Controls::Controls(const tk::Form& form)
+    : element_list(tk::bind_control<tk::ListBox>(form, panel::kLstColorElement)),
+      sample(tk::bind_control<tk::Label>(form, panel::kLblSample)),
+      fore_frame(tk::bind_control<tk::FrameControl>(form, panel::kFraFC)),
+      back_frame(tk::bind_control<tk::FrameControl>(form, panel::kFraBC)),
+      fore_boxes(tk::bind_array<tk::PictureBox>(form, panel::kPicFColor)),
+      back_boxes(tk::bind_array<tk::PictureBox>(form, panel::kPicBColor)),
+      three_d_box(tk::bind_control<tk::CheckBox>(form, panel::kChkThreeD)),
+      shadow_box(tk::bind_control<tk::CheckBox>(form, panel::kChkShadow)),
+      wallpaper_list(tk::bind_control<tk::ComboBox>(form, panel::kCboWallpaper)),
+      ok_button(tk::bind_control<tk::CommandButton>(form, panel::kCmdOK)),
+      cancel_button(tk::bind_control<tk::CommandButton>(form, panel::kCmdCancel)),
+      default_button(tk::bind_control<tk::CommandButton>(form, panel::kCmdDefault)) {}
+
 void ControlPanelModule::bind(tk::Form& form) {
   form_ = &form;
+  bound_.emplace(form);
   form.on_load = [this] { load(); };
   form.on_unload = [this](int& cancel_flag) { close_question(cancel_flag); };
   element_list().on_click = [this] { show_group(); };
@@ -96,6 +115,7 @@ void ControlPanelModule::close_question(int& cancel_flag) {
   }
   // The unload goes ahead; the form is gone once the toolkit has finished with it.
   form_ = nullptr;
+  bound_.reset();
 }
 
 void ControlPanelModule::pick_wallpaper() {

@@ -7,14 +7,20 @@
 // kestconv.ini. Its state (the copies around the file, the changed flag, the boxes that show the
 // colour markers) lives here and outlives every load of the form.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "screen/control_panel_form.h"
 #include "screen/settings_file.h"
 #include "toolkit/application/application.h"
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/combo_box.h"
+#include "toolkit/controls/command_button.h"
+#include "toolkit/controls/frame.h"
+#include "toolkit/controls/label.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/forms/window_module.h"
@@ -38,19 +44,19 @@ class ControlPanelModule : public tk::WindowModule {
 
   // The loaded panel's controls, by what the panel uses them for; handlers and tests reach them
   // here rather than by their design names.
-  tk::ListBox& element_list() const { return form_->get<tk::ListBox>("lstColorElement"); }
-  tk::Control& sample() const { return form_->control("lblSample"); }
+  tk::ListBox& element_list() const { return bound_->element_list; }
+  tk::Control& sample() const { return bound_->sample; }
   // The two grids of 16 colour boxes, each in its frame.
-  tk::Control& fore_frame() const { return form_->control("fraFC"); }
-  tk::Control& back_frame() const { return form_->control("fraBC"); }
-  tk::PictureBox& fore_box(int k) const { return form_->get<tk::PictureBox>("picFColor", k); }
-  tk::PictureBox& back_box(int k) const { return form_->get<tk::PictureBox>("picBColor", k); }
-  tk::CheckBox& three_d_box() const { return form_->get<tk::CheckBox>("chkThreeD"); }
-  tk::CheckBox& shadow_box() const { return form_->get<tk::CheckBox>("chkShadow"); }
-  tk::ComboBox& wallpaper_list() const { return form_->get<tk::ComboBox>("cboWallpaper"); }
-  tk::Control& ok_button() const { return form_->control("cmdOK"); }
-  tk::Control& cancel_button() const { return form_->control("cmdCancel"); }
-  tk::Control& default_button() const { return form_->control("cmdDefault"); }
+  tk::Control& fore_frame() const { return bound_->fore_frame; }
+  tk::Control& back_frame() const { return bound_->back_frame; }
+  tk::PictureBox& fore_box(int k) const { return *bound_->fore_boxes[static_cast<std::size_t>(k)]; }
+  tk::PictureBox& back_box(int k) const { return *bound_->back_boxes[static_cast<std::size_t>(k)]; }
+  tk::CheckBox& three_d_box() const { return bound_->three_d_box; }
+  tk::CheckBox& shadow_box() const { return bound_->shadow_box; }
+  tk::ComboBox& wallpaper_list() const { return bound_->wallpaper_list; }
+  tk::Control& ok_button() const { return bound_->ok_button; }
+  tk::Control& cancel_button() const { return bound_->cancel_button; }
+  tk::Control& default_button() const { return bound_->default_button; }
 
  private:
   enum class Grid { Fore, Back };
@@ -91,6 +97,23 @@ class ControlPanelModule : public tk::WindowModule {
   SettingsFile settings_;
   // The loaded panel; nullptr once it has been unloaded.
   tk::Form* form_ = nullptr;
+  // Its controls, found once when it is bound.
+  struct Controls {
+    explicit Controls(const tk::Form& form);
+    tk::ListBox& element_list;
+    tk::Label& sample;
+    tk::FrameControl& fore_frame;
+    tk::FrameControl& back_frame;
+    std::vector<tk::PictureBox*> fore_boxes;
+    std::vector<tk::PictureBox*> back_boxes;
+    tk::CheckBox& three_d_box;
+    tk::CheckBox& shadow_box;
+    tk::ComboBox& wallpaper_list;
+    tk::CommandButton& ok_button;
+    tk::CommandButton& cancel_button;
+    tk::CommandButton& default_button;
+  };
+  std::optional<Controls> bound_;
   SettingsState state_;
   std::int16_t current_fore_ = 0;
   std::int16_t current_back_ = 0;

@@ -30,20 +30,9 @@ void recolour_main_window(tk::Application& app) {
   tk::Form& main_window = app.form(forms::kForm1);
   colour_from(app, main_window, form1::kList1, elements::kUnitsListText, elements::kUnitsListBack,
               Order::ForeFirst);
-  // Label1 alone takes its back colour first; the order is kept as the program always had it.
-  struct Assignment {
-    std::string_view name;
-    Order order;
-  };
-  constexpr Assignment kScrollBarColoured[] = {
-      {form1::kUnitLab, Order::ForeFirst},   {form1::kOption1, Order::ForeFirst},
-      {form1::kOption2, Order::ForeFirst},   {form1::kInputLab, Order::ForeFirst},
-      {form1::kOutputLab, Order::ForeFirst}, {form1::kLabel1, Order::BackFirst},
-      {form1::kLabel3, Order::ForeFirst},    {form1::kLabel4, Order::ForeFirst},
-      {form1::kLabel5, Order::ForeFirst},    {form1::kText1, Order::ForeFirst},
-  };
-  for (const Assignment& a : kScrollBarColoured) {
-    colour_from(app, main_window, a.name, elements::kLabelsText, elements::kLabelsBack, a.order);
+  for (const form1::LabelColoured& c : form1::kLabelColoured) {
+    colour_from(app, main_window, c.name, elements::kLabelsText, elements::kLabelsBack,
+                c.back_first ? Order::BackFirst : Order::ForeFirst);
   }
 }
 

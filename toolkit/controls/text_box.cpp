@@ -10,7 +10,6 @@ namespace tk {
 
 namespace {
 
-constexpr unsigned char kBackspaceCode = 8;
 constexpr unsigned char kDeleteCode = 127;
 
 }  // namespace
@@ -94,7 +93,7 @@ bool TextBox::handle_key(const KeyEvent& key) {
   switch (key.key) {
     case Key::Char:
       if (key.mods.alt || key.mods.ctrl) return false;
-      if (key.ch == kBackspaceCode) {
+      if (key.ch == keycode::kBack) {
         // A key press hook may turn a character into a backspace.
         if (caret_ > 0) erase_at(caret_ - 1);
         return true;

@@ -21,6 +21,14 @@ class ScreenElements;
 // Shift state as key down reports it.
 inline constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 
+// The key codes that key down reports for the named keys. Backspace, Tab, Enter and Esc report
+// the same codes to key press as characters.
+namespace keycode {
+inline constexpr int kBack = 8, kTab = 9, kReturn = 13, kShift = 16, kEscape = 27, kSpace = 32,
+                     kPageUp = 33, kPageDown = 34, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38,
+                     kRight = 39, kDown = 40, kInsert = 45, kDelete = 46, kF1 = 112;
+}  // namespace keycode
+
 enum class MouseKind { Down, Up, Drag, DoubleClick, WheelUp, WheelDown };
 
 // What the terminal reported, as a control hears it; a second press is told apart by the

@@ -3,15 +3,12 @@
 
 #include <optional>
 
+#include "toolkit/forms/control.h"
 #include "toolkit/terminal/event.h"
 
 namespace tk {
 
-namespace keycode {
-inline constexpr int kBack = 8, kTab = 9, kReturn = 13, kShift = 16, kEscape = 27, kSpace = 32,
-                     kPageUp = 33, kPageDown = 34, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38,
-                     kRight = 39, kDown = 40, kInsert = 45, kDelete = 46, kF1 = 112;
-}  // namespace keycode
+// The codes themselves (keycode::kBack ...) are the hooks' own, beside them in forms/control.h.
 
 // The key code that key down reports: letters as upper-case codes, digits as their codes, the
 // named keys as above.
