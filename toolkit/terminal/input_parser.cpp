@@ -114,6 +114,8 @@ ParseStep parse_x10_mouse(std::string_view bytes) {
   return done(6, *ev);
 }
 
+ParseStep decode_csi(std::string_view param_text, char final_byte, std::size_t consumed);
+
 // Pre: bytes starts with "ESC [".
 ParseStep parse_csi(std::string_view bytes, bool at_end) {
   if (bytes.size() == 2)
@@ -154,9 +156,12 @@ ParseStep parse_csi(std::string_view bytes, bool at_end) {
     return done(i);
   }
   if (i == bytes.size()) return at_end ? done(i) : wait();
-  const char final_byte = bytes[i];
-  const std::string_view param_text = bytes.substr(2, i - 2);
-  const std::size_t consumed = i + 1;
+  return decode_csi(bytes.substr(2, i - 2), bytes[i], i + 1);
+}
+
+// Pre: param_text is what stands between "ESC [" and final_byte, and consumed counts the whole
+// sequence.
+ParseStep decode_csi(std::string_view param_text, char final_byte, std::size_t consumed) {
   if (!param_text.empty() && param_text[0] == '<') {
     if (final_byte != 'M' && final_byte != 'm') return done(consumed);
     const Params p = read_params(param_text.substr(1));

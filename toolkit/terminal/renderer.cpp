@@ -206,6 +206,24 @@ void Renderer::render(const Frame& frame, std::string& out) {
   }
 }
 
+// The rows not drawn yet are from..count - 1, in the screen's order.
+int Renderer::cheapest_row(const RowChange* changes, int from, int count) const {
+  int pick = from;
+  std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
+  for (int k = from; k < count && pick_cost != 0; ++k) {
+    const RowChange& c = changes[k];
+    // The colours alone may rule the row out before its move is weighed.
+    const std::size_t colours = term::colours_cost(colours_, c.start_attr, options_.truecolor);
+    if (colours >= pick_cost) continue;
+    const std::size_t cost = colours + term::move_cost(cursor_, c.start);
+    if (cost < pick_cost) {
+      pick = k;
+      pick_cost = cost;
+    }
+  }
+  return pick;
+}
+
 void Renderer::draw_changes(const Frame& frame, std::string& out) {
   const CellGrid& grid = frame.grid;
   CellGrid& shown = *shown_;
@@ -243,21 +261,9 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   }
   char* at = rows_.data();
   for (int done = 0; done < count; ++done) {
-    int pick = done;  // the rows not drawn yet are done..count - 1, in the screen's order
     if (reorder && done + 1 < count) {
-      std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
-      for (int k = done; k < count && pick_cost != 0; ++k) {
-        const RowChange& c = changes[static_cast<std::size_t>(k)];
-        // The colours alone may rule the row out before its move is weighed.
-        const std::size_t colours = term::colours_cost(colours_, c.start_attr, options_.truecolor);
-        if (colours >= pick_cost) continue;
-        const std::size_t cost = colours + term::move_cost(cursor_, c.start);
-        if (cost < pick_cost) {
-          pick = k;
-          pick_cost = cost;
-        }
-      }
       // The picked row moves to the front of the rest, which keep their order.
+      const int pick = cheapest_row(changes.data(), done, count);
       std::rotate(changes.begin() + done, changes.begin() + pick, changes.begin() + pick + 1);
     }
     const RowChange& c = changes[static_cast<std::size_t>(done)];

@@ -82,6 +82,9 @@ class Renderer {
   };
 
   void draw_changes(const Frame& frame, std::string& out);
+  // Of the rows changes[from..count), the one that costs least to start drawing now: the move to
+  // its first change and the colours it needs. Ties keep the screen's order.
+  int cheapest_row(const RowChange* changes, int from, int count) const;
   // The row's changed cells from first to end - 1, written at `at` (which has room for
   // kMaxRowBytes); returns the end.
   char* draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first, int end);
