@@ -2,7 +2,8 @@
 // forms/: the names the window modules share, for forms, controls and screen elements.
 // Uses only the toolkit; every window module may include it, and it includes no window module.
 
-// The names by which the window modules reach each other's forms through the toolkit's registry.
+// The names by which the window modules reach each other's forms through the toolkit's registry,
+// and every control's name, which its form data and its module's bind step both take from here.
 
 #include <array>
 #include <string_view>

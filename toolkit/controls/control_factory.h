@@ -1,5 +1,6 @@
 #pragma once
-// toolkit/controls/: every kind of control, the combo box's drop-down overlay, this factory.
+// toolkit/controls/: every kind of control, the combo box's drop-down overlay, this factory, and
+// the binding of a window module's controls (control_binding.h).
 // Uses forms/ (and through a form's services the screen, the terminal's clock and bell, and the
 // overlay stack), overlays/, draw/ and core's collation.
 

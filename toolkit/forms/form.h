@@ -1,6 +1,7 @@
 #pragma once
 // toolkit/forms/: controls' base class, forms, form data, window modules, the paint order, and
-// the narrow services a form and its controls are given (screen, terminal, window host).
+// the narrow services a form and its controls are given (screen, terminal, window host, the
+// mouse capture handle) with a window's geometry.
 // Uses draw/ and the terminal layer's types; a form asks its window host to show, hide, unload it.
 
 // A loaded window: its settings, its controls (built from the FormDef) and its focus. Forms are
