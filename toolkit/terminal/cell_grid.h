@@ -47,16 +47,26 @@ class CellGrid {
   const Cell* row_cells(int row) const { return &cells_[row * kScreenCols]; }
   bool operator==(const CellGrid&) const = default;
 
-  // count copies of cell from dst on, unclipped, four cells a store: every frame fills wide
-  // spans of the screen.
+  // count copies of cell from dst on, unclipped, eight cells a store: every frame fills wide
+  // spans of the screen. A span of four or more ends with a store of four that may overlap the
+  // one before.
   static void fill_cells(Cell* dst, int count, Cell cell) {
     static_assert(sizeof(Cell) == 2);
     std::uint16_t one;
     std::memcpy(&one, &cell, sizeof one);
     const std::uint64_t four = one * 0x0001000100010001ull;
+    if (count < 4) {
+      for (int i = 0; i < count; ++i) dst[i] = cell;
+      return;
+    }
+    const std::uint64_t eight[2] = {four, four};
     int i = 0;
-    for (; i + 4 <= count; i += 4) std::memcpy(static_cast<void*>(dst + i), &four, sizeof four);
-    for (; i < count; ++i) dst[i] = cell;
+    for (; i + 8 <= count; i += 8) std::memcpy(static_cast<void*>(dst + i), eight, sizeof eight);
+    if (i + 4 <= count) {
+      std::memcpy(static_cast<void*>(dst + i), &four, sizeof four);
+      i += 4;
+    }
+    if (i < count) std::memcpy(static_cast<void*>(dst + count - 4), &four, sizeof four);
   }
 
  private:
