@@ -81,5 +81,56 @@ TEST(PainterText, WritesWhatTheCellByCellRuleWrites) {
   }
 }
 
+// A caption goes in the pieces between its marks: the cells must be those the rule gives a
+// character at a time ("&" marks the access key, the first only; "&&" is one "&"; a "&" at the
+// end stands for itself), inside the clip only, and its length the columns it takes.
+TEST(PainterText, CaptionsWriteWhatTheCharacterByCharacterRuleWrites) {
+  constexpr std::uint8_t kKey = 0x1F;
+  const char* const captions[] = {"",
+                                  "&",
+                                  "E&xit",
+                                  "&&x",
+                                  "a&&b&c",
+                                  "&a&b",
+                                  "abc&",
+                                  "Calculator",
+                                  "&Help",
+                                  "&&",
+                                  "Metric to &Imperial units and more"};
+  for (const char* text : captions) {
+    const std::string caption = text;
+    for (const Rect& clip : {kWholeScreen, Rect{0, 13, kScreenRows, 9}, Rect{4, 0, 1, 80}}) {
+      for (int col : {-2, 0, 11, 70}) {
+        CellGrid want;
+        want.fill(kUntouched);
+        int columns = 0;
+        bool key_done = false;
+        for (std::size_t i = 0; i < caption.size(); ++i, ++columns) {
+          char c = caption[i];
+          std::uint8_t attr = kAttr;
+          if (c == '&' && i + 1 < caption.size()) {
+            c = caption[++i];
+            if (c != '&' && !key_done) {
+              attr = kKey;
+              key_done = true;
+            }
+          }
+          if (clip.contains(3, col + columns)) {
+            want.at(3, col + columns) = Cell{static_cast<std::uint8_t>(c), attr};
+          }
+        }
+        CellGrid grid;
+        grid.fill(kUntouched);
+        Painter painter(grid, 0, 0, clip);
+        const int written = painter.caption(3, col, caption, kAttr, kKey);
+        SCOPED_TRACE(testing::Message() << "'" << caption << "' at column " << col);
+        EXPECT_EQ(written, columns);
+        EXPECT_EQ(caption_length(caption), static_cast<std::size_t>(columns));
+        ASSERT_TRUE(grid == want) << "\n  got  " << shown(grid) << "\n  want " << shown(want);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tk
