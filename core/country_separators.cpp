@@ -27,13 +27,17 @@ Separators separators_from_locale_texts(std::string_view decimal_point,
                                         std::string_view thousands_sep) {
   Separators separators;
   separators.decimal = decimal_point == "," ? ',' : '.';
+  // The other of the two: grouping with the decimal separator would make 1,609,347 read as a
+  // number below two (pt_PT, bg_BG and others have a decimal comma and no grouping).
+  const char other_than_decimal = separators.decimal == ',' ? '.' : ',';
   if (thousands_sep.empty()) {
-    separators.thousands = kFallback.thousands;
+    separators.thousands = other_than_decimal;
   } else if (thousands_sep.size() == 1 && is_printable_ascii(thousands_sep[0])) {
     separators.thousands = thousands_sep[0];
   } else {
     separators.thousands = code_page_437_for(thousands_sep);
   }
+  if (separators.thousands == separators.decimal) separators.thousands = other_than_decimal;
   return separators;
 }
 

@@ -19,6 +19,10 @@ struct LocaleCase {
 TEST(CountrySeparators, LocaleTextsGiveSeparatorsCodePage437CanShow) {
   const std::vector<LocaleCase> cases = {
       {"C / POSIX", ".", "", {'.', ','}},
+      // A decimal comma and no grouping: the grouping character must not be a comma too.
+      {"pt_PT, bg_BG, gl_ES, sr_RS", ",", "", {',', '.'}},
+      {"thousands separator equal to a decimal comma", ",", ",", {',', '.'}},
+      {"thousands separator equal to a decimal point", ".", ".", {'.', ','}},
       {"en_US", ".", ",", {'.', ','}},
       {"de_DE", ",", ".", {',', '.'}},
       {"fr_FR (narrow no-break space)", ",", "\xE2\x80\xAF", {',', ' '}},
@@ -33,7 +37,7 @@ TEST(CountrySeparators, LocaleTextsGiveSeparatorsCodePage437CanShow) {
       {"Arabic decimal separator", "\xD9\xAB", "\xD9\xAC", {'.', ' '}},
       {"empty decimal point", "", ",", {'.', ','}},
       {"other single decimal", ";", ",", {'.', ','}},
-      {"two-character decimal", ",,", ".", {'.', '.'}},
+      {"two-character decimal, read as a point beside a point", ",,", ".", {'.', ','}},
   };
   for (const LocaleCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,6 +48,11 @@ TEST(CountrySeparators, LocaleTextsGiveSeparatorsCodePage437CanShow) {
 TEST(CountrySeparators, SwissGroupingShowsAsApostrophes) {
   const core::Separators swiss = core::separators_from_locale_texts(".", "\xE2\x80\x99");
   EXPECT_EQ(core::format_pattern(4050367.542, "#,###.000", swiss), "4'050'367.542");
+}
+
+TEST(CountrySeparators, ACommaLocaleWithoutGroupingGroupsWithPoints) {
+  const core::Separators portuguese = core::separators_from_locale_texts(",", "");
+  EXPECT_EQ(core::format_pattern(1609347.0, "#,###.000", portuguese), "1.609.347,000");
 }
 
 TEST(CountrySeparators, ReadingLeavesTheNumericLocaleAtC) {
