@@ -110,8 +110,10 @@ int convert_batch(const CommandLine& command, const std::string& program) {
 
 std::optional<int> run_command_line(const CommandLine& command, const std::string& program) {
   if (command.action == CommandLine::Action::Run) return std::nullopt;
-  // A reader that goes away is a failed write, reported by its status, not a killing signal.
+  // A reader that goes away, or the file size limit, is a failed write, reported by its status,
+  // not a killing signal.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   switch (command.action) {
     case CommandLine::Action::Help:
       return write_to(STDOUT_FILENO, help_text(program), program);

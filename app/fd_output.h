@@ -16,6 +16,9 @@ class FdOutput {
 
   // Writes everything gathered; false (with errno kept in error()) when a write fails, such as
   // EPIPE on a pipe whose reader has gone. SIGPIPE must be ignored for that to be reported.
+  // A regular file is never written past the file size limit (ulimit -f): the lines that fit
+  // whole are written, and then it fails with EFBIG. SIGXFSZ must be ignored too, for a limit
+  // that is reached all the same (another writer of the file).
   bool flush();
   int error() const { return error_; }
 
