@@ -223,7 +223,10 @@ TEST(InputDecoder, BracketedPasteIsOneEvent) {
       {"escape sequences inside are text, not keys",
        "\x1b[200~a\x1b[Ab\x1b\x1b[201~",
        {paste("a\x1b[Ab\x1b")}},
-      {"a nested begin marker is text", "\x1b[200~\x1b[200~\x1b[201~", {paste("\x1b[200~")}},
+      // Else its digits would be typed: 1, 200 and 2 give 12002.
+      {"a start marker inside is dropped whole", "\x1b[200~1\x1b[200~2\x1b[201~", {paste("12")}},
+      {"start markers only", "\x1b[200~\x1b[200~\x1b[200~\x1b[201~", {paste("")}},
+      {"an almost start marker is text", "\x1b[200~\x1b[200$\x1b[201~", {paste("\x1b[200$")}},
       {"an almost end marker is text", "\x1b[200~\x1b[201$\x1b[201~", {paste("\x1b[201$")}},
       {"UTF-8 becomes the code page; what it lacks is left out",
        "\x1b[200~\xc3\xa9\xe2\x82\xac\xc2\xb0\x1b[201~",
@@ -323,6 +326,8 @@ TEST(InputDecoder, SequencesSplitAnywhereGiveTheSameEvents) {
       "\x1b\t",
       // Both markers split anywhere, and escape bytes in the paste that look like an end marker.
       "a\x1b[200~1\x1b[A\x1b[20\x1b[201\x1b\xc3\xa9\x1b[201~b",
+      // A start marker inside a paste, split anywhere too.
+      "\x1b[200~1\x1b[200~2\x1b[200\x1b[201~z",
   };
   for (const std::string& input : inputs) {
     const auto whole = decode(input);

@@ -107,20 +107,27 @@ std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std:
 
 std::size_t InputDecoder::take_pasted(std::string_view rest) {
   const std::size_t marker = rest.find(term::kPasteEnd);
-  // Without the marker, the bytes that could be its beginning wait for the next read.
+  // Without the end marker, the bytes that could begin a marker (either) wait for the next read.
   std::size_t text_size = marker;
   if (marker == std::string_view::npos) {
     text_size = rest.size();
     for (std::size_t keep = std::min(rest.size(), term::kPasteEnd.size() - 1); keep > 0; --keep) {
-      if (term::kPasteEnd.starts_with(rest.substr(rest.size() - keep))) {
+      const std::string_view tail = rest.substr(rest.size() - keep);
+      if (term::kPasteEnd.starts_with(tail) || term::kPasteBegin.starts_with(tail)) {
         text_size = rest.size() - keep;
         break;
       }
     }
   }
   if (!paste_overflowed_) {
-    const std::size_t room = kMaxPasteBytes - pasted_.size();
-    pasted_.append(rest.substr(0, std::min(text_size, room)));
+    // A start marker inside the paste is dropped whole: its digits would be typed otherwise.
+    std::string_view text = rest.substr(0, text_size);
+    for (std::size_t begin = text.find(term::kPasteBegin); begin != std::string_view::npos;
+         begin = text.find(term::kPasteBegin)) {
+      append_pasted(text.substr(0, begin));
+      text.remove_prefix(begin + term::kPasteBegin.size());
+    }
+    append_pasted(text);
     if (pasted_.size() == kMaxPasteBytes) {
       end_paste();
       // The paste ends here, but what follows up to its end marker is still pasted text.
@@ -133,12 +140,14 @@ std::size_t InputDecoder::take_pasted(std::string_view rest) {
   return marker + term::kPasteEnd.size();
 }
 
+void InputDecoder::append_pasted(std::string_view text) {
+  pasted_.append(text.substr(0, kMaxPasteBytes - pasted_.size()));
+}
+
 void InputDecoder::end_paste_at_timeout() {
-  // Between reads only bytes held back as the start of an end marker are pending; the marker
-  // never came, so they were pasted too.
-  if (!paste_overflowed_) {
-    pasted_.append(std::string_view(pending_).substr(0, kMaxPasteBytes - pasted_.size()));
-  }
+  // Between reads only bytes held back as the start of a marker are pending; no marker came,
+  // so they were pasted too.
+  if (!paste_overflowed_) append_pasted(pending_);
   pending_.clear();
   end_paste();
 }

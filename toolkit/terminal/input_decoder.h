@@ -2,7 +2,8 @@
 // Turns the bytes a terminal sends into key and mouse events. Time is passed in, never read,
 // so that the Escape-versus-Alt rule can be tested: a lone ESC is the Escape key once no
 // further byte has followed it for kEscapeTimeoutMs; ESC followed at once by a key is Alt.
-// A bracketed paste ("ESC [ 200 ~" ... "ESC [ 201 ~") is one PasteEvent; a paste whose end
+// A bracketed paste ("ESC [ 200 ~" ... "ESC [ 201 ~") is one PasteEvent, a start marker inside
+// it dropped whole; a paste whose end
 // marker has not come kPasteTimeoutMs after its start, or before kMaxPasteBytes, ends there.
 
 #include <cstddef>
@@ -54,6 +55,8 @@ class InputDecoder {
   void push(Event&& ev, std::uint64_t now_ms);
   // Pre: inside a paste. Takes the pasted bytes at the start of rest; returns how many it used.
   std::size_t take_pasted(std::string_view rest);
+  // Adds text to the paste, as much as its size limit leaves room for.
+  void append_pasted(std::string_view text);
   bool paste_timed_out(std::uint64_t now_ms) const;
   void end_paste();
   void end_paste_at_timeout();

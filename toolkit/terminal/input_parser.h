@@ -23,7 +23,8 @@ struct ParseStep {
   bool paste_begins = false;   // "ESC [ 200 ~": the bytes up to "ESC [ 201 ~" are pasted text
 };
 
-// The marker that ends a bracketed paste.
+// The markers that begin and end a bracketed paste.
+inline constexpr std::string_view kPasteBegin = "\x1b[200~";
 inline constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // Pre: bytes is not empty. With at_end, no more bytes will join these: a prefix that could
