@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pos += length;
     bytes_fed += length;
     const int wait = decoder.timeout_ms(now);
-    // An open paste waits up to its own limit for the end marker; anything else up to Esc's.
+    // An open paste waits up to its own limit, counted from its last byte, for the end marker
+    // (bytes were fed just now); anything else up to Esc's.
     if (wait < -1 ||
         wait > std::max(tk::InputDecoder::kEscapeTimeoutMs, tk::InputDecoder::kPasteTimeoutMs))
       std::abort();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal habits in a real terminal: a bracketed paste into the input box (its line end
-# does not press Convert), Ctrl+Insert copying the result to the clipboard (tmux takes OSC 52
-# into a paste buffer), and Ctrl+L wiping what another process wrote over the screen.
+# does not press Convert, even when the paste is held up on its way), Ctrl+Insert copying the
+# result to the clipboard (tmux takes OSC 52 into a paste buffer), and Ctrl+L wiping what
+# another process wrote over the screen.
 command -v tmux >/dev/null || { echo "SKIPPED: tmux is missing"; exit 77; }
 source "$(dirname "$0")/e2e_lib.sh"
 start_program "$1"
@@ -24,6 +25,21 @@ keys BSpace
 wait_for_field 16 15 14 "12."
 field_is 16 52 14 "" || fail "the pasted line end converted: $(field_text 16 52 14)"
 literal 5
+wait_for_field 16 15 14 "12.5"
+# A paste held up on its way for longer than a second: its rest is pasted too, and its line end
+# does not convert (the Backspace typed after it shows once the line end has had its chance).
+raw $'\e[200~3'
+wait_for_field 16 15 14 "12.53"
+sleep 1.5
+raw $'4\r\e[201~'
+wait_for_field 16 15 14 "12.534"
+keys BSpace
+wait_for_field 16 15 14 "12.53"
+field_is 16 52 14 "" || fail "the line end of a slow paste converted: $(field_text 16 52 14)"
+# A start marker inside a paste adds nothing of its own.
+raw $'\e[200~5\e[200~6\e[201~'
+wait_for_field 16 15 14 "12.5356"
+for _ in 1 2 3; do keys BSpace; done
 wait_for_field 16 15 14 "12.5"
 keys Enter
 wait_for_field 16 52 14 "7.767"

@@ -236,28 +236,52 @@ TEST(InputDecoder, BracketedPasteIsOneEvent) {
   });
 }
 
-TEST(InputDecoder, PasteWithoutEndMarkerEndsAfterOneSecond) {
+// The limit is a second without a byte of the paste, however long the paste has taken.
+TEST(InputDecoder, APasteEndsAfterOneSecondWithoutAByteOfIt) {
   ASSERT_EQ(InputDecoder::kPasteTimeoutMs, 1000);
   InputDecoder d;
   d.feed("\x1b[200~ab", 100);
-  d.feed("c\x1b[20", 600);  // the start of an end marker is held back
-  EXPECT_EQ(d.next(600), std::nullopt);
-  EXPECT_EQ(d.timeout_ms(600), 500);
-  EXPECT_EQ(d.next(1099), std::nullopt);
-  // The marker never came: the held-back bytes were pasted text too.
-  EXPECT_EQ(d.next(1100), std::optional<Event>(paste("abc\x1b[20")));
-  EXPECT_EQ(d.timeout_ms(1100), -1);
-  d.feed("d", 1200);
-  EXPECT_EQ(drain(d, 1200), std::vector<Event>{ch('d')});
+  d.feed("c", 900);
+  d.feed("\x1b[20", 1600);  // the start of a marker is held back
+  EXPECT_EQ(d.next(1600), std::nullopt);
+  EXPECT_EQ(d.timeout_ms(1600), 1000);
+  EXPECT_EQ(d.next(2599), std::nullopt);
+  // No marker came: the held-back bytes were pasted text too.
+  EXPECT_EQ(d.next(2600), std::optional<Event>(paste("abc\x1b[20")));
+  EXPECT_EQ(d.timeout_ms(2600), -1);
 }
 
-TEST(InputDecoder, BytesArrivingAfterTheSecondAreKeysAgain) {
+// A paste held up on its way past its limit: what comes after the pause up to its end marker is
+// pasted as well, so its line end is no Enter; after the marker keys are keys again.
+TEST(InputDecoder, TheRestOfAPasteAfterThePauseIsPastedTooAndItsLineEndIsNoEnter) {
   InputDecoder d;
-  d.feed("\x1b[200~ab", 0);
-  d.feed("c\x1b[201~", 1000);
-  const auto got = drain(d, 1000);
-  // The late end marker is an unknown key and dropped.
-  EXPECT_EQ(got, (std::vector<Event>{paste("ab"), ch('c')})) << describe(got);
+  d.feed("\x1b[200~12", 0);
+  EXPECT_EQ(drain(d, 1000), std::vector<Event>{paste("12")});
+  d.feed("34\r", 1500);
+  d.feed("56\r\x1b[201~", 2200);
+  d.feed("7\r", 2300);
+  const auto got = drain(d, 2300);
+  EXPECT_EQ(got, (std::vector<Event>{paste("34\r56\r"), ch('7'), key(Key::Enter)}))
+      << describe(got);
+  // The late end marker alone adds no paste.
+  d.feed("\x1b[200~8", 3000);
+  EXPECT_EQ(drain(d, 4000), std::vector<Event>{paste("8")});
+  d.feed("\x1b[201~9", 4500);
+  EXPECT_EQ(drain(d, 4500), std::vector<Event>{ch('9')});
+}
+
+// A terminal that never sends the end marker: the first bytes after the pause are taken as the
+// paste's rest, up to the next pause; then keys are keys again.
+TEST(InputDecoder, WithoutAnEndMarkerKeysAreKeysAgainAfterTheSecondPause) {
+  InputDecoder d;
+  d.feed("\x1b[200~12", 0);
+  EXPECT_EQ(drain(d, 1000), std::vector<Event>{paste("12")});
+  d.feed("3\r", 5000);
+  EXPECT_EQ(drain(d, 5999), std::vector<Event>{});
+  EXPECT_EQ(drain(d, 6000), std::vector<Event>{paste("3\r")});
+  d.feed("4\r", 7000);
+  const auto got = drain(d, 7000);
+  EXPECT_EQ(got, (std::vector<Event>{ch('4'), key(Key::Enter)})) << describe(got);
 }
 
 TEST(InputDecoder, PasteEndsAtOneMegabyteAndItsRestIsDropped) {

@@ -50,8 +50,8 @@ int InputDecoder::timeout_ms(std::uint64_t now_ms) const {
   if (!ready_.empty()) return 0;
   if (in_paste_) {
     if (paste_timed_out(now_ms)) return 0;
-    if (now_ms < paste_since_) return kPasteTimeoutMs;
-    return static_cast<int>(paste_since_ + kPasteTimeoutMs - now_ms);
+    if (now_ms < paste_last_byte_) return kPasteTimeoutMs;
+    return static_cast<int>(paste_last_byte_ + kPasteTimeoutMs - now_ms);
   }
   if (pending_.empty()) return -1;
   if (timed_out(now_ms)) return 0;
@@ -64,7 +64,7 @@ bool InputDecoder::timed_out(std::uint64_t now_ms) const {
 }
 
 bool InputDecoder::paste_timed_out(std::uint64_t now_ms) const {
-  return now_ms >= paste_since_ && now_ms - paste_since_ >= kPasteTimeoutMs;
+  return now_ms >= paste_last_byte_ && now_ms - paste_last_byte_ >= kPasteTimeoutMs;
 }
 
 void InputDecoder::decode(bool at_end, std::uint64_t now_ms) {
@@ -74,7 +74,15 @@ void InputDecoder::decode(bool at_end, std::uint64_t now_ms) {
 std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std::uint64_t now_ms) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    if (end_marker_owed_) {
+      const bool overflowed = owed_past_limit_;
+      begin_paste(now_ms);
+      late_part_ = true;
+      paste_overflowed_ = overflowed;  // a paste past its size limit is still dropped
+    }
     if (in_paste_) {
+      // The limit is a pause in the paste, not its length: a slow paste is still one paste.
+      paste_last_byte_ = now_ms;
       const std::size_t used = take_pasted(bytes.substr(pos));
       if (used == 0) break;  // the end marker may be arriving
       pos += used;
@@ -94,15 +102,19 @@ std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std:
     if (step.incomplete) break;
     pos += step.consumed;
     discarding_ = step.overlong;
-    if (step.paste_begins) {
-      in_paste_ = true;
-      paste_overflowed_ = false;
-      pasted_.clear();
-      paste_since_ = now_ms;
-    }
+    if (step.paste_begins) begin_paste(now_ms);
     if (step.event) push(std::move(*step.event), now_ms);
   }
   return pos;
+}
+
+void InputDecoder::begin_paste(std::uint64_t now_ms) {
+  in_paste_ = true;
+  paste_overflowed_ = false;
+  end_marker_owed_ = false;
+  late_part_ = false;
+  pasted_.clear();
+  paste_last_byte_ = now_ms;
 }
 
 std::size_t InputDecoder::take_pasted(std::string_view rest) {
@@ -149,13 +161,21 @@ void InputDecoder::end_paste_at_timeout() {
   // so they were pasted too.
   if (!paste_overflowed_) append_pasted(pending_);
   pending_.clear();
+  const bool owed = !late_part_;
+  const bool overflowed = paste_overflowed_;
   end_paste();
+  end_marker_owed_ = owed;
+  owed_past_limit_ = overflowed;
 }
 
 void InputDecoder::end_paste() {
-  if (!paste_overflowed_) ready_.push_back(PasteEvent{term::pasted_text(pasted_)});
+  // The late part of a paste that turns out to be only its end marker adds nothing.
+  if (!paste_overflowed_ && !(late_part_ && pasted_.empty())) {
+    ready_.push_back(PasteEvent{term::pasted_text(pasted_)});
+  }
   in_paste_ = false;
   paste_overflowed_ = false;
+  late_part_ = false;
   pasted_.clear();
   pasted_.shrink_to_fit();
 }

@@ -2,9 +2,11 @@
 // Turns the bytes a terminal sends into key and mouse events. Time is passed in, never read,
 // so that the Escape-versus-Alt rule can be tested: a lone ESC is the Escape key once no
 // further byte has followed it for kEscapeTimeoutMs; ESC followed at once by a key is Alt.
-// A bracketed paste ("ESC [ 200 ~" ... "ESC [ 201 ~") is one PasteEvent, a start marker inside
-// it dropped whole; a paste whose end
-// marker has not come kPasteTimeoutMs after its start, or before kMaxPasteBytes, ends there.
+// A bracketed paste ("ESC [ 200 ~" ... "ESC [ 201 ~") is one PasteEvent; a start marker inside
+// it is dropped whole. A paste that kPasteTimeoutMs pass without a byte of, or that reaches
+// kMaxPasteBytes, ends there. Its end marker is then still owed: the next bytes to come, up to
+// that marker or the next such pause, are pasted text as well (a second PasteEvent), so that a
+// paste held up on its way never turns into keys whose line end would be Enter.
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +60,7 @@ class InputDecoder {
   // Adds text to the paste, as much as its size limit leaves room for.
   void append_pasted(std::string_view text);
   bool paste_timed_out(std::uint64_t now_ms) const;
+  void begin_paste(std::uint64_t now_ms);
   void end_paste();
   void end_paste_at_timeout();
 
@@ -74,8 +77,13 @@ class InputDecoder {
   // Past the size limit the paste has been delivered; the rest of it, up to its end marker, is
   // dropped rather than typed as keys.
   bool paste_overflowed_ = false;
-  std::string pasted_;  // the bytes pasted so far
-  std::uint64_t paste_since_ = 0;
+  std::string pasted_;                 // the bytes pasted so far
+  std::uint64_t paste_last_byte_ = 0;  // when the last byte of the paste came
+  // A paste ended by its time limit: its end marker may still come, after more of its text.
+  bool end_marker_owed_ = false;
+  bool owed_past_limit_ = false;  // and had reached its size limit
+  // The paste is that text: at its own time limit the marker is no longer waited for.
+  bool late_part_ = false;
 };
 
 }  // namespace tk
