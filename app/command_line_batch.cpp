@@ -141,6 +141,7 @@ int run_batch(int in_fd, int out_fd, int err_fd, ConversionOptions options,
     if (n < 0) {
       input.resize(old_size);
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_ready(in_fd, POLLIN)) continue;
       const int read_error = errno;
       if (!batch.flush()) break;
       batch.report(std::string("cannot read the standard input: ") + std::strerror(read_error) +

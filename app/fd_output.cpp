@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,15 @@ std::optional<std::uint64_t> room_below_size_limit(int fd) {
 
 }  // namespace
 
+bool wait_until_ready(int fd, short events) {
+  pollfd p{fd, events, 0};
+  for (;;) {
+    const int n = ::poll(&p, 1, -1);
+    if (n > 0) return true;
+    if (n < 0 && errno != EINTR) return false;
+  }
+}
+
 bool FdOutput::flush() {
   std::size_t size = buffer_.size();
   bool over_limit = false;
@@ -46,6 +56,7 @@ bool FdOutput::flush() {
     const ssize_t n = ::write(fd_, buffer_.data() + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_ready(fd_, POLLOUT)) continue;
       error_ = errno;
       buffer_.clear();
       return false;

@@ -6,6 +6,11 @@
 
 namespace app {
 
+// Waits in poll until fd is ready for events (POLLIN, POLLOUT): a descriptor that whoever opened
+// it left non-blocking (O_NONBLOCK, shared through the open file) is empty or full for now, not
+// broken. False when the wait itself fails.
+bool wait_until_ready(int fd, short events);
+
 class FdOutput {
  public:
   explicit FdOutput(int fd) : fd_(fd) {}
@@ -16,9 +21,10 @@ class FdOutput {
 
   // Writes everything gathered; false (with errno kept in error()) when a write fails, such as
   // EPIPE on a pipe whose reader has gone. SIGPIPE must be ignored for that to be reported.
-  // A regular file is never written past the file size limit (ulimit -f): the lines that fit
-  // whole are written, and then it fails with EFBIG. SIGXFSZ must be ignored too, for a limit
-  // that is reached all the same (another writer of the file).
+  // A full non-blocking descriptor is waited for. A regular file is never written past the file
+  // size limit (ulimit -f): the lines that fit whole are written, and then it fails with EFBIG.
+  // SIGXFSZ must be ignored too, for a limit that is reached all the same (another writer of the
+  // file).
   bool flush();
   int error() const { return error_; }
 
