@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/toolkit/forms_fixture.h"
@@ -80,6 +82,11 @@ class ComposeDamageTest : public ::testing::Test {
             control(ControlKind::ListBox, "Lines", 1, 1, 6, 20, "", 1),
             control(ControlKind::PictureBox, "Picture", 1, 22, 5, 14, "", 2),
             bordered(text_box("Field", 7, 1, 3), 12)});
+    // One window that can be sized, minimised and maximised with the mouse.
+    FormDef& middle = modules_.back()->def();
+    middle.border = FormBorder::SingleSizable;
+    middle.min_button = true;
+    middle.max_button = true;
     module("Front", Rect{10, 12, 7, 30},
            {label("Front", 0, 1, "Front window", 0), button("Go", 2, 1, "&Go", 1),
             option("One", 1, 12, "&One", 2, 1), option("Two", 2, 12, "&Two", 3, 0),
@@ -238,10 +245,82 @@ class ComposeDamageTest : public ::testing::Test {
     }
   }
 
+  // The mouse as the user moves it: presses, drags and releases, most of them on a window's
+  // title bar, control box, buttons and size corner or on the drop-down list's rows, and the keys
+  // that answer the control-box menu, moving or sizing and an open drop-down list.
+  std::string pointer() {
+    // Two presses on one cell make a double click only when asked for: one closes the window.
+    terminal.advance(1000);
+    static const char* const names[] = {"Back", "Middle", "Front"};
+    const Form& f = form(names[rng() % 3]);
+    const Rect w{f.top(), f.left(), f.height(), f.width()};
+    const Rect c = combo().screen_rect();
+    const auto any = [this](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    // A press is mostly followed by drags: an outline that follows the pointer, a drop-down
+    // list's line that follows it.
+    const unsigned kind =
+        pressed_ && rng() % 3 != 0 ? 5 + rng() % 2 * (rng() % 4 == 0) : rng() % 12;
+    pressed_ = kind < 5 || kind > 8 || (pressed_ && kind == 5);
+    switch (kind) {
+      case 0:
+        press_at_ = {w.top, w.left + 1 + any(std::max(1, w.width - 2))};
+        break;
+      case 1:
+        press_at_ = {w.top, w.left + 1};
+        break;
+      case 2:
+        press_at_ = {w.top, w.right() - 1 - any(3)};
+        break;
+      case 3:
+        press_at_ = {w.bottom() - 1, w.right() - 1};
+        break;
+      case 4:
+        press_at_ = {c.top + any(8), c.left + any(c.width)};
+        break;
+      case 5: {
+        press_at_ = {std::clamp(press_at_.first + any(7) - 3, 0, kScreenRows - 1),
+                     std::clamp(press_at_.second + any(11) - 5, 0, kScreenCols - 1)};
+        push_mouse(MouseAction::Drag);
+        return "drag";
+      }
+      case 6:
+        push_mouse(MouseAction::Release);
+        return "release";
+      case 7:
+        terminal.push_char('-', Modifiers{false, true, false});
+        return "Alt+-";
+      case 8: {
+        static const Key keys[] = {Key::Down,  Key::Up,     Key::Left, Key::Right,
+                                   Key::Enter, Key::Escape, Key::Home, Key::End};
+        const Key key = keys[rng() % (sizeof keys / sizeof keys[0])];
+        terminal.push_key(key, Modifiers{false, key == Key::Down && rng() % 3 == 0, false});
+        return "key";
+      }
+      default:
+        press_at_ = {any(kScreenRows), any(kScreenCols)};
+        break;
+    }
+    push_mouse(MouseAction::Press, rng() % 4 == 0 ? 2 : 0);
+    return "press at " + std::to_string(press_at_.first) + "," + std::to_string(press_at_.second);
+  }
+
   void check_steps(int steps, const std::function<std::string()>& step);
 
   std::mt19937 rng{20261221};
+  std::pair<int, int> press_at_{0, 0};
+  bool pressed_ = false;
 
+ private:
+  void push_mouse(MouseAction action, int button = 0) {
+    MouseEvent m;
+    m.action = action;
+    m.button = button;
+    m.row = press_at_.first;
+    m.col = press_at_.second;
+    terminal.push_mouse(m);
+  }
+
+ protected:
  private:
   // The modules outlive the application's forms, and the terminal the application.
   std::vector<std::unique_ptr<TestModule>> modules_;
@@ -296,6 +375,13 @@ void ComposeDamageTest::check_steps(int steps, const std::function<std::string()
 
 TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
   check_steps(kSteps, [this] { return change(); });
+}
+
+// The mouse opens, moves and closes what lies above the windows (the control-box menu, the
+// outline of a window being moved or sized, the drop-down list) and restacks, moves, sizes,
+// minimises and maximises the windows themselves; window code changes them meanwhile.
+TEST_F(ComposeDamageTest, PointerStepsLookAsIfEverythingWereDrawnAgain) {
+  check_steps(kSteps, [this] { return rng() % 10 == 0 ? change() : pointer(); });
 }
 
 // Window code sets properties to what they already are all the time (clearing an empty field,
