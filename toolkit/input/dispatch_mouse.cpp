@@ -1,7 +1,8 @@
 // Mouse events: the overlays first (move/size, the menu, an open drop-down list, a message box),
 // then the control that took the press, then the topmost window under the pointer: a press
 // activates it, its own parts go to the window manager, its client area to the control under the
-// pointer.
+// pointer. Whatever a handler changes it marks itself, as for keys: an event that changes nothing
+// draws nothing.
 
 #include <algorithm>
 
@@ -47,7 +48,6 @@ void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
     if (form->window_state() == WindowState::Minimized) return;
     if (Control* c = control_at(*form, mouse.row, mouse.col)) {
       c->handle_mouse(local_input(*c, mouse_kind_of(mouse.action), mouse));
-      screen_.invalidate();
     }
     return;
   }
@@ -65,9 +65,7 @@ void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
     dispatch_client_mouse(*form, mouse, double_click);
   } else {
     windows_.press_on_window(*form, hit, mouse, double_click, only != nullptr);
-    if (minimized) return;
   }
-  screen_.invalidate();
 }
 
 void Dispatcher::dispatch_captured_mouse(const MouseEvent& mouse) {
@@ -76,7 +74,6 @@ void Dispatcher::dispatch_captured_mouse(const MouseEvent& mouse) {
   if (mouse.action == MouseAction::Release) windows_.capture().release();
   if (target->form().building()) return;
   target->handle_mouse(local_input(*target, mouse_kind_of(mouse.action), mouse));
-  screen_.invalidate();
 }
 
 bool Dispatcher::count_press(const MouseEvent& mouse) {

@@ -236,7 +236,8 @@ void WindowManager::bring_to_front(Form& form) {
   // Modal windows stay above every other while they are open.
   const auto top =
       std::find_if(windows_.begin(), windows_.end(), [](const Window& w) { return w.modal; });
-  if (it >= top) return;
+  // A press on the window in front, the most common press of all, restacks nothing.
+  if (it >= top || it + 1 == top) return;
   std::rotate(it, it + 1, top);
   order_changed();
   screen_.invalidate();
