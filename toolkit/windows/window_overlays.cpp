@@ -59,6 +59,8 @@ void MoveSizeOverlay::begin_keyboard(Form& form, MoveSizeMode::Kind kind) {
 void MoveSizeOverlay::begin_drag(Form& form, MoveSizeMode::Kind kind, int row, int col) {
   mode_.begin_drag(form, kind, row, col);
   overlays_.push(*this);
+  // The caret hides while a window is moved or sized; nothing else has changed yet.
+  screen_.invalidate();
 }
 
 void MoveSizeOverlay::after_input() {
