@@ -54,12 +54,27 @@ std::string usage_text(const std::string& program) {
          line("       ", "--list | --units | --help | --version", "");
 }
 
-std::string help_text(const std::string& program) {
+namespace {
+
+// The examples, each command aligned with its output whatever the program's path.
+std::string examples_text(const std::string& program) {
   const auto example = [&](std::string_view arguments, std::string_view result) {
     std::string text = "  " + program + " " + std::string(arguments);
     text.resize(std::max(text.size() + 2, program.size() + 32), ' ');
     return text + std::string(result) + "\n";
   };
+  return example("5 kilometres miles", "3.107 miles") + example("5 km ft", "16,404.199 feet") +
+         example("2000 km mi", "1,242.742 miles") + example("-40 C F", "-40.00 Fahrenheit") +
+         example("100 km/h mph", "62.137 miles/hour") +
+         example("1 metres^3 yards", "1.308 yards^3") +
+         example("-d 8 1 ha acres", "2.4710538 acres") +
+         example("\"5 ft 11 in\" cm", "180.340 centimetres") +
+         "  printf '5 km mi\\n1 \"quarts, Imperial\" l\\n' | " + program + " -\n";
+}
+
+}  // namespace
+
+std::string help_text(const std::string& program) {
   return usage_text(program) +
          "\n"
          "Conversions by Kestrane: a metric/imperial unit converter for an 80 x 25 terminal, with\n"
@@ -98,14 +113,7 @@ std::string help_text(const std::string& program) {
          "  --         end the options (options come before NUMBER; -40 is a number)\n"
          "\n"
          "Examples:\n" +
-         example("5 kilometres miles", "3.107 miles") + example("5 km ft", "16,404.199 feet") +
-         example("2000 km mi", "1,242.742 miles") + example("-40 C F", "-40.00 Fahrenheit") +
-         example("100 km/h mph", "62.137 miles/hour") +
-         example("1 metres^3 yards", "1.308 yards^3") +
-         example("-d 8 1 ha acres", "2.4710538 acres") +
-         example("\"5 ft 11 in\" cm", "180.340 centimetres") +
-         "  printf '5 km mi\\n1 \"quarts, Imperial\" l\\n' | " + program +
-         " -\n"
+         examples_text(program) +
          "\n"
          "Exit status: 0 converted; 1 \"Inp. too small\", \"Input too Big\", a fuel conversion of\n"
          "0, a failing batch line or a failed write; 2 a usage error, or names that fit no two\n"
