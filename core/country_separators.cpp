@@ -1,6 +1,8 @@
 #include "core/country_separators.h"
 
+#include <cctype>
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 namespace core {
@@ -21,7 +23,29 @@ char code_page_437_for(std::string_view text) {
   return ' ';
 }
 
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
 }  // namespace
+
+std::string_view numeric_locale_name() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const std::string_view name = environment(variable);
+    if (!name.empty()) return name;
+  }
+  return {};
+}
+
+bool names_c_locale_in_utf8(std::string_view name) {
+  if (!name.starts_with("C.")) return false;
+  std::string codeset;
+  for (const char c : name.substr(2)) {
+    codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return codeset == "utf-8" || codeset == "utf8";
+}
 
 Separators separators_from_locale_texts(std::string_view decimal_point,
                                         std::string_view thousands_sep) {
@@ -42,6 +66,16 @@ Separators separators_from_locale_texts(std::string_view decimal_point,
 }
 
 Separators read_country_separators() {
+  // The C locale in UTF-8 numbers as the C locale does, and so does a system without it (the
+  // fallback is the C locale's pair); loading it would cost reading the whole alias table, as
+  // glibc keeps it in no archive. A LOCPATH may hold a locale of that name with other rules.
+  if (names_c_locale_in_utf8(numeric_locale_name()) && environment("LOCPATH").empty()) {
+    return separators_from_locale_texts(".", "");
+  }
+  return separators_of_loaded_locale();
+}
+
+Separators separators_of_loaded_locale() {
   if (std::setlocale(LC_NUMERIC, "") == nullptr) return kFallback;
   const std::lconv* conventions = std::localeconv();
   // Copied before LC_NUMERIC changes again, which may overwrite what localeconv returned.

@@ -16,4 +16,14 @@ namespace core {
 Separators separators_from_locale_texts(std::string_view decimal_point,
                                         std::string_view thousands_sep);
 
+// The name setlocale(LC_NUMERIC, "") goes by: the first of LC_ALL, LC_NUMERIC and LANG that is
+// set and not empty ("" when none is).
+std::string_view numeric_locale_name();
+// True for the names of the C locale with a UTF-8 codeset ("C.UTF-8", "C.utf8", any case).
+bool names_c_locale_in_utf8(std::string_view name);
+
+// What read_country_separators gives, always by loading LC_NUMERIC of the environment's locale
+// (it leaves LC_NUMERIC at "C").
+Separators separators_of_loaded_locale();
+
 }  // namespace core

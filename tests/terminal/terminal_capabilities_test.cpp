@@ -1,5 +1,12 @@
 #include "toolkit/terminal/terminal_capabilities.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace tk::term {
@@ -10,6 +17,58 @@ TerminalTraits traits(std::string_view codeset, std::string_view term) {
   t.codeset = codeset;
   t.term = term;
   return t;
+}
+
+// The codeset as loading the environment's LC_CTYPE locale gives it, "" when it cannot load.
+std::string loaded_codeset() {
+  locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (loc == static_cast<locale_t>(nullptr)) return "";
+  std::string codeset = nl_langinfo_l(CODESET, loc);
+  freelocale(loc);
+  return codeset;
+}
+
+TEST(TerminalCapabilities, TheCLocaleInUtf8IsUtf8WithoutLoadingIt) {
+  // Known by name or loaded, the codeset comes out the same: UTF-8 where the locale is installed,
+  // and by its name where it is not; other names are loaded or read as before.
+  struct Case {
+    const char *all, *ctype, *lang;
+    std::string_view expected;
+  };
+  const std::vector<Case> cases = {
+      {"C.UTF-8", nullptr, nullptr, "UTF-8"},
+      {"C.utf8", nullptr, nullptr, "UTF-8"},
+      {"", "", "C.UTF-8", "UTF-8"},
+      {"", "C.UTF-8", "C", "UTF-8"},
+      {"C", nullptr, "C.UTF-8", "ANSI_X3.4-1968"},
+      {nullptr, "POSIX", "C.UTF-8", "ANSI_X3.4-1968"},
+      {"xx_YY.UTF-8", nullptr, nullptr, "UTF-8"},
+  };
+  auto scoped = [](const char* name, const char* value) {
+    std::optional<std::string> old;
+    if (const char* v = std::getenv(name)) old = v;
+    value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    return old;
+  };
+  auto restore = [](const char* name, const std::optional<std::string>& old) {
+    old ? setenv(name, old->c_str(), 1) : unsetenv(name);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.all ? c.all : "-") + " " + (c.ctype ? c.ctype : "-") + " " +
+                 (c.lang ? c.lang : "-"));
+    const auto all = scoped("LC_ALL", c.all);
+    const auto ctype = scoped("LC_CTYPE", c.ctype);
+    const auto lang = scoped("LANG", c.lang);
+    const std::string codeset = user_codeset();
+    const std::string loaded = loaded_codeset();
+    if (!loaded.empty()) {
+      EXPECT_EQ(codeset, loaded);
+    }
+    EXPECT_EQ(codeset, c.expected);
+    restore("LANG", lang);
+    restore("LC_CTYPE", ctype);
+    restore("LC_ALL", all);
+  }
 }
 
 TEST(TerminalCapabilities, LocaleAndEnvironmentChooseGlyphsAndColours) {

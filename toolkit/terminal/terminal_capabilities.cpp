@@ -33,21 +33,41 @@ bool name_says_utf8(std::string_view name) {
   return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
 }
 
+// The name newlocale(LC_CTYPE_MASK, "") goes by: the first of LC_ALL, LC_CTYPE and LANG that is
+// set and not empty.
+std::string_view ctype_locale_name() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const std::string_view v = env(name);
+    if (!v.empty()) return v;
+  }
+  return {};
+}
+
+bool names_c_locale_in_utf8(std::string_view name) {
+  if (!name.starts_with("C.")) return false;
+  const std::string_view codeset = name.substr(2);
+  return equals_ignoring_case(codeset, "UTF-8") || equals_ignoring_case(codeset, "utf8");
+}
+
+}  // namespace
+
 std::string user_codeset() {
+  const std::string_view name = ctype_locale_name();
+  // The C locale in UTF-8 is UTF-8 whether it is installed or not (the name decides then), and
+  // loading it would cost reading the whole alias table, as glibc keeps it in no archive. A
+  // LOCPATH may hold a locale of that name in another codeset.
+  if (names_c_locale_in_utf8(name) && env("LOCPATH").empty()) return "UTF-8";
   locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
   if (loc != static_cast<locale_t>(nullptr)) {
     std::string codeset = nl_langinfo_l(CODESET, loc);
     freelocale(loc);
     return codeset;
   }
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const std::string_view v = env(name);
-    if (!v.empty()) return name_says_utf8(v) ? "UTF-8" : "";
-  }
+  if (!name.empty()) return name_says_utf8(name) ? "UTF-8" : "";
   return "";
 }
 
-}  // namespace
+namespace {}  // namespace
 
 RenderOptions render_options_for(const TerminalTraits& traits) {
   RenderOptions o;

@@ -31,6 +31,9 @@ RenderOptions render_options_for(const TerminalTraits& traits);
 
 // The same for this process, read without changing the program's own locale.
 RenderOptions detect_render_options();
+// The codeset of the environment's LC_CTYPE locale ("UTF-8", "ANSI_X3.4-1968", ...); when the
+// locale cannot be loaded, "UTF-8" if its name says so, else "".
+std::string user_codeset();
 
 // Whether the terminal takes text for the clipboard (OSC 52); the linux console does not.
 bool has_clipboard(std::string_view term);
