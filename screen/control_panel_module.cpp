@@ -68,7 +68,11 @@ void ControlPanelModule::load() {
       if (!resumed) {
         state_.default_copy = copy_scheme(app_.elements());
         for (const Wallpaper& w : kWallpapers) wallpaper_list().add_item(w.text);
-        settings_.read_into(wallpaper_list());
+        // A file that does not open takes the same repair as one that raises while read.
+        if (!settings_.read_into(wallpaper_list())) {
+          settings_.recover_from_read_error(state_.default_copy, wallpaper_list());
+          resumed = true;
+        }
       }
       finish_load();
       return;

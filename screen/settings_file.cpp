@@ -19,15 +19,16 @@ void apply_scheme(tk::ScreenElements& elements, const SchemeCopy& scheme) {
 SettingsFile::SettingsFile(tk::Application& app, const std::filesystem::path& dir)
     : app_(app), path_((dir / kSettingsFileName).string()) {}
 
-void SettingsFile::read_into(tk::ComboBox& wallpaper) {
+bool SettingsFile::read_into(tk::ComboBox& wallpaper) {
   tk::FileTable& files = app_.files();
   reading_ = files.free_file();
-  files.open_input(reading_, path_);
+  if (files.open_input_or_error(reading_, path_) != 0) return false;
   tk::ScreenElements& elements = app_.elements();
   for (int i = 0; i < tk::ScreenElements::kCount; ++i) {
     elements.set(static_cast<std::int16_t>(i), files.input_int16(reading_));
   }
   wallpaper.set_list_index(files.input_int16(reading_));
+  return true;
 }
 
 void SettingsFile::close_reading() {

@@ -41,8 +41,10 @@ class SettingsFile {
   // Opens the file, sets elements 0..17 from its first 18 items (each applied before the next is
   // read) and selects the wallpaper with the 19th, whose click handling follows. Raises the
   // toolkit's errors: a missing or unreadable file, too few items, a value that the element table
-  // refuses, a number beyond 16 bits, a wallpaper index outside -1..7.
-  void read_into(tk::ComboBox& wallpaper);
+  // refuses, a number beyond 16 bits, a wallpaper index outside -1..7. A file that cannot be
+  // opened (missing, as before the first save, or unreadable) is reported by returning false
+  // with nothing changed; the caller treats it as the read error it is.
+  bool read_into(tk::ComboBox& wallpaper);
   // Closes what read_into opened; a file that was never opened is no error.
   void close_reading();
   // The read-error repair: the scheme as it was before reading, with the "Default" wallpaper.

@@ -69,6 +69,29 @@ TEST_F(FilesOpenCloseTest, OpenErrors) {
   EXPECT_EQ(files.input_int16(7), 1);
 }
 
+TEST_F(FilesOpenCloseTest, OpeningWithoutRaisingGivesTheErrorOpeningRaises) {
+  const std::string existing = path("existing");
+  write_bytes(existing, "5\r\n");
+  std::filesystem::create_directory(path("sub"));
+  files.open_input(7, existing);
+  struct Case {
+    int number;
+    std::string file;
+  };
+  const std::vector<Case> cases = {{1, path("missing")}, {1, path("nodir/x")}, {1, path("sub")},
+                                   {1, "/dev/zero"},     {7, existing},        {0, existing},
+                                   {256, existing}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " as " + std::to_string(c.number));
+    const int raised = error_of([&] { files.open_input(c.number, c.file); });
+    ASSERT_NE(raised, 0);
+    EXPECT_EQ(files.open_input_or_error(c.number, c.file), raised);
+    EXPECT_EQ(files.free_file(), 1);
+  }
+  EXPECT_EQ(files.open_input_or_error(1, existing), 0);
+  EXPECT_EQ(files.input_int16(1), 5);
+}
+
 TEST_F(FilesOpenCloseTest, PermissionErrorsAreAccessErrors) {
   const std::string locked = path("locked");
   write_bytes(locked, "1\r\n");

@@ -85,27 +85,32 @@ int FileTable::free_file() const {
 }
 
 void FileTable::open_input(int number, const std::string& path) {
-  check_number(number);
-  if (files_[number]) raise(err::kFileAlreadyOpen);
+  if (const int error = open_input_or_error(number, path)) raise(error);
+}
+
+int FileTable::open_input_or_error(int number, const std::string& path) {
+  if (number < 1 || number > kMaxFiles) return err::kBadFileNumber;
+  if (files_[number]) return err::kFileAlreadyOpen;
   // Non-blocking, so that opening a pipe cannot wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
-    raise(errno == ENOENT || errno == ENOTDIR ? err::kFileNotFound : err::kPathFileAccess);
+    return errno == ENOENT || errno == ENOTDIR ? err::kFileNotFound : err::kPathFileAccess;
   // Only a regular file has an end: a directory, pipe or device (an endless one like /dev/zero
   // would never end an item) is refused.
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    raise(err::kPathFileAccess);
+    return err::kPathFileAccess;
   }
   std::FILE* f = ::fdopen(fd, "rb");
   if (f == nullptr) {
     ::close(fd);
-    raise(err::kPathFileAccess);
+    return err::kPathFileAccess;
   }
   auto file = std::make_unique<OpenFile>();
   file->stream = f;
   files_[number] = std::move(file);
+  return 0;
 }
 
 void FileTable::open_output(int number, const std::string& path) {

@@ -24,6 +24,9 @@ class FileTable {
   // Errors: 52 bad file number, 55 already open, 53 file not found, 75 path/file access error
   // (a directory or anything else that is not a regular file, no permission).
   void open_input(int number, const std::string& path);
+  // The same, returning the error number instead of raising it (0 when the file is open): a
+  // missing file is the ordinary case for a reader with a default, and not worth an unwinding.
+  int open_input_or_error(int number, const std::string& path);
   // Creates or truncates the file. Error 75 when it cannot be created or written (61: disk full).
   void open_output(int number, const std::string& path);
   // Like open_output, but writes a temporary file in the same directory and renames it over
