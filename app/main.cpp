@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -26,15 +25,24 @@ std::string program_name(const char* invoked_as) {
   return name.empty() ? "kestconv" : name;
 }
 
+// The application and its windows are kept to the end of the process: taking down every form
+// and control one allocation at a time would cost a tenth of the start-up for memory the system
+// takes back at once. Held here, they stay reachable for the leak checker.
+tk::Application* kept_application = nullptr;
+app::Windows* kept_windows = nullptr;
+
 int run_program() {
   // Read once, before anything is drawn; the windows get them by value.
   const core::Separators separators = core::read_country_separators();
+  // Outlives the run, so that its destructor puts the terminal back as the last step.
   tk::PosixTerminal terminal;
-  // Declared before the application so that the modules outlive the forms made from them.
-  std::optional<app::Windows> windows;
-  tk::Application application(terminal);
-  windows.emplace(application, separators);
-  return tk::run_program(application, app::kStartupForm, "kestconv");
+  kept_application = new tk::Application(terminal);
+  kept_windows = new app::Windows(*kept_application, separators);
+  const int status = tk::run_program(*kept_application, app::kStartupForm, "kestconv");
+  // What the application's destruction would still have done that anyone can see: files written
+  // out (the program's end closes them itself; a run-time error may leave some open).
+  kept_application->files().close_all();
+  return status;
 }
 
 }  // namespace
