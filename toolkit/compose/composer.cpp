@@ -36,7 +36,7 @@ class Placer {
       return c.top() < local_.bottom() && local_.top < c.top() + c.height() &&
              c.left() < local_.right() && local_.left < c.left() + c.width() && c.visible();
     }
-    return c.visible_screen_rect().overlaps(part_) && c.effectively_visible();
+    return c.client_visible_rect().overlaps(local_) && c.effectively_visible();
   }
   // Whether c shows in every cell of the part.
   bool covers(const Control& c) const {
@@ -44,7 +44,7 @@ class Placer {
       return c.top() <= local_.top && c.top() + c.height() >= local_.bottom() &&
              c.left() <= local_.left && c.left() + c.width() >= local_.right() && c.visible();
     }
-    return c.visible_screen_rect().intersect(part_) == part_ && c.effectively_visible();
+    return c.client_visible_rect().intersect(local_) == local_ && c.effectively_visible();
   }
   // Pre: meets(c).
   Placement place(const Control& c) const {
@@ -52,8 +52,10 @@ class Placer {
       const Rect on_screen{client_.top + c.top(), client_.left + c.left(), c.height(), c.width()};
       return {on_screen.intersect(part_), on_screen.top, on_screen.left};
     }
-    const Rect r = c.screen_rect();
-    return {c.visible_screen_rect().intersect(part_), r.top, r.left};
+    const Rect r = c.client_rect();
+    const Rect v = c.client_visible_rect();
+    const Rect visible{client_.top + v.top, client_.left + v.left, v.height, v.width};
+    return {visible.intersect(part_), client_.top + r.top, client_.left + r.left};
   }
 
  private:

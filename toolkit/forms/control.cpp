@@ -58,26 +58,33 @@ void Control::move(int top, int left, int height, int width) {
   services().screen.invalidate();
 }
 
-Rect Control::screen_rect() const {
-  if (container_ != nullptr) {
-    const Rect outer = container_->screen_rect();
+const Control::Placement& Control::placement() const {
+  if (placed_for_ == form_->layout()) return placement_;
+  const Rect own{top_, left_, height_, width_};
+  if (container_ == nullptr) {
+    placement_ = Placement{own, own};
+  } else {
+    const Placement& outer = container_->placement();
     const Rect inner = container_->interior();
-    return Rect{outer.top + inner.top + top_, outer.left + inner.left + left_, height_, width_};
+    const Rect interior{outer.rect.top + inner.top, outer.rect.left + inner.left, inner.height,
+                        inner.width};
+    const Rect rect{interior.top + top_, interior.left + left_, height_, width_};
+    placement_ = Placement{rect, rect.intersect(outer.visible.intersect(interior))};
   }
+  placed_for_ = form_->layout();
+  return placement_;
+}
+
+Rect Control::screen_rect() const {
   const Rect client = form_->client_screen_rect();
-  return Rect{client.top + top_, client.left + left_, height_, width_};
+  const Rect r = client_rect();
+  return Rect{client.top + r.top, client.left + r.left, r.height, r.width};
 }
 
 Rect Control::visible_screen_rect() const {
-  if (container_ == nullptr) {
-    // Most controls lie on the form itself: its client area is asked once.
-    const Rect client = form_->client_screen_rect();
-    return Rect{client.top + top_, client.left + left_, height_, width_}.intersect(client);
-  }
-  const Rect outer = container_->screen_rect();
-  const Rect inner = container_->interior();
-  const Rect interior{outer.top + inner.top, outer.left + inner.left, inner.height, inner.width};
-  return screen_rect().intersect(container_->visible_screen_rect().intersect(interior));
+  const Rect client = form_->client_screen_rect();
+  const Rect r = client_visible_rect();
+  return Rect{client.top + r.top, client.left + r.left, r.height, r.width}.intersect(client);
 }
 
 void Control::set_caption(std::string_view caption) {
@@ -181,17 +188,13 @@ void Control::invalidate(const Rect& part) const {
     services().screen.invalidate();
     return;
   }
-  if (container_ == nullptr) {
-    // The lines of a list on the form, as a selection moves: the client area is asked once.
-    const Rect client = form_->client_screen_rect();
-    const Rect whole{client.top + top_, client.left + left_, height_, width_};
-    const Rect on_screen{whole.top + part.top, whole.left + part.left, part.height, part.width};
-    services().screen.invalidate(on_screen.intersect(whole).intersect(client), *this);
-    return;
-  }
-  const Rect r = screen_rect();
-  const Rect on_screen{r.top + part.top, r.left + part.left, part.height, part.width};
-  services().screen.invalidate(on_screen.intersect(visible_screen_rect()), *this);
+  const Rect client = form_->client_screen_rect();
+  const Placement& at = placement();
+  const Rect on_screen{client.top + at.rect.top + part.top, client.left + at.rect.left + part.left,
+                       part.height, part.width};
+  const Rect visible{client.top + at.visible.top, client.left + at.visible.left, at.visible.height,
+                     at.visible.width};
+  services().screen.invalidate(on_screen.intersect(visible).intersect(client), *this);
 }
 
 Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {

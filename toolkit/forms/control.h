@@ -91,6 +91,11 @@ class Control {
   // Where the control is on the screen, and the part of it that its containers let show.
   Rect screen_rect() const;
   Rect visible_screen_rect() const;
+  // The same in the form's client area, unclipped by its edges: worked out once for each layout
+  // of the form, not for every frame, and moved with the window by adding its client area's
+  // corner.
+  Rect client_rect() const { return placement().rect; }
+  Rect client_visible_rect() const { return placement().visible; }
   // The interior that children of a container are placed in, relative to the control.
   virtual Rect interior() const { return Rect{0, 0, height_, width_}; }
 
@@ -209,6 +214,15 @@ class Control {
   bool visible_, enabled_, tab_stop_;
   int tab_index_;
   bool takes_paste_ = false;
+
+  struct Placement {
+    Rect rect;
+    Rect visible;
+  };
+  const Placement& placement() const;
+  mutable Placement placement_;
+  // The form's layout that placement_ was worked out for; 0: none yet.
+  mutable std::uint32_t placed_for_ = 0;
 };
 
 }  // namespace tk

@@ -8,6 +8,7 @@
 // built, kept and destroyed by the window manager.
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,7 +120,12 @@ class Form {
   // A control was hidden or disabled: a focus that it held moves on to the next tab stop.
   void control_became_unusable(Control& control);
   // A control moved, or into another container.
-  void layout_changed() { painted_valid_ = false; }
+  void layout_changed() {
+    painted_valid_ = false;
+    ++layout_;
+  }
+  // Changes whenever a control moves or changes its container.
+  std::uint32_t layout() const { return layout_; }
 
  private:
   // The lifecycle is the window manager's to run: it builds the form, shows, hides and unloads
@@ -151,6 +157,7 @@ class Form {
   // The controls on the form itself that no control drawn after them overlaps.
   mutable std::vector<const Control*> uncovered_;
   mutable bool painted_valid_ = false;
+  std::uint32_t layout_ = 1;
   Control* focus_ = nullptr;
   // The control that holds the focus but has not had its got-focus event yet.
   Control* arriving_ = nullptr;

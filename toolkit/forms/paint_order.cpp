@@ -35,7 +35,7 @@ std::vector<Control*> paint_order(const Form& form) {
 }
 
 Control* control_at(const Form& form, int row, int col) {
-  const std::vector<Control*> order = paint_order(form);
+  const std::vector<Control*>& order = form.painted();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Control* c = *it;
     if (c->usable() && c->visible_screen_rect().contains(row, col)) return c;
