@@ -35,10 +35,15 @@ std::vector<Control*> paint_order(const Form& form) {
 }
 
 Control* control_at(const Form& form, int row, int col) {
+  // Every control shows inside the client area only: the cell is compared in its coordinates.
+  const Rect client = form.client_screen_rect();
+  if (!client.contains(row, col)) return nullptr;
+  const int local_row = row - client.top;
+  const int local_col = col - client.left;
   const std::vector<Control*>& order = form.painted();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Control* c = *it;
-    if (c->usable() && c->visible_screen_rect().contains(row, col)) return c;
+    if (c->client_visible_rect().contains(local_row, local_col) && c->usable()) return c;
   }
   return nullptr;
 }
