@@ -21,6 +21,7 @@ int checked_colour(int colour) {
 
 Control::Control(Form& form, const ControlDef& def)
     : form_(&form),
+      form_layout_(&form.layout()),
       name_(def.name),
       index_(def.index),
       kind_(def.kind),
@@ -58,8 +59,7 @@ void Control::move(int top, int left, int height, int width) {
   services().screen.invalidate();
 }
 
-const Control::Placement& Control::placement() const {
-  if (placed_for_ == form_->layout()) return placement_;
+const Control::Placement& Control::place_in_client() const {
   const Rect own{top_, left_, height_, width_};
   if (container_ == nullptr) {
     placement_ = Placement{own, own};

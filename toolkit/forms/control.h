@@ -204,6 +204,8 @@ class Control {
 
  private:
   Form* form_;
+  // The form's layout counter, read without the form's definition.
+  const std::uint32_t* form_layout_;
   Control* container_ = nullptr;
   std::string name_;
   int index_;
@@ -219,7 +221,11 @@ class Control {
     Rect rect;
     Rect visible;
   };
-  const Placement& placement() const;
+  // Inline: finding the control under the pointer asks every control of a window.
+  const Placement& placement() const {
+    return placed_for_ == *form_layout_ ? placement_ : place_in_client();
+  }
+  const Placement& place_in_client() const;
   mutable Placement placement_;
   // The form's layout that placement_ was worked out for; 0: none yet.
   mutable std::uint32_t placed_for_ = 0;

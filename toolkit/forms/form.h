@@ -125,7 +125,7 @@ class Form {
     ++layout_;
   }
   // Changes whenever a control moves or changes its container.
-  std::uint32_t layout() const { return layout_; }
+  const std::uint32_t& layout() const { return layout_; }
 
  private:
   // The lifecycle is the window manager's to run: it builds the form, shows, hides and unloads
