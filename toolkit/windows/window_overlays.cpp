@@ -32,7 +32,13 @@ void ControlMenuOverlay::after_input(MenuCommand command) {
 }
 
 OverlayInput ControlMenuOverlay::handle_key(const KeyEvent& key) {
+  const Rect before = menu_.screen_rect();
   const MenuCommand command = menu_.handle_key(key);
+  // A key that only moves the highlight within the open menu changes the menu's cells alone.
+  if (command == MenuCommand::None && menu_.is_open() && menu_.screen_rect() == before) {
+    screen_.invalidate(before);
+    return OverlayInput::Taken;
+  }
   after_input(command);
   return OverlayInput::Taken;
 }
