@@ -7,6 +7,8 @@
 
 #include "toolkit/controls/control_factory.h"
 #include "toolkit/errors.h"
+#include "toolkit/forms/window_geometry.h"
+#include "toolkit/windows/window_frame.h"
 
 namespace tk {
 
@@ -200,9 +202,17 @@ void WindowManager::activate(Form* form) {
   if (active_ == form) return;
   // A drop-down list, the menu and move/size belong to the active window; they close when the
   // window loses that.
+  // What the closing overlays covered is drawn again as well.
+  const bool overlays_open = !overlays_.empty();
+  Form* was = active_;
   if (active_ != nullptr) overlays_.activation_moved();
   active_ = form;
-  screen_.invalidate();
+  if (overlays_open) {
+    screen_.invalidate();
+  } else {
+    if (was != nullptr) damage_window(*was);
+    if (form != nullptr) damage_window(*form);
+  }
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
   // A window that only regains the activation keeps its focus and runs no got-focus event:
   // the control never lost the focus of its own window. The first activation (or one after the
@@ -240,7 +250,17 @@ void WindowManager::bring_to_front(Form& form) {
   if (it >= top || it + 1 == top) return;
   std::rotate(it, it + 1, top);
   order_changed();
-  screen_.invalidate();
+  damage_window(form);
+}
+
+void WindowManager::damage_window(const Form& form) {
+  if (!form.visible()) return;
+  if (form.window_state() == WindowState::Minimized) {
+    screen_.invalidate(icon_rect(icon_slot(form)));
+    return;
+  }
+  const Rect w = window_rect(form);
+  screen_.invalidate(Rect{w.top, w.left, w.height + kShadowRows, w.width + kShadowCols});
 }
 
 void WindowManager::window_state_changed(Form& form) {

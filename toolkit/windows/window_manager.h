@@ -98,6 +98,9 @@ class WindowManager final : public WindowHost {
   void run_menu_command(Form& form, MenuCommand command);
 
  private:
+  // Marks the cells a shown window covers, its shadow or its icon included: raising or
+  // activating it changes nothing else.
+  void damage_window(const Form& form);
   // One window: the form and what the window manager keeps of it.
   struct Window {
     std::unique_ptr<Form> form;
