@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,10 +161,24 @@ TEST(FilesToInt16, RoundsHalfToEvenAndRefusesOutOfRange) {
     int expected;  // 99999: overflow
   };
   const std::vector<Case> cases = {
-      {0.5, 0},           {1.5, 2},          {-0.5, 0},        {-1.5, -2},
-      {2.5, 2},           {-2.5, -2},        {3.5, 4},         {32766.5, 32766},
-      {-32767.5, -32768}, {32767.49, 32767}, {32767.5, 99999}, {-32768.5, -32768},
-      {-32768.51, 99999}, {1e300, 99999},    {-1e300, 99999},
+      {0.5, 0},
+      {1.5, 2},
+      {-0.5, 0},
+      {-1.5, -2},
+      {2.5, 2},
+      {-2.5, -2},
+      {3.5, 4},
+      {32766.5, 32766},
+      {-32767.5, -32768},
+      {32767.49, 32767},
+      {32767.5, 99999},
+      {-32768.5, -32768},
+      {-32768.51, 99999},
+      {1e300, 99999},
+      {-1e300, 99999},
+      {std::numeric_limits<double>::infinity(), 99999},
+      {-std::numeric_limits<double>::infinity(), 99999},
+      {std::numeric_limits<double>::quiet_NaN(), 99999},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

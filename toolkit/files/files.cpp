@@ -181,7 +181,10 @@ std::int16_t to_int16(double value) {
   // Rounded half to even without relying on the floating-point rounding mode.
   double rounded = std::floor(value);
   const double fraction = value - rounded;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
+  // An odd whole number is one whose half is not whole (halving a double is exact); said so
+  // rather than with fmod, the one function that would link the maths library in.
+  const bool odd = std::floor(rounded / 2.0) != rounded / 2.0;
+  if (fraction > 0.5 || (fraction == 0.5 && odd)) rounded += 1.0;
   if (!(rounded >= -32768.0 && rounded <= 32767.0)) raise(err::kOverflow);
   return static_cast<std::int16_t>(rounded);
 }
