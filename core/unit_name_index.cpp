@@ -182,6 +182,10 @@ constexpr WordKey word_key(std::string_view folded) {
     for (std::size_t j = i; j > 0 && sorted[j] < sorted[j - 1]; --j)
       std::swap(sorted[j], sorted[j - 1]);
   }
+  // Six words of full length do not fit the key: such a name is no unit's.
+  std::size_t length = words.count - 1;
+  for (std::size_t i = 0; i < words.count; ++i) length += sorted[i].size();
+  if (length > key.chars.size()) return WordKey{};
   for (std::size_t i = 0; i < words.count; ++i) {
     if (i > 0) key.chars[key.size++] = ' ';
     for (const char c : sorted[i]) key.chars[key.size++] = c;

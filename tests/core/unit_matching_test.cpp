@@ -267,6 +267,9 @@ TEST(UnitMatching, NamesOfTwoUnitsAreAmbiguousAndListTheUnitsThatFit) {
 
 TEST(UnitMatching, NamesOfNoUnitAreSaidForEachName) {
   const std::string too_long(200, 'm');
+  // Short enough to be read, but its abbreviations written out ("imp" is "imperial") make more
+  // letters than any unit's name of words holds.
+  const std::string six_long_words = std::string(24, 'a') + " imp imp imp imp imp";
   const std::vector<std::tuple<const char*, const char*, NameProblem, NameProblem>> cases = {
       {"xyzzy", "m", NameProblem::NamesNoUnit, NameProblem::None},
       {"km", "parsecs", NameProblem::None, NameProblem::NamesNoUnit},
@@ -274,6 +277,7 @@ TEST(UnitMatching, NamesOfNoUnitAreSaidForEachName) {
       {"", "mi", NameProblem::NamesNoUnit, NameProblem::None},
       {"km/h/s", "mph", NameProblem::NamesNoUnit, NameProblem::None},
       {too_long.c_str(), "m", NameProblem::NamesNoUnit, NameProblem::None},
+      {six_long_words.c_str(), "m", NameProblem::NamesNoUnit, NameProblem::None},
   };
   for (const auto& [from, to, from_problem, to_problem] : cases) {
     SCOPED_TRACE(std::string(from).substr(0, 20) + " -> " + to);
