@@ -208,6 +208,32 @@ TEST_F(DispatchMouse, TheWheelGoesToTheControlUnderThePointer) {
   EXPECT_EQ(list.list_index(), -1);
 }
 
+// A press on the scroll bar's thumb holds the mouse: drags far outside the list still move it,
+// and the release, wherever it is, lets go.
+TEST_F(DispatchMouse, TheThumbOfAListIsDraggedUntilItsReleaseWhereverThePointerGoes) {
+  auto& list = a_form().get<ListBox>("List1");
+  for (int i = 0; i < 20; ++i) list.add_item("item " + std::to_string(i));
+  const int last = list.list_count() - list.view().rows();
+  const VScrollBar bar = list.view().scroll_bar();
+  ASSERT_GT(bar.length, 0);
+  const auto [row, col] = at("List1", bar.top + 1, bar.col);  // the thumb, at the top
+  h.click(12, 5);
+  h.terminal.wait(1000);
+  press(row, col);
+  drag(row + 15, col + 30);  // below the list, right of the window
+  h.run();
+  EXPECT_EQ(list.view().top(), last);
+  drag(0, 0);
+  h.run();
+  EXPECT_EQ(list.view().top(), 0);
+  release(row + 15, col + 30);
+  drag(row + 15, col);
+  h.run();
+  EXPECT_EQ(list.view().top(), 0) << "a drag after the release moves nothing";
+  EXPECT_EQ(list.list_index(), -1);
+  EXPECT_TRUE(log.empty());
+}
+
 class DispatchDropDown : public FormsFixture {
  protected:
   void SetUp() override {
@@ -285,6 +311,33 @@ TEST_F(DispatchDropDown, ThePressThatOpensTheListIsTheListsUntilItsRelease) {
       EXPECT_EQ(combo_box().text(), "one");
     }
   }
+}
+
+// The thumb of an open list holds the mouse as the press that opens the list does: a drag off
+// the list still moves it, a release off the list ends the drag and leaves the list open.
+TEST_F(DispatchDropDown, TheThumbOfTheOpenListIsDraggedUntilItsRelease) {
+  for (int i = 0; i < 20; ++i) combo_box().add_item("more " + std::to_string(i));
+  h.key(Key::F4);
+  ASSERT_TRUE(combo_box().is_open());
+  const Rect list = combo_box().drop_down_screen_rect();
+  const VScrollBar bar = combo_box().view().scroll_bar();
+  ASSERT_GT(bar.length, 0);
+  const int last = combo_box().list_count() - combo_box().view().rows();
+  const auto push = [&](MouseAction action, int row, int col) {
+    h.terminal.push_mouse(MouseEvent{action, 0, row, col, {}, 0});
+  };
+  const int thumb_row = list.top + bar.top + 1, thumb_col = list.left + bar.col;
+  push(MouseAction::Press, thumb_row, thumb_col);
+  push(MouseAction::Drag, list.bottom() + 2, thumb_col + 10);
+  h.run();
+  EXPECT_EQ(combo_box().view().top(), last);
+  push(MouseAction::Release, list.bottom() + 2, thumb_col + 10);
+  push(MouseAction::Drag, list.top, thumb_col);
+  h.run();
+  EXPECT_EQ(combo_box().view().top(), last) << "a drag after the release moves nothing";
+  EXPECT_TRUE(combo_box().is_open());
+  EXPECT_EQ(combo_box().list_index(), -1);
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(DispatchDropDown, TabAwayClosesTheList) {

@@ -37,8 +37,8 @@ void ComboBox::toggle_list() {
 }
 
 void ComboBox::close_list() {
-  view_.stop_dragging();
-  // The press that opened the list ends its hold on the mouse with the list.
+  // The press that opened the list, or that took its thumb, ends its hold on the mouse with the
+  // list.
   if (holds_mouse()) services().capture.release();
   view_.highlight_selection();
   if (!open_) return;
@@ -137,7 +137,6 @@ void ComboBox::handle_drop_down_mouse(const MouseInput& mouse) {
     // The release of the press that opened the list, dragged onto a line, picks it.
     const int line =
         holds_mouse() && !view_.dragging_thumb() ? view_.line_at(mouse.row, mouse.col) : -1;
-    view_.stop_dragging();
     if (holds_mouse()) services().capture.release();
     if (line >= 0) pick(line);
     return;

@@ -9,7 +9,8 @@ namespace tk {
 
 ListControl::ListControl(Form& form, const ControlDef& def, bool sorted,
                          ListView::Unselected unselected)
-    : Control(form, def), view_(static_cast<const ListView::Host&>(*this), sorted, unselected) {}
+    : Control(form, def),
+      view_(static_cast<const ListView::Host&>(*this), *this, sorted, unselected) {}
 
 void ListControl::set_list_index(int index) {
   if (index < -1 || index >= list_count()) raise(err::kInvalidArrayIndex);

@@ -4,6 +4,8 @@
 
 #include "core/collation.h"
 #include "toolkit/errors.h"
+#include "toolkit/forms/mouse_capture.h"
+#include "toolkit/forms/services.h"
 
 namespace tk {
 
@@ -26,8 +28,8 @@ int selection_after_removal(int selected, int removed) {
 
 }  // namespace
 
-ListView::ListView(const Host& host, bool sorted, Unselected unselected)
-    : host_(host), sorted_(sorted), unselected_(unselected) {}
+ListView::ListView(const Host& host, Control& owner, bool sorted, Unselected unselected)
+    : host_(host), owner_(owner), sorted_(sorted), unselected_(unselected) {}
 
 const std::string& ListView::line(int index) const {
   if (index < 0 || index >= count()) raise(err::kInvalidArrayIndex);
@@ -64,7 +66,8 @@ void ListView::clear() {
   highlighted_ = -1;
   caret_ = 0;
   top_ = 0;
-  dragging_thumb_ = false;
+  // The thumb it was dragging has gone with the lines.
+  if (dragging_thumb()) owner_.services().capture.release();
   host_.list_changed();
 }
 
@@ -187,6 +190,10 @@ int ListView::search(unsigned char letter, std::uint64_t now_ms) {
   return search_.type(lines_, selected_, from_unselected, letter, now_ms);
 }
 
+bool ListView::dragging_thumb() const {
+  return owner_.services().capture.holds(owner_, MouseCapture::Grip::ScrollThumb);
+}
+
 bool ListView::scroll_by_mouse(const MouseInput& mouse) {
   const VScrollBar bar = scroll_bar();
   switch (mouse.kind) {
@@ -195,18 +202,18 @@ bool ListView::scroll_by_mouse(const MouseInput& mouse) {
       const ScrollPart part = bar.hit(mouse.row, mouse.col);
       if (part == ScrollPart::None) return false;
       if (part == ScrollPart::Thumb) {
-        dragging_thumb_ = true;
+        owner_.services().capture.grant(owner_, MouseCapture::Grip::ScrollThumb);
       } else {
         scroll_to(bar.position_after_press(part));
       }
       return true;
     }
     case MouseKind::Drag:
-      if (!dragging_thumb_) return false;
+      if (!dragging_thumb()) return false;
       scroll_to(bar.position_for_offset(mouse.row - bar.top - 1));
       return true;
     case MouseKind::Up:
-      dragging_thumb_ = false;
+      if (dragging_thumb()) owner_.services().capture.release();
       return false;
     case MouseKind::WheelUp:
       scroll_to(top_ - kWheelLines);

@@ -50,7 +50,8 @@ class ListView {
   // line, which the first key selects itself; a drop-down list from before its first line.
   enum class Unselected { FromCaret, BeforeFirstLine };
 
-  ListView(const Host& host, bool sorted, Unselected unselected);
+  // owner is the control the view belongs to: a drag of the thumb is its hold on the mouse.
+  ListView(const Host& host, Control& owner, bool sorted, Unselected unselected);
   ListView(const ListView&) = delete;
   ListView& operator=(const ListView&) = delete;
 
@@ -92,10 +93,10 @@ class ListView {
 
   // A press on the scroll bar, a drag of its thumb, the release that ends it, the wheel; in the
   // area's coordinates. Returns whether the view took the event (a release always goes on to
-  // the control as well).
+  // the control as well). A press on the thumb holds the mouse for the owner through the one
+  // capture handle, so the drags are the thumb's wherever the pointer goes.
   bool scroll_by_mouse(const MouseInput& mouse);
-  bool dragging_thumb() const { return dragging_thumb_; }
-  void stop_dragging() { dragging_thumb_ = false; }
+  bool dragging_thumb() const;
 
   // The lines shown, in rows 1.. and columns 1.. of the area: the marked line (or -1 for none)
   // in marked_attr, the others in attr; then the scroll bar where the lines need it. area is the
@@ -117,6 +118,7 @@ class ListView {
   VScrollBar scroll_bar_in(const Rect& area) const;
 
   const Host& host_;
+  Control& owner_;
   const bool sorted_;
   const Unselected unselected_;
   std::vector<std::string> lines_;
@@ -125,7 +127,6 @@ class ListView {
   int highlighted_ = -1;
   int top_ = 0;
   LetterSearch search_;
-  bool dragging_thumb_ = false;
 };
 
 }  // namespace tk

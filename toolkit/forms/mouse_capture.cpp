@@ -5,7 +5,7 @@
 namespace tk {
 
 void MouseCapture::window_leaving(const Form& form) {
-  if (holder_ != nullptr && &holder_->form() == &form) holder_ = nullptr;
+  if (holder_ != nullptr && &holder_->form() == &form) release();
 }
 
 }  // namespace tk
