@@ -60,14 +60,14 @@ void Form::move(int top, int left, int height, int width) {
   left_ = left;
   height_ = std::max(height, 2);
   width_ = std::max(width, 2);
-  if (state_ == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
+  if (window_state() == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
   services_.screen.invalidate();
 }
 
 void Form::set_window_state(WindowState state) {
-  if (state == state_) return;
-  if (state_ == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
-  state_ = state;
+  if (record_ == nullptr || state == record_->state) return;
+  if (record_->state == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
+  record_->state = state;
   const Rect r =
       state == WindowState::Maximized ? Rect{0, 0, kScreenRows, kScreenCols} : normal_rect_;
   top_ = r.top;

@@ -19,6 +19,7 @@
 #include "toolkit/forms/control.h"
 #include "toolkit/forms/form_def.h"
 #include "toolkit/forms/services.h"
+#include "toolkit/forms/window_record.h"
 
 namespace tk {
 
@@ -27,8 +28,6 @@ class WindowManager;
 
 // Form and control names match without regard to letter case.
 bool same_name(std::string_view a, std::string_view b);
-
-enum class WindowState { Normal, Minimized, Maximized };
 
 class Form {
  public:
@@ -56,7 +55,10 @@ class Form {
   int back_color() const { return back_; }
   FormBorder border() const { return def_->border; }
   bool has_control_box() const { return def_->control_box; }
-  WindowState window_state() const { return state_; }
+  // A form in no window list (one a test builds on its own) is hidden and normal for good.
+  WindowState window_state() const {
+    return record_ != nullptr ? record_->state : WindowState::Normal;
+  }
   void set_window_state(WindowState state);
   // Screen rectangle of the whole window and of its interior (the client area).
   Rect screen_rect() const { return Rect{top_, left_, height_, width_}; }
@@ -66,7 +68,7 @@ class Form {
   }
 
   // Visibility and lifetime (the window host does the work).
-  bool visible() const { return visible_; }
+  bool visible() const { return record_ != nullptr && record_->visible; }
   void show();  // modeless; brings the window to the front and activates it
   void hide();
   // Runs the unload event; ignored while an unload of this form runs. Called outside any
@@ -132,7 +134,9 @@ class Form {
   // it. Tests that build a form on its own do what its builder does.
   friend class WindowManager;
   friend class FormBuilding;
-  void set_visible_flag(bool visible) { visible_ = visible; }
+  // The window list's record of this window, which it alone writes, or nullptr once the form
+  // has left the list: the form reads its visibility and state there, at no cost of a search.
+  void set_record(WindowRecord* record) { record_ = record; }
   void set_unloading(bool unloading) { unloading_ = unloading; }
   bool shown_before() const { return shown_before_; }
   void set_shown_before() { shown_before_ = true; }
@@ -146,9 +150,8 @@ class Form {
   std::string caption_;
   int top_, left_, height_, width_;
   int fore_, back_;
-  WindowState state_ = WindowState::Normal;
+  WindowRecord* record_ = nullptr;
   Rect normal_rect_;  // the size to restore from minimised or maximised
-  bool visible_ = false;
   bool unloading_ = false;
   bool shown_before_ = false;
   bool building_ = true;

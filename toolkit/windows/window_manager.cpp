@@ -61,7 +61,7 @@ std::unique_ptr<Form> WindowManager::build(const FormDef& def) {
 
 Form* WindowManager::find_form(std::string_view name) const {
   for (const Window& w : windows_) {
-    if (!w.modal && same_name(w.form->name(), name)) return w.form.get();
+    if (!w.record->modal && same_name(w.form->name(), name)) return w.form.get();
   }
   return nullptr;
 }
@@ -76,9 +76,7 @@ Form& WindowManager::form(std::string_view name) {
 
   HandlerScope scope(*this);
   // The form joins the z-order on top, hidden; from then on it can be shown.
-  windows_.push_back(Window{build(module->form_def())});
-  Form& f = *windows_.back().form;
-  order_changed();
+  Form& f = add_window(build(module->form_def()), false);
   module->bind(f);
   if (f.on_load) f.on_load();
   screen_.invalidate();
@@ -86,7 +84,14 @@ Form& WindowManager::form(std::string_view name) {
 }
 
 Form& WindowManager::build_modal(const FormDef& def) {
-  windows_.push_back(Window{build(def), true});
+  return add_window(build(def), true);
+}
+
+Form& WindowManager::add_window(std::unique_ptr<Form> form, bool modal) {
+  auto record = std::make_unique<WindowRecord>();
+  record->modal = modal;
+  form->set_record(record.get());
+  windows_.push_back(Window{std::move(form), std::move(record)});
   order_changed();
   return *windows_.back().form;
 }
@@ -114,9 +119,10 @@ void WindowManager::close_modal(Form& form, Overlay& overlay, Form* back) {
 }
 
 void WindowManager::show(Form& form) {
-  if (find(form) == nullptr) return;
+  Window* window = find(form);
+  if (window == nullptr) return;
   HandlerScope scope(*this);
-  form.set_visible_flag(true);
+  window->record->visible = true;
   bring_to_front(form);
   activate(&form);
   screen_.invalidate();
@@ -131,13 +137,13 @@ void WindowManager::show(Form& form) {
 void WindowManager::hide(Form& form) {
   if (!form.visible()) return;
   HandlerScope scope(*this);
-  form.set_visible_flag(false);
+  find(form)->record->visible = false;
   leaving(form);
 }
 
 void WindowManager::unload(Form& form) {
   const Window* window = find(form);
-  if (window == nullptr || window->modal || form.unloading()) return;
+  if (window == nullptr || window->record->modal || form.unloading()) return;
   HandlerScope scope(*this);
   int cancel = 0;
   form.set_unloading(true);
@@ -160,10 +166,12 @@ std::unique_ptr<Form> WindowManager::remove(Form& form) {
   const auto it = std::find_if(windows_.begin(), windows_.end(),
                                [&](const Window& w) { return w.form.get() == &form; });
   std::unique_ptr<Form> owned = std::move(it->form);
+  // The record lasts until the window has left, for what looks at it meanwhile.
+  std::unique_ptr<WindowRecord> record = std::move(it->record);
   windows_.erase(it);
   order_changed();
   leaving(form);
-  form.set_visible_flag(false);
+  form.set_record(nullptr);
   form.set_building(true);
   return owned;
 }
@@ -244,8 +252,8 @@ void WindowManager::bring_to_front(Form& form) {
                                [&](const Window& w) { return w.form.get() == &form; });
   if (it == windows_.end()) return;
   // Modal windows stay above every other while they are open.
-  const auto top =
-      std::find_if(windows_.begin(), windows_.end(), [](const Window& w) { return w.modal; });
+  const auto top = std::find_if(windows_.begin(), windows_.end(),
+                                [](const Window& w) { return w.record->modal; });
   // A press on the window in front, the most common press of all, restacks nothing.
   if (it >= top || it + 1 == top) return;
   std::rotate(it, it + 1, top);
@@ -266,9 +274,9 @@ void WindowManager::damage_window(const Form& form) {
 void WindowManager::window_state_changed(Form& form) {
   Window* window = find(form);
   if (window == nullptr) return;
-  window->icon_order = -1;
+  window->record->icon_order = -1;
   if (form.window_state() == WindowState::Minimized) {
-    window->icon_order = icons_made_++;
+    window->record->icon_order = icons_made_++;
     // A minimised window gives the keyboard to the next window that can use it.
     if (active_ == &form) {
       Form* next = next_visible(&form);
@@ -280,16 +288,17 @@ void WindowManager::window_state_changed(Form& form) {
 
 Form* WindowManager::confining_form() const {
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    if (it->modal) return it->form.get();
+    if (it->record->modal) return it->form.get();
   }
   return nullptr;
 }
 
 int WindowManager::icon_slot(const Form& form) const {
   const Window* window = find(form);
-  if (window == nullptr || window->icon_order < 0) return 0;
+  const int order = window != nullptr ? window->record->icon_order : -1;
+  if (order < 0) return 0;
   return static_cast<int>(std::count_if(windows_.begin(), windows_.end(), [&](const Window& w) {
-    return w.icon_order >= 0 && w.icon_order < window->icon_order;
+    return w.record->icon_order >= 0 && w.record->icon_order < order;
   }));
 }
 

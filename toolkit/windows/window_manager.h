@@ -101,17 +101,17 @@ class WindowManager final : public WindowHost {
   // Marks the cells a shown window covers, its shadow or its icon included: raising or
   // activating it changes nothing else.
   void damage_window(const Form& form);
-  // One window: the form and what the window manager keeps of it.
+  // One window: the form and the record the window manager keeps of it. The record has an
+  // address of its own, which the form keeps while the list is restacked.
   struct Window {
     std::unique_ptr<Form> form;
-    // A message box: above every other window, not reachable by name.
-    bool modal = false;
-    // When minimised, the order in which it became an icon: icons take their slots by it.
-    int icon_order = -1;
+    std::unique_ptr<WindowRecord> record;
   };
 
   // The one form builder: the form's controls from its data, put in their containers.
   std::unique_ptr<Form> build(const FormDef& def);
+  // The built form joins the list on top, hidden, with its record.
+  Form& add_window(std::unique_ptr<Form> form, bool modal);
   Window* find(const Form& form);
   const Window* find(const Form& form) const;
   // The window leaves the screen for good, or for now: the mouse, its overlays and the activation
