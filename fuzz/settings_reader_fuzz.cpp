@@ -24,6 +24,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/files/files.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app.add_module(panel);
   // Referencing the panel loads it, and its load reads the file.
   app.form(forms::kFrmControlPanel);
-  app.compose();
+  tk::testing::ApplicationAccess::compose(app);
 
   const Expected expected = model(bytes);
   if (screen::copy_scheme(app.elements()) != expected.scheme) __builtin_trap();

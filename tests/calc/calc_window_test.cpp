@@ -17,6 +17,7 @@
 #include "toolkit/application/application.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace {
 
@@ -41,13 +42,13 @@ class CalcWindow : public ::testing::Test {
   // a hide followed by an unload.
   void show() {
     app_->form(forms::kFrmCalc).show();
-    app_->run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(*app_);
   }
   void hide_and_unload() {
     tk::Form& calculator = form();
     calculator.hide();
     calculator.unload();
-    app_->run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(*app_);
   }
 
   tk::Form& form() {
@@ -73,7 +74,7 @@ class CalcWindow : public ::testing::Test {
         terminal_->push_text(std::string_view(&key, 1));
       }
     }
-    app_->run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(*app_);
   }
   // A mouse click in the middle of the control, placed from the form's and the control's
   // geometry.
@@ -81,7 +82,7 @@ class CalcWindow : public ::testing::Test {
     const tk::Rect client = form().client_screen_rect();
     terminal_->click(client.top + control.top() + control.height() / 2,
                      client.left + control.left() + control.width() / 2);
-    app_->run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(*app_);
   }
 
   std::string screen_row(int row) { return terminal_->text(row); }
@@ -288,7 +289,7 @@ TEST_F(CalcWindow, ExitByItsAccessKey) {
   open();
   type("7");
   terminal_->push_alt('x');
-  app_->run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(*app_);
   EXPECT_FALSE(form().visible());
   EXPECT_EQ(readout(), "0");
   // Shown again, the keyboard works it at once.

@@ -20,6 +20,7 @@
 
 #include "tests/golden/screen_snapshot.h"
 #include "tests/mainwin/program_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace golden::testing {
 namespace {
@@ -44,9 +45,11 @@ class GoldenScreens : public mainwin::testing::ProgramTest,
   using ProgramTest::alt;
 
   tk::HeadlessTerminal& terminal() { return term_; }
-  void run() { app_.run_until_idle(); }
+  void run() { tk::testing::ApplicationAccess::run_until_idle(app_); }
   // A message box waits for an answer that the script never gives: the frame keeps the box.
-  void run_into_message_box() { EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted); }
+  void run_into_message_box() {
+    EXPECT_THROW(tk::testing::ApplicationAccess::run_until_idle(app_), tk::ScriptExhausted);
+  }
   void alt_opening_message_box(char letter) {
     term_.push_alt(letter);
     run_into_message_box();

@@ -4,6 +4,7 @@
 #include "info/about_form.h"
 #include "info/info_texts.h"
 #include "tests/info/info_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace info::testing {
 namespace {
@@ -77,14 +78,14 @@ TEST_F(InfoWindowsTest, TextColoursChosenInTheControlPanelShowAtTheNextOpening) 
   term_.push_alt('e');
   term_.push_key(tk::Key::Home);
   for (int i = 0; i < 6; ++i) term_.push_key(tk::Key::Down);
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
   for (const char* grid : {"picFColor", "picBColor"}) {
     const tk::Rect box =
         panel->control(grid, grid == std::string_view("picFColor") ? 14 : 1).screen_rect();
     term_.wait(1000);
     term_.click(box.top, box.left);
   }
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
   alt('o');
   ASSERT_EQ(app_.find_form("frmControlPanel"), nullptr);
 

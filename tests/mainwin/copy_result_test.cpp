@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/mainwin/main_window_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace mainwin::testing {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(CopyResultTest, ImperialToMetricCopiesTheMetricUnit) {
   type("1\r");
   // A button has the focus now: the key reaches the window from any control.
   main_window().about_button().set_focus();
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
   copy();
   EXPECT_EQ(term_.clipboard_bytes(), "\x1b]52;c;MS42MDkga2lsb21ldHJlcw==\a");  // "1.609 kilometres"
 }

@@ -6,6 +6,7 @@
 
 #include "calc/calc_form.h"
 #include "tests/mainwin/main_window_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace mainwin::testing {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(MainWindowTest, CalculatorButtonShowsThenUnloadsThenLoadsAfresh) {
     const auto press_calculator = [&] {
       activate_main_window();
       from->set_focus();
-      app_.run_until_idle();
+      tk::testing::ApplicationAccess::run_until_idle(app_);
       ASSERT_EQ(focused(), from->name());
       alt('c');
     };
@@ -91,7 +92,7 @@ TEST_F(MainWindowTest, ExitAnsweredYesEndsWhileOtherWindowsAreOpen) {
   }
   term_.push_alt('x');
   term_.push_key(tk::Key::Enter);  // Yes is the default button
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
   EXPECT_TRUE(app_.ended());
   for (const char* name : {"frmCalc", "Help", "About", "frmControlPanel"}) {
     EXPECT_TRUE(shown(name)) << name;

@@ -12,6 +12,7 @@
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/text_box.h"
+#include "toolkit/testing/application_access.h"
 
 namespace mainwin::testing {
 
@@ -53,10 +54,10 @@ class MainWindowTest : public ProgramTest {
   void double_click_line(std::string_view text) {
     const int index = line_index(text);
     list().set_top_index(index);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     const tk::Rect rect = list().screen_rect();
     term_.double_click(rect.top + 1 + index - list().top_index(), rect.left + 3);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
 
   // Selects the line with the cursor keys from the top of the list and presses Space.
@@ -64,7 +65,7 @@ class MainWindowTest : public ProgramTest {
     const int index = line_index(text);
     press(tk::Key::Home);
     for (int i = 0; i < index; ++i) term_.push_key(tk::Key::Down);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     type(" ");
   }
 };

@@ -1,4 +1,5 @@
 #include "tests/mainwin/main_window_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace mainwin::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(InputBoxTest, ThirteenCharactersStandAndTheNextKeyCutsBackToTwelve) {
     EXPECT_EQ(input().text(), "1234567890123");
     const int bells_before = term_.bell_count();
     term_.push_key(tk::KeyEvent{c.key, static_cast<std::uint8_t>(c.ch), {}});
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     EXPECT_EQ(input().text(), c.text);
     EXPECT_EQ(term_.bell_count() - bells_before, c.bells);
   }
@@ -142,7 +143,7 @@ TEST_F(MainWindowTest, ExitAnsweredNoGoesOnWithTheFocusInTheList) {
   // The answer is scripted before the question: the message box reads it in its own loop.
   term_.push_alt('x');
   term_.push_text("n");
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
   EXPECT_FALSE(app_.ended());
   EXPECT_EQ(focused(), list().name());
   EXPECT_EQ(input().text(), "");

@@ -5,6 +5,7 @@
 
 #include "calc/calc_form.h"
 #include "tests/mainwin/main_window_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace mainwin::testing {
 namespace {
@@ -13,7 +14,7 @@ class PasteTest : public MainWindowTest {
  protected:
   void paste(std::string_view text) {
     term_.push(tk::PasteEvent{std::string(text)});
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
   tk::Form& calculator() { return *window("frmCalc"); }
   std::string readout() { return calc::CalcControls(calculator()).readout().caption(); }
@@ -99,7 +100,7 @@ TEST_F(PasteTest, APasteThatDividesByZeroShowsTheMessageAndDropsTheRest) {
   alt('c');
   term_.push(tk::PasteEvent{"8/0=2"});
   term_.push_key(tk::Key::Enter);  // answers the message box
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
   EXPECT_EQ(app_.active_form(), window("frmCalc"));
   // The division is finished with the entry it had; the pasted 2 after it never arrives.
   EXPECT_EQ(readout(), "8");
@@ -111,7 +112,7 @@ TEST_F(PasteTest, OtherControlsAndOpenMessageBoxesIgnoreIt) {
   {
     SCOPED_TRACE("the units list, where a typed letter would move the selection");
     list().set_focus();
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     const int selected = list().list_index();
     const int bells_before = term_.bell_count();
     paste("m");
@@ -121,7 +122,7 @@ TEST_F(PasteTest, OtherControlsAndOpenMessageBoxesIgnoreIt) {
   {
     SCOPED_TRACE("a command button, where a typed space or Enter would click it");
     main_window().about_button().set_focus();
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     paste(" \r");
     EXPECT_FALSE(shown("About"));
   }
@@ -129,7 +130,8 @@ TEST_F(PasteTest, OtherControlsAndOpenMessageBoxesIgnoreIt) {
     SCOPED_TRACE("the exit question, which a typed Enter would answer");
     term_.push_alt('x');
     term_.push(tk::PasteEvent{"\ry"});
-    EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted) << "the question is still open";
+    EXPECT_THROW(tk::testing::ApplicationAccess::run_until_idle(app_), tk::ScriptExhausted)
+        << "the question is still open";
     EXPECT_FALSE(app_.ended());
   }
 }

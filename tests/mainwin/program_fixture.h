@@ -15,6 +15,7 @@
 #include "tests/support/temp_dir.h"
 #include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace mainwin::testing {
 
@@ -26,8 +27,8 @@ class ProgramTest : public ::testing::Test {
       : app_(term_) {
     if (settings_file) write_settings(*settings_file);
     windows_.emplace(app_, separators, dir_.path());
-    app_.start("Form1");
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::start(app_, "Form1");
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
 
   std::filesystem::path settings_path() const { return dir_.path() / "kestconv.ini"; }
@@ -37,15 +38,15 @@ class ProgramTest : public ::testing::Test {
 
   void type(std::string_view text) {
     term_.push_text(text);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
   void press(tk::Key key, tk::Modifiers mods = {}) {
     term_.push_key(key, mods);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
   void alt(char letter) {
     term_.push_alt(letter);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
   // A click on the main window's title bar gives it the activation back; the pause keeps it
   // from pairing with an earlier click into a double click.
@@ -53,7 +54,7 @@ class ProgramTest : public ::testing::Test {
     const tk::Rect rect = app_.find_form("Form1")->screen_rect();
     term_.wait(1000);
     term_.click(rect.top, rect.left + 2);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
   // The main window's controls, through its module's accessors.
   const Form1Module& main_window() const { return windows_->main_window(); }

@@ -4,6 +4,7 @@
 
 #include "tests/mainwin/main_window_fixture.h"
 #include "toolkit/controls/combo_box.h"
+#include "toolkit/testing/application_access.h"
 
 namespace mainwin::testing {
 namespace {
@@ -14,7 +15,7 @@ class WindowKeysTest : public MainWindowTest {
  protected:
   void ctrl_l() {
     term_.push_char('l', kCtrl);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
   tk::Form* top_window() { return app_.z_order().back(); }
   bool menu_shown() {
@@ -42,7 +43,7 @@ TEST_F(WindowKeysTest, CtrlLRedrawsInEveryWindowAndChangesNothingElse) {
   press(tk::Key::F1);
   check_redraw("the help window");
   term_.push_alt('-');
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
   ASSERT_TRUE(menu_shown());
   check_redraw("the control-box menu");
 }
@@ -50,7 +51,7 @@ TEST_F(WindowKeysTest, CtrlLRedrawsInEveryWindowAndChangesNothingElse) {
 TEST_F(WindowKeysTest, CtrlLRedrawsUnderAnOpenMessageBox) {
   term_.push_alt('x');
   term_.push_char('l', kCtrl);
-  EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted);
+  EXPECT_THROW(tk::testing::ApplicationAccess::run_until_idle(app_), tk::ScriptExhausted);
   EXPECT_EQ(term_.refresh_count(), 1);
   EXPECT_FALSE(app_.ended());
 }
@@ -75,7 +76,7 @@ TEST_F(WindowKeysTest, F1DoesNothingWhileAMenuOrADropDownListIsOpen) {
     SCOPED_TRACE("the calculator's control-box menu");
     alt('c');
     term_.push_alt('-');
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     ASSERT_TRUE(menu_shown());
     press(tk::Key::F1);
     EXPECT_FALSE(shown("Help"));
@@ -92,7 +93,7 @@ TEST_F(WindowKeysTest, F1DoesNothingWhileAMenuOrADropDownListIsOpen) {
     tk::ComboBox& wallpaper = control_panel().wallpaper_list();
     wallpaper.set_focus();
     wallpaper.open_list();
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     ASSERT_TRUE(wallpaper.is_open());
     press(tk::Key::F1);
     EXPECT_FALSE(shown("Help"));
@@ -103,7 +104,7 @@ TEST_F(WindowKeysTest, F1DoesNothingWhileAMenuOrADropDownListIsOpen) {
 TEST_F(WindowKeysTest, F1DoesNothingWhileAMessageBoxIsOpen) {
   term_.push_alt('x');
   term_.push_key(tk::Key::F1);
-  EXPECT_THROW(app_.run_until_idle(), tk::ScriptExhausted);
+  EXPECT_THROW(tk::testing::ApplicationAccess::run_until_idle(app_), tk::ScriptExhausted);
   EXPECT_FALSE(shown("Help"));
 }
 
@@ -130,7 +131,7 @@ TEST_F(WindowKeysTest, AWindowOpenedAgainWhileMinimisedIsRestoredByEnter) {
     ASSERT_EQ(app_.active_form(), window("Form1"));
     // Where digits would go if the main window heard them (Alt+A moves the focus to About).
     input().set_focus();
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app_);
     c.open();
     EXPECT_EQ(app_.active_form(), window(c.window)) << "the icon is the active window";
     type("12");

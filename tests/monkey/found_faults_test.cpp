@@ -9,6 +9,7 @@
 #include "tests/monkey/scratch_directory.h"
 #include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace monkey {
 namespace {
@@ -17,8 +18,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
     windows_.emplace(app_, core::Separators{});
-    app_.start(app::kStartupForm);
-    app_.run_until_idle();
+    tk::testing::ApplicationAccess::start(app_, app::kStartupForm);
+    tk::testing::ApplicationAccess::run_until_idle(app_);
   }
 
   ScratchDirectory directory_;
@@ -42,7 +43,7 @@ TEST_F(ProgramTest, CaretOfATextBoxBelowTheScreenIsNotShown) {
   terminal_.push_mouse({tk::MouseAction::Release, 0, tk::kScreenRows - 1, title_col, {}, 0});
   // From the units list to the input box, which takes the focus and shows its caret.
   terminal_.push_key(tk::Key::Tab);
-  app_.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(app_);
 
   ASSERT_EQ(main_window.top(), tk::kScreenRows - 1);
   ASSERT_EQ(main_window.active_control()->name(), "Text1");

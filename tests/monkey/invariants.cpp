@@ -7,6 +7,7 @@
 
 #include "tests/monkey/program_view.h"
 #include "toolkit/overlays/control_menu.h"
+#include "toolkit/testing/application_access.h"
 #include "toolkit/testing/screen_text.h"
 #include "toolkit/windows/window_chrome.h"
 #include "toolkit/windows/window_frame.h"
@@ -213,7 +214,7 @@ Violation Invariants::chrome(const tk::Frame& frame) const {
 }
 
 Violation Invariants::presented_is_current(const tk::Frame& presented) const {
-  const tk::Frame fresh = app_.compose_from_scratch();
+  const tk::Frame fresh = tk::testing::ApplicationAccess::compose_from_scratch(app_);
   const tk::Frame& shown = presented;
   if (shown == fresh) return std::nullopt;
   std::string s = "the presented frame differs from a fresh composition of the program's state";

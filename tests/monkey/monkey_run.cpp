@@ -18,6 +18,7 @@
 #include "tests/monkey/terminal_replay.h"
 #include "tests/monkey/window_snapshot.h"
 #include "toolkit/errors.h"
+#include "toolkit/testing/application_access.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -93,8 +94,8 @@ class Stream {
     __sanitizer_set_death_callback(report_sanitizer_death);
 #endif
     try {
-      app_.start(app::kStartupForm);
-      terminal_.present(app_.compose());
+      tk::testing::ApplicationAccess::start(app_, app::kStartupForm);
+      terminal_.present(tk::testing::ApplicationAccess::compose(app_));
     } catch (const std::exception& e) {
       fail(std::string("the program did not start: ") + e.what());
     }
@@ -123,7 +124,7 @@ class Stream {
   void step() {
     const tk::Event event = produce(Level::Outer);
     try {
-      app_.dispatch(event);
+      tk::testing::ApplicationAccess::dispatch(app_, event);
     } catch (const StopStream&) {
       return;
     } catch (const tk::EndProgram&) {

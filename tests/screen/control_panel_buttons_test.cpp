@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/screen/control_panel_session.h"
+#include "toolkit/testing/application_access.h"
 #include "toolkit/testing/screen_text.h"
 
 namespace screen::testing {
@@ -146,7 +147,7 @@ TEST_F(ControlPanelButtonsTest, CancelAtTheCloseQuestionKeepsThePanelOpenWithIts
   session_.click(session_.fore_box(10));
   session_.term.push_key(tk::Key::F4, {.ctrl = true});
   session_.term.push_key(tk::Key::Escape);  // Cancel
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
   ASSERT_TRUE(session_.panel_shown());
   EXPECT_EQ(session_.element(6), 10);
@@ -163,7 +164,7 @@ TEST_F(ControlPanelButtonsTest, YesAtTheCloseQuestionSavesRecoloursAndCloses) {
   session_.term.push_alt('-');
   session_.term.push_char('c');
   session_.term.push_char('y');
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
   EXPECT_EQ(session_.panel(), nullptr);
   EXPECT_EQ(session_.form1.units().fore_color(), 4);
@@ -179,7 +180,7 @@ TEST_F(ControlPanelButtonsTest, NoAtTheCloseQuestionDropsTheChangesAndCloses) {
   session_.select_wallpaper(6);
   session_.term.push_key(tk::Key::F4, {.ctrl = true});
   session_.term.push_char('n');
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
   EXPECT_EQ(session_.panel(), nullptr);
   EXPECT_EQ(session_.scheme(), kInitialScheme);

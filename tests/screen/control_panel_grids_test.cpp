@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/screen/control_panel_session.h"
+#include "toolkit/testing/application_access.h"
 
 namespace screen::testing {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(ControlPanelGridsTest, OtherKeysOnABoxChangeNothing) {
     session_.press(key);
   }
   session_.term.push_text("a5 ");
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   EXPECT_EQ(session_.focused(), Session::label(session_.fore_box(15)));
   EXPECT_EQ(session_.panel_module.current_fore_box(), 15);
   EXPECT_EQ(session_.scheme(), kInitialScheme);

@@ -22,6 +22,7 @@
 #include "toolkit/controls/list_box.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace screen::testing {
 
@@ -61,8 +62,8 @@ class Session {
 
   // Program start: the main window loads, and with it the panel, unseen.
   void start() {
-    app.start(forms::kForm1);
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::start(app, forms::kForm1);
+    tk::testing::ApplicationAccess::run_until_idle(app);
   }
 
   tk::Form* panel() const { return app.find_form(forms::kFrmControlPanel); }
@@ -90,18 +91,18 @@ class Session {
 
   void alt(char letter) {
     term.push_alt(letter);
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
   }
   void press(tk::Key key, tk::Modifiers mods = {}) {
     term.push_key(key, mods);
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
   }
   // A single click: far enough from any earlier one not to make a double click of it.
   void click(const tk::Control& control) {
     const tk::Rect r = control.screen_rect();
     term.wait(1000);
     term.click(r.top, r.left);
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
   }
 
   // The main window takes the activation (a click beside the panel) and its Screen button is
@@ -110,21 +111,21 @@ class Session {
     term.wait(1000);
     term.click(10, 70);
     term.push_alt('s');
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
   }
   // The element list takes the focus (Alt+E) and the cursor keys select entry e.
   void select_group(int e) {
     term.push_alt('e');
     term.push_key(tk::Key::Home);
     for (int i = 0; i < e; ++i) term.push_key(tk::Key::Down);
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
   }
   // The wallpaper list takes the focus (Alt+W) and the cursor keys select entry w.
   void select_wallpaper(int w) {
     term.push_alt('w');
     term.push_key(tk::Key::Home);
     for (int i = 0; i < w; ++i) term.push_key(tk::Key::Down);
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
   }
 
   // Declared in this order: the application goes before the terminal it draws on.

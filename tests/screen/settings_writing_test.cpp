@@ -13,6 +13,7 @@
 #include "tests/screen/control_panel_session.h"
 #include "tests/support/unprivileged_user.h"
 #include "toolkit/files/file_write_out.h"
+#include "toolkit/testing/application_access.h"
 #include "toolkit/testing/screen_text.h"
 
 namespace screen::testing {
@@ -102,7 +103,7 @@ TEST_F(ScreenSettingsWritingTest, AFileThatCannotBeCreatedShowsTheMessageAndTheP
   open_panel();
   session_.term.push_alt('o');
   session_.term.push_key(tk::Key::Enter);  // the message's OK
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 0);
   EXPECT_EQ(session_.panel(), nullptr);
@@ -115,7 +116,7 @@ TEST_F(ScreenSettingsWritingTest, TheWriteErrorMessageAndTheCloseQuestionReadExa
   std::filesystem::create_directory(settings_file());
   open_panel();
   session_.term.push_alt('o');
-  EXPECT_THROW(session_.app.run_until_idle(), tk::ScriptExhausted);
+  EXPECT_THROW(tk::testing::ApplicationAccess::run_until_idle(session_.app), tk::ScriptExhausted);
   // The text is wider than a message box line, so it is wrapped at a blank.
   expect_message_box(session_.app.frame(),
                      {"Error writing to kestconv.ini file. Cannot save current", "settings."},
@@ -126,7 +127,7 @@ TEST_F(ScreenSettingsWritingTest, TheWriteErrorMessageAndTheCloseQuestionReadExa
   other.press_screen();
   other.click(other.fore_box(2));
   other.term.push_key(tk::Key::F4, {.ctrl = true});
-  EXPECT_THROW(other.app.run_until_idle(), tk::ScriptExhausted);
+  EXPECT_THROW(tk::testing::ApplicationAccess::run_until_idle(other.app), tk::ScriptExhausted);
   expect_message_box(other.app.frame(), {"Save current settings in kestconv.ini file?"},
                      "Control Panel", {"Yes", "No", "Cancel"});
 }
@@ -142,7 +143,7 @@ TEST_F(ScreenSettingsWritingTest, AReadOnlySettingsFileIsRefusedAndKept) {
     session_.term.push_alt('o');
     session_.term.push_key(tk::Key::Enter);  // the message's OK
     session_.term.push_char('n');            // the changes are still pending: the question
-    session_.app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(session_.app);
     EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
     EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
     EXPECT_EQ(session_.panel(), nullptr);
@@ -179,7 +180,7 @@ TEST_F(ScreenSettingsWritingTest, WhatTheSaveMayNotReplaceShowsTheMessageAndStay
     s.press_screen();
     s.term.push_alt('o');
     s.term.push_key(tk::Key::Enter);  // the message's OK
-    s.app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(s.app);
     EXPECT_EQ(s.term.appearances(kWriteErrorShown), 1);
     EXPECT_EQ(s.panel(), nullptr);
     std::vector<std::string> after = dir.entries();
@@ -197,7 +198,7 @@ TEST_F(ScreenSettingsWritingTest, AMissingSettingsDirectoryShowsTheMessage) {
   s.press_screen();
   s.term.push_alt('o');
   s.term.push_key(tk::Key::Enter);
-  s.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(s.app);
   EXPECT_EQ(s.term.appearances(kWriteErrorShown), 1);
   EXPECT_EQ(s.panel(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "no-such-dir"));
@@ -211,7 +212,7 @@ TEST_F(ScreenSettingsWritingTest, WithChangesPendingTheQuestionFollowsTheMessage
   session_.term.push_alt('o');
   session_.term.push_key(tk::Key::Enter);  // the message's OK
   session_.term.push_char('n');            // No: Cancel, then the panel closes
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
   EXPECT_EQ(session_.panel(), nullptr);
@@ -226,7 +227,7 @@ TEST_F(ScreenSettingsWritingTest, YesAtTheQuestionTriesTheWriteOnceMore) {
   session_.term.push_key(tk::Key::Enter);
   session_.term.push_char('y');
   session_.term.push_key(tk::Key::Enter);  // the second message
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 2);
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 1);
   EXPECT_EQ(session_.panel(), nullptr);
@@ -244,7 +245,7 @@ TEST_F(ScreenSettingsWritingTest, AWriteThatFailsAtTheCloseLeavesTheOldFile) {
   tk::detail::fail_next_write_out_for_testing(ENOSPC);
   session_.term.push_alt('o');
   session_.term.push_key(tk::Key::Enter);
-  session_.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(session_.app);
   // The changed flag was cleared before the close, so no question comes; the message comes once.
   EXPECT_EQ(session_.term.appearances(kWriteErrorShown), 1);
   EXPECT_EQ(session_.term.appearances(kQuestionShown), 0);

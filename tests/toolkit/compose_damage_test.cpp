@@ -20,6 +20,7 @@
 #include "toolkit/controls/text_box.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::forms_test {
 namespace {
@@ -64,7 +65,7 @@ class ComposeDamageTest : public ::testing::Test {
     app_.add_module(*modules_.back());
   }
   Application& app() { return app_; }
-  void run() { app_.run_until_idle(); }
+  void run() { tk::testing::ApplicationAccess::run_until_idle(app_); }
 
   void SetUp() override {
     module("Back", Rect{1, 2, 16, 52},
@@ -91,7 +92,7 @@ class ComposeDamageTest : public ::testing::Test {
            {label("Front", 0, 1, "Front window", 0), button("Go", 2, 1, "&Go", 1),
             option("One", 1, 12, "&One", 2, 1), option("Two", 2, 12, "&Two", 3, 0),
             bordered(text_box("Small", 3, 12, 4), 14, 2)});
-    app().start("Back");
+    tk::testing::ApplicationAccess::start(app(), "Back");
     for (const char* name : {"Middle", "Front"}) app().form(name).show();
     run();
     for (int i = 0; i < 30; ++i) {
@@ -363,7 +364,8 @@ void ComposeDamageTest::check_steps(int steps, const std::function<std::string()
     }
     if (history.size() > 8) history.erase(history.begin());
     const std::string wrong =
-        terminal.untouched_changes + difference(terminal.frame(), app().compose_from_scratch());
+        terminal.untouched_changes +
+        difference(terminal.frame(), tk::testing::ApplicationAccess::compose_from_scratch(app()));
     if (!wrong.empty()) {
       std::string last;
       for (const std::string& h_line : history) last += "\n  " + h_line;
@@ -407,7 +409,7 @@ TEST_F(ComposeDamageTest, ASettingThatChangesNothingAsksForNoFrame) {
   };
   for (const auto& s : same) {
     s.set();
-    EXPECT_FALSE(app().needs_frame()) << s.what;
+    EXPECT_FALSE(tk::testing::ApplicationAccess::needs_frame(app())) << s.what;
     run();
   }
 }

@@ -3,6 +3,7 @@
 #include "tests/toolkit/controls_basic_fixture.h"
 #include "toolkit/controls/check_box.h"
 #include "toolkit/errors.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::controls_basic_test {
 namespace {
@@ -63,7 +64,7 @@ TEST(ControlsBasicCheckBox, KeyboardReachesItThroughTheForm) {
   int& clicks = f.count_clicks(shadow);
   f.terminal.push_alt('s');
   f.terminal.push_char(' ');
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   EXPECT_TRUE(shadow.has_focus());
   EXPECT_EQ(shadow.value(), 1);
   EXPECT_EQ(clicks, 2);

@@ -3,6 +3,7 @@
 #include "tests/toolkit/controls_basic_fixture.h"
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/command_button.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::controls_basic_test {
 namespace {
@@ -186,7 +187,7 @@ TEST(ControlsBasicCommandButton, ClickedByTheMouseOnTheScreen) {
   int& clicks = f.count_clicks(button);
   const Rect on_screen = button.screen_rect();
   f.terminal.click(on_screen.top + 1, on_screen.left + 5);
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -229,7 +230,7 @@ TEST(ControlsBasicCommandButton, AccessKeyFocusesAndClicks) {
     focused_at_click = button.has_focus();
   };
   f.terminal.push_alt('x');
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(focused_at_click);
   EXPECT_EQ(button.access_key(), 'x');

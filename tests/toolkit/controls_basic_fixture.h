@@ -16,6 +16,7 @@
 #include "toolkit/forms/window_module.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::controls_basic_test {
 
@@ -43,7 +44,7 @@ class TestForm {
  public:
   explicit TestForm(std::vector<ControlDef> controls) : module_(std::move(controls)) {
     app.add_module(module_);
-    app.start("frmTest");
+    tk::testing::ApplicationAccess::start(app, "frmTest");
   }
   Form& form() { return app.form("frmTest"); }
   template <class T>

@@ -4,6 +4,7 @@
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/frame.h"
 #include "toolkit/controls/picture_box.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::controls_basic_test {
 namespace {
@@ -78,7 +79,7 @@ TEST(ControlsBasicFrame, AccessKeyFocusesTheTabStopInside) {
   TestForm f(colour_frame());
   f.get<CheckBox>("chkThreeD").set_focus();
   f.terminal.push_alt('f');
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   EXPECT_TRUE(f.get<PictureBox>("picFColor", 2).has_focus());
   EXPECT_FALSE(f.get<FrameControl>("fraFC").has_focus());
 }
@@ -102,13 +103,13 @@ TEST(ControlsBasicFrame, ChildrenAreShownInsideItAndHiddenWithIt) {
   const Rect inside = box.screen_rect();
   EXPECT_EQ(inside.top, frame.screen_rect().top + 1);
   EXPECT_EQ(inside.left, frame.screen_rect().left + 3);
-  f.app.compose();
+  tk::testing::ApplicationAccess::compose(f.app);
   EXPECT_EQ(f.app.frame().grid.at(inside.top, inside.left), (Cell{0xDA, 0x10}));
   EXPECT_EQ(f.app.frame().grid.at(inside.top + 1, inside.left + 1), (Cell{0xD9, 0x10}));
 
   frame.set_visible(false);
   EXPECT_FALSE(box.effectively_visible());
-  f.app.compose();
+  tk::testing::ApplicationAccess::compose(f.app);
   EXPECT_NE(f.app.frame().grid.at(inside.top, inside.left).ch, 0xDA);
 }
 

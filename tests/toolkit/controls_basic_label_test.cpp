@@ -3,6 +3,7 @@
 #include "tests/toolkit/controls_basic_fixture.h"
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/label.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::controls_basic_test {
 namespace {
@@ -126,7 +127,7 @@ TEST(ControlsBasicLabel, AccessKeyFocusesTheNextTabStop) {
 
   // The same through the keyboard.
   f.terminal.push_alt('e');
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   EXPECT_TRUE(f.get<CheckBox>("chkNext").has_focus());
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/controls/check_box.h"
 #include "toolkit/controls/frame.h"
 #include "toolkit/controls/option_button.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::controls_basic_test {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(ControlsBasicOptionGroup, MouseAndAccessKeyChooseIt) {
   EXPECT_EQ(clicks2, 1);
 
   f.terminal.push_alt('m');
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   expect_choice(option1, option2);
   EXPECT_TRUE(option1.has_focus());
   EXPECT_EQ(clicks1, 1);
@@ -139,7 +140,7 @@ TEST_F(ControlsBasicOptionGroup, MouseAndAccessKeyChooseIt) {
 TEST_F(ControlsBasicOptionGroup, CursorKeysReachTheGroupThroughTheKeyboard) {
   option1.set_focus();
   f.terminal.push_key(Key::Down);
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   expect_choice(option2, option1);
   EXPECT_TRUE(option2.has_focus());
   EXPECT_EQ(clicks2, 1);

@@ -5,6 +5,7 @@
 #include "tests/toolkit/controls_basic_fixture.h"
 #include "toolkit/controls/command_button.h"
 #include "toolkit/controls/picture_box.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::controls_basic_test {
 namespace {
@@ -176,7 +177,7 @@ TEST(ControlsBasicPictureBox, HoldsTheFocusAsAKeyTrap) {
   box.set_focus();
   f.terminal.push_text("5+");
   f.terminal.push_key(Key::Enter);
-  f.app.run_until_idle();
+  tk::testing::ApplicationAccess::run_until_idle(f.app);
   EXPECT_TRUE(box.has_focus());
   EXPECT_EQ(presses, (std::vector<int>{'5', '+', 13}));
   EXPECT_EQ(downs.size(), 3u);

@@ -5,6 +5,7 @@
 
 #include "tests/toolkit/forms_fixture.h"
 #include "toolkit/controls/control_binding.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::forms_test {
 namespace {
@@ -18,7 +19,7 @@ class ControlsBinding : public FormsFixture {
     digit1.index = 1;
     module("frmMain", Rect{2, 2, 12, 40},
            {text_box("Text1", 0, 0, 0), label("Label1", 2, 0, "Units", 1), digit0, digit1});
-    app().start("frmMain");
+    tk::testing::ApplicationAccess::start(app(), "frmMain");
   }
   Form& form() { return app().form("frmMain"); }
 };

@@ -4,6 +4,7 @@
 #include "tests/toolkit/forms_fixture.h"
 #include "toolkit/controls/text_box.h"
 #include "toolkit/input/key_codes.h"
+#include "toolkit/testing/application_access.h"
 #include "toolkit/windows/window_chrome.h"
 
 namespace tk::forms_test {
@@ -51,7 +52,7 @@ class DispatchKeys : public FormsFixture {
 
 TEST_F(DispatchKeys, AccessKeysRunTheControlOfTheLetter) {
   main_module();
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   h.alt('o');
   EXPECT_EQ(log_text(), "click cmdOther");
   EXPECT_EQ(focus(), "cmdOther");
@@ -65,7 +66,7 @@ TEST_F(DispatchKeys, AccessKeysRunTheControlOfTheLetter) {
 
 TEST_F(DispatchKeys, ALabelsAccessKeyFocusesTheControlAfterIt) {
   main_module();
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   h.alt('n');
   EXPECT_EQ(focus(), "Text2");
   EXPECT_TRUE(log.empty());  // no key reached a text box
@@ -73,7 +74,7 @@ TEST_F(DispatchKeys, ALabelsAccessKeyFocusesTheControlAfterIt) {
 
 TEST_F(DispatchKeys, EnterClicksTheDefaultButtonUnlessTheFocusedControlUsesEnter) {
   main_module();
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   h.type("\r");
   // The text box saw nothing of the key: no key down, no key press.
   EXPECT_EQ(log_text(), "click cmdConvert");
@@ -91,14 +92,14 @@ TEST_F(DispatchKeys, EnterClicksTheDefaultButtonUnlessTheFocusedControlUsesEnter
 
 TEST_F(DispatchKeys, WithoutADefaultButtonEnterReachesTheFocusedControl) {
   main_module(false);
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   h.type("\r");
   EXPECT_EQ(log_text(), "Text1 down 13/0, Text1 press 13");
 }
 
 TEST_F(DispatchKeys, KeyDownComesBeforeKeyPressAndThenTheControl) {
   main_module();
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   h.key(KeyEvent{Key::Char, 'A', kShift});
   h.key(Key::Left, kShift);  // no character code: key down only
   h.key(Key::F5);
@@ -109,7 +110,7 @@ TEST_F(DispatchKeys, KeyDownComesBeforeKeyPressAndThenTheControl) {
 
 TEST_F(DispatchKeys, HooksChangeOrDiscardTheKey) {
   main_module();
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   Control& text = main().control("Text1");
   text.on_key_press = [](int& ascii) {
     if (ascii == 'a') ascii = 'b';
@@ -176,7 +177,7 @@ class DispatchControlBox : public FormsFixture {
     a.binder = [this](Form& form) { form.on_unload = [this](int&) { log.push_back("unload A"); }; };
     TestModule& b = module("frmB", Rect{4, 40, 8, 30}, {text_box("Text1", 0, 0, 0)});
     b.def().control_box = false;
-    app().start("frmB");
+    tk::testing::ApplicationAccess::start(app(), "frmB");
     app().form("frmA").show();
   }
   Form& a() { return *app().find_form("frmA"); }

@@ -4,6 +4,7 @@
 #include "tests/toolkit/forms_fixture.h"
 #include "toolkit/controls/combo_box.h"
 #include "toolkit/controls/list_box.h"
+#include "toolkit/testing/application_access.h"
 #include "toolkit/windows/window_chrome.h"
 #include "toolkit/windows/window_frame.h"
 
@@ -33,7 +34,7 @@ class DispatchMouse : public FormsFixture {
     };
     TestModule& b = module("frmB", Rect{5, 20, 10, 30}, {text_box("Text1", 0, 0, 0)});
     b.def().back = 3;
-    app().start("frmA");
+    tk::testing::ApplicationAccess::start(app(), "frmA");
     auto& items = a_form().get<ListBox>("List1");
     for (const char* item : {"alpha", "beta", "gamma"}) items.add_item(item);
     app().form("frmB").show();
@@ -240,7 +241,7 @@ class DispatchDropDown : public FormsFixture {
     ControlDef combo = control(ControlKind::ComboBox, "cboPick", 1, 1, 1, 14, "", 0);
     TestModule& m = module("frmMain", Rect{2, 2, 16, 40}, {combo, text_box("Text1", 10, 1, 1)});
     m.binder = [this](Form& form) { form.control("cboPick").on_click = note("click cboPick"); };
-    app().start("frmMain");
+    tk::testing::ApplicationAccess::start(app(), "frmMain");
     for (const char* item : {"one", "two", "three"}) combo_box().add_item(item);
     h.run();
   }

@@ -3,6 +3,7 @@
 
 #include "tests/toolkit/forms_fixture.h"
 #include "toolkit/controls/text_box.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::forms_test {
 namespace {
@@ -22,7 +23,7 @@ class FormsCompose : public FormsFixture {
     a.def().fore = 15;
     TestModule& b = module("frmB", Rect{6, 20, 8, 30}, {text_box("Text1", 0, 0, 0)});
     b.def().back = 3;
-    app().start("frmA");
+    tk::testing::ApplicationAccess::start(app(), "frmA");
     h.run();
   }
   Form& a() { return *app().find_form("frmA"); }

@@ -1,6 +1,7 @@
 // Focus moves, tab order and what activation does to the focus.
 
 #include "tests/toolkit/forms_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::forms_test {
 namespace {
@@ -41,13 +42,13 @@ class FormsFocus : public FormsFixture {
 TEST_F(FormsFocus, FirstActivationFocusesTheFirstTabStop) {
   app().form("frmMain").control("txtLast").set_focus();  // hidden form: ignored
   EXPECT_TRUE(log.empty());
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   EXPECT_EQ(focus(), "txtFirst");
   EXPECT_EQ(log_text(), "got txtFirst");
 }
 
 TEST_F(FormsFocus, TabAndShiftTabVisitOnlyVisibleEnabledTabStopsInTabIndexOrder) {
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   std::vector<std::string> order;
   for (Control* c : main().tab_order()) order.push_back(c->name());
   EXPECT_EQ(order, (std::vector<std::string>{"txtFirst", "txtLast"}));
@@ -71,7 +72,7 @@ TEST_F(FormsFocus, TabAndShiftTabVisitOnlyVisibleEnabledTabStopsInTabIndexOrder)
 }
 
 TEST_F(FormsFocus, SetFocusIsIgnoredWhereTheControlCannotTakeIt) {
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   log.clear();
   for (const char* name : {"txtHidden", "txtDisabled", "lblName", "txtInFrame", "txtFirst"}) {
     SCOPED_TRACE(name);
@@ -86,7 +87,7 @@ TEST_F(FormsFocus, SetFocusIsIgnoredWhereTheControlCannotTakeIt) {
 }
 
 TEST_F(FormsFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   main().control("txtFirst").set_enabled(false);
   EXPECT_EQ(focus(), "txtLast");
   main().control("txtLast").set_visible(false);
@@ -97,7 +98,7 @@ TEST_F(FormsFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
 // Only a window's first activation runs got focus; coming back to a window runs nothing, since
 // its control never lost the focus of its own window.
 TEST_F(FormsFocus, ReactivationKeepsTheFocusWithoutEvents) {
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   h.key(Key::Tab);
   app().form("frmOther").show();
   EXPECT_EQ(app().active_form(), app().find_form("frmOther"));
@@ -109,7 +110,7 @@ TEST_F(FormsFocus, ReactivationKeepsTheFocusWithoutEvents) {
 }
 
 TEST_F(FormsFocus, ALostFocusHandlerThatMovesTheFocusHasTheLastWord) {
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   main().control("txtFirst").on_lost_focus = [this] {
     log.push_back("lost txtFirst");
     main().control("txtFirst").set_focus();

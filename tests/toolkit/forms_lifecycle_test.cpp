@@ -9,6 +9,7 @@
 #include "toolkit/controls/frame.h"
 #include "toolkit/controls/option_button.h"
 #include "toolkit/controls/text_box.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::forms_test {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(FormsLifecycle, UnloadFromItsOwnHandlerDestroysTheFormOnlyAfterwards) {
     };
     form.on_unload = [this](int&) { log.push_back("unload"); };
   };
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   h.alt('c');
 
   EXPECT_EQ(log_text(), "unload, handler went on with after unload");
@@ -123,7 +124,7 @@ TEST_F(FormsLifecycle, UnloadWhileTheSameUnloadRunsIsIgnored) {
       log.push_back("still " + std::string(app().is_loaded("frmMain") ? "loaded" : "gone"));
     };
   };
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
   app().form("frmMain").unload();
   EXPECT_EQ(log_text(), "unload, still loaded");
   EXPECT_FALSE(app().is_loaded("frmMain"));
@@ -133,7 +134,7 @@ TEST_F(FormsLifecycle, ReferenceToAnUnloadedFormLoadsItAndHidingLoadsItUnseen) {
   module("frmMain", kWindow, {text_box("Text1", 0, 0, 0)});
   TestModule& panel = module("frmPanel", Rect{5, 30, 8, 30}, {text_box("Text1", 0, 0, 0)});
   panel.binder = [&](Form& form) { form.on_load = note("panel load"); };
-  app().start("frmMain");
+  tk::testing::ApplicationAccess::start(app(), "frmMain");
 
   app().form("frmPanel").hide();
   EXPECT_EQ(log_text(), "panel load");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/toolkit/forms_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::forms_test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(FormsLoop, ABurstOfKeysIsOneFrameAndKeepsEveryBell) {
   EXPECT_EQ(h.terminal.bell_count(), 100);
   EXPECT_EQ(text().size(), 400u);
   // The frame shows the state after the last key, not one from inside the burst.
-  EXPECT_EQ(h.terminal.frame().grid, app().compose().grid);
+  EXPECT_EQ(h.terminal.frame().grid, tk::testing::ApplicationAccess::compose(app()).grid);
 }
 
 TEST_F(FormsLoop, AMessageBoxInsideABatchTakesOnlyItsOwnEvents) {

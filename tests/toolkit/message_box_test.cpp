@@ -3,6 +3,7 @@
 
 #include "toolkit/windows/message_box.h"
 #include "tests/toolkit/forms_fixture.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::forms_test {
 namespace {
@@ -19,7 +20,7 @@ class MessageBoxTest : public FormsFixture {
         answers.push_back(app().msg_box(text, buttons, "Goodbye?"));
       };
     };
-    app().start("frmMain");
+    tk::testing::ApplicationAccess::start(app(), "frmMain");
     h.run();
   }
   // Scripts Alt+A (which opens the box), then the given events, and runs them.

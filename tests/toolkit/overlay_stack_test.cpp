@@ -8,6 +8,7 @@
 
 #include "tests/toolkit/chrome_form_fixture.h"
 #include "toolkit/controls/combo_box.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk {
 namespace {
@@ -161,11 +162,11 @@ TEST_F(OverlayStackWindows, TheMenuAndMoveSizeCloseWhenAnotherWindowIsActivated)
     b.show();
     a.show();
     c.open();
-    app.run_until_idle();
-    ASSERT_FALSE(app.overlays().empty());
+    tk::testing::ApplicationAccess::run_until_idle(app);
+    ASSERT_FALSE(tk::testing::ApplicationAccess::overlays(app).empty());
     EXPECT_EQ(a.screen_rect() != a_rect, c.moves_a);
     b.show();
-    EXPECT_TRUE(app.overlays().empty());
+    EXPECT_TRUE(tk::testing::ApplicationAccess::overlays(app).empty());
     EXPECT_EQ(app.active_form(), &b);
     EXPECT_EQ(a.screen_rect(), a_rect);
   }
@@ -199,16 +200,16 @@ TEST_F(DropDownWindows, AnOpenListClosesWhenItsWindowLosesTheActivationOrIsHidde
     b->show();
     a->show();
     terminal.push_key(Key::F4);
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
     ASSERT_TRUE(combo.is_open());
-    ASSERT_FALSE(app.overlays().empty());
+    ASSERT_FALSE(tk::testing::ApplicationAccess::overlays(app).empty());
     if (hide) {
       a->hide();
     } else {
       b->show();
     }
     EXPECT_FALSE(combo.is_open());
-    EXPECT_TRUE(app.overlays().empty());
+    EXPECT_TRUE(tk::testing::ApplicationAccess::overlays(app).empty());
   }
 }
 

@@ -29,6 +29,9 @@ class Composer;
 class Dispatcher;
 class OverlayStack;
 class WindowManager;
+namespace testing {
+class ApplicationAccess;
+}
 
 // Thrown by end() and caught by run(): the program ends at once.
 struct EndProgram {};
@@ -56,16 +59,6 @@ class Application final : private ModalLoop {
   // Loads and shows the start-up form, then dispatches events until end() or until the terminal
   // is exhausted. Returns the exit status (0).
   int run(std::string_view startup_form);
-  // For tests: loads and shows the start-up form without running the loop.
-  void start(std::string_view startup_form);
-  // For tests: dispatches every scripted event as one batch, as the loop works off input that
-  // has already arrived, then composes and presents the screen. Stops early after
-  // end() (ended() tells). ScriptExhausted from a message box left waiting passes through, with
-  // the frame still showing the box.
-  void run_until_idle();
-  // Dispatches one event (and presents the screen when something changed).
-  void dispatch(const Event& event);
-
   // Modal message box, centred; returns the answer (kIdOk, kIdYes, ...). While it is open no
   // other window gets input. Throws ScriptExhausted when no input can arrive any more.
   int msg_box(std::string_view text, int buttons, std::string_view title);
@@ -87,20 +80,33 @@ class Application final : private ModalLoop {
   Form* active_form() const;
   // Visible forms, bottom to top.
   std::vector<Form*> z_order() const;
+  const Frame& frame() const { return screen_.frame(); }
+
+ private:
+  // The entry points that tests and fuzz targets use and the program does not (see there).
+  friend class testing::ApplicationAccess;
+  // Loads and shows the start-up form without running the loop.
+  void start(std::string_view startup_form);
+  // Dispatches every scripted event as one batch, as the loop works off input that
+  // has already arrived, then composes and presents the screen. Stops early after
+  // end() (ended() tells). ScriptExhausted from a message box left waiting passes through, with
+  // the frame still showing the box.
+  void run_until_idle();
+  // Dispatches one event (and presents the screen when something changed).
+  void dispatch(const Event& event);
+
   // Draws what changed into the frame now (tests read it); the frame's touched rows gain the
   // rows drawn.
   const Frame& compose();
   // A frame drawn from nothing, with the frame that compose() keeps left as it is: what every
   // composition must equal.
   Frame compose_from_scratch() const;
-  const Frame& frame() const { return screen_.frame(); }
   // Something changed since the last composition.
   bool needs_frame() const { return screen_.needs_frame(); }
   // What lies above the windows and takes input before them (drop-down lists, the control-box
   // menu, move/size, message boxes).
   const OverlayStack& overlays() const { return *overlays_; }
 
- private:
   // Works off events in batches, presenting the screen after each, until done() holds. Throws
   // ScriptExhausted when no input can arrive any more, with the frame still showing the modal
   // window.

@@ -12,6 +12,7 @@
 
 #include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/testing/application_access.h"
 
 namespace tk::testing {
 
@@ -27,8 +28,8 @@ class HeadlessApp {
     return *this;
   }
   Form& start(std::string_view form_name) {
-    app.start(form_name);
-    app.compose();
+    tk::testing::ApplicationAccess::start(app, form_name);
+    tk::testing::ApplicationAccess::compose(app);
     return app.form(form_name);
   }
 
@@ -55,7 +56,7 @@ class HeadlessApp {
   }
   // Dispatches everything scripted so far and composes the screen.
   HeadlessApp& run() {
-    app.run_until_idle();
+    tk::testing::ApplicationAccess::run_until_idle(app);
     return *this;
   }
 
