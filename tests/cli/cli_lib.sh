@@ -45,3 +45,25 @@ finish() {
   fi
   echo "all passed"
 }
+
+# use_locale SOURCE WHAT: sets LC_ALL to SOURCE.UTF-8 (de_DE ...), compiled into the build tree
+# when the system has none (localedef takes a second or two); skips the script (77) when neither
+# is possible or the locale does not write a decimal comma. WHAT names it in the skip message.
+use_locale() {
+  local source=$1 what=$2
+  locale_name=$source.UTF-8
+  if ! locale -a 2>/dev/null | grep -qix "$source.utf8"; then
+    if [ ! -d "$WORK/locales/$locale_name" ]; then
+      mkdir -p "$WORK/locales"
+      if ! localedef -i "$source" -f UTF-8 "$WORK/locales/$locale_name" >/dev/null 2>&1; then
+        echo "SKIP: no $what locale installed and localedef cannot make one"
+        exit 77
+      fi
+    fi
+    export LOCPATH=$WORK/locales
+  fi
+  # The shell itself cannot load a locale from LOCPATH (it reads its own environment only at its
+  # start) and would warn; the program started afterwards can.
+  { export LC_ALL=$locale_name; } 2>/dev/null
+  [ "$(locale decimal_point 2>/dev/null)" = "," ] || { echo "SKIP: $locale_name does not load"; exit 77; }
+}

@@ -7,20 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$2"
 . "$here/cli_lib.sh"
 
-locale_name=pt_PT.UTF-8
-if ! locale -a 2>/dev/null | grep -qix 'pt_PT.utf8'; then
-  if [ ! -d "$WORK/locales/$locale_name" ]; then
-    mkdir -p "$WORK/locales"
-    if ! localedef -i pt_PT -f UTF-8 "$WORK/locales/$locale_name" >/dev/null 2>&1; then
-      echo "SKIP: no Portuguese locale installed and localedef cannot make one"
-      exit 77
-    fi
-  fi
-  export LOCPATH=$WORK/locales
-fi
-# The shell cannot load a locale from LOCPATH itself and would warn; the program started below can.
-{ export LC_ALL=$locale_name; } 2>/dev/null
-[ "$(locale decimal_point 2>/dev/null)" = "," ] || { echo "SKIP: $locale_name does not load"; exit 77; }
+use_locale pt_PT Portuguese
 [ -z "$(locale thousands_sep 2>/dev/null)" ] || { echo "SKIP: $locale_name groups digits here"; exit 77; }
 
 expect 0 '1.609,344 kilometres' '' 1000 mi km

@@ -6,21 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$2"
 . "$here/cli_lib.sh"
 
-locale_name=de_DE.UTF-8
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-  if [ ! -d "$WORK/locales/$locale_name" ]; then
-    mkdir -p "$WORK/locales"
-    if ! localedef -i de_DE -f UTF-8 "$WORK/locales/$locale_name" >/dev/null 2>&1; then
-      echo "SKIP: no German locale installed and localedef cannot make one"
-      exit 77
-    fi
-  fi
-  export LOCPATH=$WORK/locales
-fi
-# The shell itself cannot load a locale from LOCPATH (it reads its own environment only at its
-# start) and would warn; the program started below can.
-{ export LC_ALL=$locale_name; } 2>/dev/null
-[ "$(locale decimal_point 2>/dev/null)" = "," ] || { echo "SKIP: $locale_name does not load"; exit 77; }
+use_locale de_DE German
 
 expect 0 '1.242,742 miles' '' 2000 km mi
 expect 0 '1.242,740 miles' '' --table 2000 km mi
