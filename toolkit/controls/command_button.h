@@ -9,7 +9,6 @@ class CommandButton : public Control {
  public:
   CommandButton(Form& form, const ControlDef& def);
   bool is_default() const { return is_default_; }
-  bool is_default_button() const override { return is_default_; }
   void click() { fire_click(); }
   void draw(Painter& painter, const DrawContext& context) const override;
   bool handle_key(const KeyEvent& key) override;

@@ -165,8 +165,6 @@ class Control {
   virtual bool claims_key(const KeyEvent& key) const { return key.key != Key::Enter; }
   // Enter belongs to the control, so the default button does not take it.
   bool uses_enter() const { return claims_key(KeyEvent{Key::Enter, 0, {}}); }
-  // The command button that Enter clicks wherever the focus is in its window.
-  virtual bool is_default_button() const { return false; }
   // Reports itself with a click when its window is shown for the first time (a chosen option
   // button does).
   virtual bool clicks_on_first_show() const { return false; }

@@ -220,8 +220,9 @@ void Form::focus_after_tab_index(int tab_index) {
 }
 
 Control* Form::default_button() const {
-  for (const auto& c : controls_) {
-    if (c->is_default_button()) return c.get();
+  // Which button is the default is a part of the form's definition, not of a control's state.
+  for (const ControlDef& c : def_->controls) {
+    if (c.kind == ControlKind::CommandButton && c.is_default) return find_control(c.name, c.index);
   }
   return nullptr;
 }
