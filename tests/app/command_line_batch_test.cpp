@@ -9,33 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line_batch.h"
+#include "tests/support/test_pipe.h"
 
 namespace {
 
 constexpr core::Separators kPointComma{'.', ','};
 
-struct Pipe {
-  Pipe() {
-    int fds[2];
-    if (::pipe(fds) != 0) ADD_FAILURE() << "pipe";
-    read_end = fds[0];
-    write_end = fds[1];
-  }
-  ~Pipe() {
-    close_read();
-    close_write();
-  }
-  void close_read() {
-    if (read_end >= 0) ::close(read_end);
-    read_end = -1;
-  }
-  void close_write() {
-    if (write_end >= 0) ::close(write_end);
-    write_end = -1;
-  }
-  int read_end;
-  int write_end;
-};
+using testing_support::Pipe;
 
 void write_all(int fd, std::string_view text) {
   while (!text.empty()) {

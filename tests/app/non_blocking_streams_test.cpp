@@ -12,29 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line_batch.h"
+#include "tests/support/test_pipe.h"
 
 namespace {
 
 constexpr core::Separators kPointComma{'.', ','};
 
-struct Pipe {
-  Pipe() {
-    int fds[2];
-    if (::pipe(fds) != 0) ADD_FAILURE() << "pipe";
-    read_end = fds[0];
-    write_end = fds[1];
-  }
-  ~Pipe() {
-    close(read_end);
-    close(write_end);
-  }
-  static void close(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-  int read_end;
-  int write_end;
-};
+using testing_support::Pipe;
 
 void make_non_blocking(int fd) {
   ASSERT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
@@ -80,15 +64,15 @@ BatchRun run(bool in_non_blocking, bool out_non_blocking, Feed feed, ReadOut rea
   std::thread err_reader([&] { r.err = read_all(err.read_end); });
   std::thread writer([&] {
     feed(in.write_end);
-    Pipe::close(in.write_end);
+    in.close_write();
   });
   r.status =
       app::run_batch(in.read_end, out.write_end, err.write_end, {}, kPointComma, {}, "kestconv");
   // A run that ended early must not leave the partner blocked on a full pipe.
-  Pipe::close(in.read_end);
+  in.close_read();
   writer.join();
-  Pipe::close(out.write_end);
-  Pipe::close(err.write_end);
+  out.close_write();
+  err.close_write();
   out_reader.join();
   err_reader.join();
   return r;
