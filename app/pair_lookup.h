@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/string_key_hash.h"
 #include "core/pair_matching.h"
 
 namespace app {
@@ -19,15 +20,9 @@ class PairLookup {
     int entry;
     core::Orientation orientation;
   };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
   // Bounded, so that a batch of ever new names cannot grow it without end.
   static constexpr std::size_t kRemembered = 4096;
-  std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> found_;
+  std::unordered_map<std::string, Found, StringKeyHash, std::equal_to<>> found_;
   std::string key_;
 };
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/string_key_hash.h"
 #include "core/units.h"
 
 namespace app {
@@ -21,15 +22,9 @@ class UnitLookup {
   const Found& match(std::string_view from, std::string_view to);
 
  private:
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
   // Bounded, so that a batch of ever new names cannot grow it without end.
   static constexpr std::size_t kRemembered = 4096;
-  std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> found_;
+  std::unordered_map<std::string, Found, StringKeyHash, std::equal_to<>> found_;
   std::string key_;
   Found last_;
 };

@@ -35,7 +35,7 @@ import struct
 import tempfile
 import termios
 
-from callgrind_count import valgrind_path
+from callgrind_count import total_instructions, valgrind_path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The section of RESULTS.md that this script writes; pty_bench.py keeps it when it writes the rest.
@@ -132,15 +132,6 @@ def _set_size(fd, rows, cols):
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
 
 
-def _total_instructions(out_file):
-    with open(out_file) as f:
-        for line in f:
-            m = re.match(r"(?:summary|totals):\s*(\d+)", line)
-            if m:
-                return int(m.group(1))
-    raise RuntimeError(f"no instruction total in {out_file}")
-
-
 def _renderer_instructions(out_file):
     """The instructions spent inside the renderer (inclusive), by callgrind_annotate."""
     annotate = shutil.which("callgrind_annotate")
@@ -209,7 +200,7 @@ def run_session(program, env, events, keep=None, tag="session"):
             session.close()
         if not ended:
             raise RuntimeError(f"{program.name} did not end after its exit keys under callgrind")
-        return (_total_instructions(out_file), missing, drew, sent,
+        return (total_instructions(out_file), missing, drew, sent,
                 _renderer_instructions(out_file))
 
 

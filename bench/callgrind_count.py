@@ -17,7 +17,8 @@ def valgrind_path():
     return shutil.which("valgrind")
 
 
-def _total_instructions(out_file):
+def total_instructions(out_file):
+    """The total instructions (Ir) of a callgrind output file."""
     with open(out_file) as f:
         for line in f:
             m = re.match(r"(?:summary|totals):\s*(\d+)", line)
@@ -52,4 +53,4 @@ def count_session(argv, env, keys, exit_keys, key_quiet=0.015, exit_timeout=30.0
             session.close()
         if not ended:
             raise RuntimeError(f"{argv[0]} did not end after its exit keys under callgrind")
-        return _total_instructions(out_file), silent
+        return total_instructions(out_file), silent
