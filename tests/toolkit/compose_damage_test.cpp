@@ -1,12 +1,14 @@
 // Drawing only what changed must look exactly like drawing everything: three overlapping
 // windows with every kind of control take a seeded random stream of property changes, window
-// moves and states, element changes and input, and after each step the frame presented equals a
-// frame composed from nothing, and every row the frame leaves out of its touched rows is the row
-// presented before (the renderer compares no other).
+// moves and states, element changes and input, and every frame presented (those of message boxes
+// too) equals a frame composed from nothing, and every row the frame leaves out of its touched
+// rows is the row presented before (the renderer compares no other). KESTCONV_DAMAGE_SEED sets
+// the seed; a failure names it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -19,8 +21,10 @@
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/controls/text_box.h"
 #include "toolkit/draw/screen_elements.h"
-#include "toolkit/terminal/headless_terminal.h"
+#include "toolkit/forms/window_geometry.h"
+#include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/testing/application_access.h"
+#include "toolkit/testing/frame_checking_terminal.h"
 
 namespace tk::forms_test {
 namespace {
@@ -40,23 +44,13 @@ ControlDef bordered(ControlDef d, int width, int height = 3) {
   return d;
 }
 
-// Every frame presented leaves out of its touched rows only rows that are as in the frame
-// presented before it: the renderer compares no other.
-class CheckingTerminal : public HeadlessTerminal {
- public:
-  void present(const Frame& frame) override {
-    if (present_count() > 0) {
-      for (int row = 0; row < kScreenRows; ++row) {
-        if (frame.touched.contains(row)) continue;
-        if (testing::row_text(frame, row) != testing::row_text(this->frame(), row) ||
-            testing::attr_row(frame, row) != testing::attr_row(this->frame(), row))
-          untouched_changes += "\n  row " + std::to_string(row) + " changed but was not touched";
-      }
-    }
-    HeadlessTerminal::present(frame);
-  }
-  std::string untouched_changes;
-};
+// The stream's seed: fixed, so that every run meets the same stream, unless the environment
+// names another.
+unsigned stream_seed() {
+  const char* text = std::getenv("KESTCONV_DAMAGE_SEED");
+  if (text == nullptr || *text == '\0') return 20261221;
+  return static_cast<unsigned>(std::strtoul(text, nullptr, 0));
+}
 
 class ComposeDamageTest : public ::testing::Test {
  protected:
@@ -92,6 +86,19 @@ class ComposeDamageTest : public ::testing::Test {
            {label("Front", 0, 1, "Front window", 0), button("Go", 2, 1, "&Go", 1),
             option("One", 1, 12, "&One", 2, 1), option("Two", 2, 12, "&Two", 3, 0),
             bordered(text_box("Small", 3, 12, 4), 14, 2)});
+    // Message boxes over the windows: one that a button opens, one that asks before a window
+    // closes (and may keep it).
+    modules_.back()->binder = [this](Form& f) {
+      f.control("Go").on_click = [this] { app().msg_box("Going on?", kMbOk, "Front"); };
+    };
+    modules_[1]->binder = [this](Form& f) {
+      f.on_unload = [this](int& cancel) {
+        const int answer = app().msg_box("Close the middle window?", kMbYesNoCancel, "Middle");
+        if (answer == kIdCancel) cancel = 1;
+      };
+    };
+    terminal.source = [this] { return in_message_box(); };
+    terminal.watch(app_);
     tk::testing::ApplicationAccess::start(app(), "Back");
     for (const char* name : {"Middle", "Front"}) app().form(name).show();
     run();
@@ -250,6 +257,7 @@ class ComposeDamageTest : public ::testing::Test {
   // title bar, control box, buttons and size corner or on the drop-down list's rows, and the keys
   // that answer the control-box menu, moving or sizing and an open drop-down list.
   std::string pointer() {
+    user_step_ = true;
     // Two presses on one cell make a double click only when asked for: one closes the window.
     terminal.advance(1000);
     static const char* const names[] = {"Back", "Middle", "Front"};
@@ -260,8 +268,8 @@ class ComposeDamageTest : public ::testing::Test {
     // A press is mostly followed by drags: an outline that follows the pointer, a drop-down
     // list's line that follows it.
     const unsigned kind =
-        pressed_ && rng() % 3 != 0 ? 5 + rng() % 2 * (rng() % 4 == 0) : rng() % 12;
-    pressed_ = kind < 5 || kind > 8 || (pressed_ && kind == 5);
+        pressed_ && rng() % 3 != 0 ? 5 + rng() % 2 * (rng() % 4 == 0) : rng() % 17;
+    pressed_ = kind < 5 || kind == 9 || kind == 10 || kind == 11 || (pressed_ && kind == 5);
     switch (kind) {
       case 0:
         press_at_ = {w.top, w.left + 1 + any(std::max(1, w.width - 2))};
@@ -297,6 +305,47 @@ class ComposeDamageTest : public ::testing::Test {
         terminal.push_key(key, Modifiers{false, key == Key::Down && rng() % 3 == 0, false});
         return "key";
       }
+      case 12:
+        // The terminal was resized or resumed: it shows nothing the program knows of.
+        terminal.push(RedrawEvent{});
+        return "redraw";
+      case 13: {
+        // The control-box menu's letters (move, size, minimise, ...) and Ctrl+F4, which closes
+        // the active window (the middle one asks first).
+        if (rng() % 5 == 0) {
+          terminal.push_key(Key::F4, Modifiers{false, false, true});
+          return "Ctrl+F4";
+        }
+        static const char letters[] = "rmsnxcw";
+        terminal.push_char(static_cast<std::uint8_t>(letters[rng() % 7]));
+        return "menu letter";
+      }
+      case 14: {
+        // An icon is pressed, dragged nowhere and clicked twice to restore its window.
+        const Rect icon = icon_rect(any(3));
+        press_at_ = {icon.top + any(icon.height), icon.left + any(icon.width)};
+        if (rng() % 2 == 0) {
+          terminal.double_click(press_at_.first, press_at_.second);
+          return "double click on an icon slot";
+        }
+        terminal.click(press_at_.first, press_at_.second);
+        return "click on an icon slot";
+      }
+      case 15: {
+        // The wheel over the combo box and where its drop-down list opens.
+        MouseEvent wheel;
+        wheel.action = rng() % 2 ? MouseAction::WheelUp : MouseAction::WheelDown;
+        wheel.row = c.top + any(8);
+        wheel.col = c.left + any(c.width);
+        terminal.push_mouse(wheel);
+        return "wheel by the combo box";
+      }
+      case 16: {
+        // The button that opens a message box, wherever its window is.
+        const Rect go = form("Front").control("Go").screen_rect();
+        terminal.click(go.top + any(go.height), go.left + any(go.width));
+        return "click on Go";
+      }
       default:
         press_at_ = {any(kScreenRows), any(kScreenCols)};
         break;
@@ -305,11 +354,104 @@ class ComposeDamageTest : public ::testing::Test {
     return "press at " + std::to_string(press_at_.first) + "," + std::to_string(press_at_.second);
   }
 
+  // What the user does while a message box waits: drags its title bar, presses its buttons and
+  // what lies beside it, opens its control-box menu and walks it, moves between its buttons;
+  // after a while Enter answers it.
+  std::optional<Event> in_message_box() {
+    const Form* box = app().active_form();
+    if (box == nullptr) return std::nullopt;
+    terminal.advance(1000);
+    const auto any = [this](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const Rect w{box->top(), box->left(), box->height(), box->width()};
+    MouseEvent m;
+    m.action = MouseAction::Press;
+    if (++box_events_ > 30) {
+      history_.push_back("  in the box: Enter at last");
+      return KeyEvent{Key::Enter, 0, {}};
+    }
+    switch (rng() % 9) {
+      case 0:
+        press_at_ = {w.top, w.left + 1 + any(std::max(1, w.width - 2))};
+        break;
+      case 1:
+        m.action = MouseAction::Drag;
+        press_at_ = {std::clamp(press_at_.first + any(7) - 3, 0, kScreenRows - 1),
+                     std::clamp(press_at_.second + any(11) - 5, 0, kScreenCols - 1)};
+        break;
+      case 2:
+        m.action = MouseAction::Release;
+        break;
+      case 3:
+        press_at_ = {w.top + any(w.height), w.left + any(w.width)};
+        break;
+      case 4:
+        press_at_ = {any(kScreenRows), any(kScreenCols)};
+        break;
+      case 5:
+        history_.push_back("  in the box: Alt+-");
+        return KeyEvent{Key::Char, '-', Modifiers{false, true, false}};
+      default: {
+        static const Key keys[] = {Key::Tab,  Key::Left, Key::Right, Key::Up,
+                                   Key::Down, Key::Home, Key::Enter, Key::Escape};
+        // Enter and Esc come less often, so that the box stays a while.
+        const Key key = keys[rng() % (rng() % 3 == 0 ? 8 : 6)];
+        history_.push_back("  in the box: key " + std::to_string(static_cast<int>(key)));
+        return KeyEvent{key, 0, {}};
+      }
+    }
+    m.row = press_at_.first;
+    m.col = press_at_.second;
+    history_.push_back("  in the box: mouse " + std::to_string(static_cast<int>(m.action)) +
+                       " at " + std::to_string(m.row) + "," + std::to_string(m.col));
+    return m;
+  }
+
   void check_steps(int steps, const std::function<std::string()>& step);
 
-  std::mt19937 rng{20261221};
+  // What the user's steps did to the windows, so that a stream that stops reaching them shows.
+  struct Reached {
+    int moves = 0, sizes = 0, restacks = 0, states = 0, overlays = 0, boxes = 0;
+  };
+  struct WindowsSeen {
+    std::vector<Rect> rects;
+    std::vector<WindowState> states;
+    std::vector<Form*> z_order;
+  };
+  WindowsSeen windows_seen() {
+    WindowsSeen seen;
+    for (const char* name : {"Back", "Middle", "Front"}) {
+      const Form* f = app().find_form(name);
+      seen.rects.push_back(f ? Rect{f->top(), f->left(), f->height(), f->width()} : Rect{});
+      seen.states.push_back(f ? f->window_state() : WindowState::Normal);
+    }
+    seen.z_order = app().z_order();
+    return seen;
+  }
+  void note_reached(const WindowsSeen& before) {
+    const WindowsSeen after = windows_seen();
+    for (std::size_t i = 0; i < after.rects.size(); ++i) {
+      const Rect a = before.rects[i], b = after.rects[i];
+      if (before.states[i] != after.states[i]) {
+        ++reached_.states;
+      } else if (a.height != b.height || a.width != b.width) {
+        ++reached_.sizes;
+      } else if (a.top != b.top || a.left != b.left) {
+        ++reached_.moves;
+      }
+    }
+    if (before.z_order != after.z_order) ++reached_.restacks;
+    if (!tk::testing::ApplicationAccess::overlays(app()).empty()) ++reached_.overlays;
+    if (box_events_ > 0) ++reached_.boxes;
+  }
+  bool user_step_ = false;
+  Reached reached_;
+
+  const unsigned seed_ = stream_seed();
+  std::mt19937 rng{seed_};
   std::pair<int, int> press_at_{0, 0};
   bool pressed_ = false;
+  int box_events_ = 0;
+  std::vector<std::string> history_;
 
  private:
   void push_mouse(MouseAction action, int button = 0) {
@@ -327,49 +469,38 @@ class ComposeDamageTest : public ::testing::Test {
   std::vector<std::unique_ptr<TestModule>> modules_;
 
  protected:
-  CheckingTerminal terminal;
+  tk::testing::FrameCheckingTerminal terminal;
 
  private:
   Application app_{terminal};
 };
 
-std::string difference(const Frame& presented, const Frame& fresh) {
-  std::string out;
-  for (int row = 0; row < kScreenRows; ++row) {
-    if (testing::row_text(presented, row) == testing::row_text(fresh, row) &&
-        testing::attr_row(presented, row) == testing::attr_row(fresh, row))
-      continue;
-    out += "\n  row " + std::to_string(row) + " shown: " + testing::row_text(presented, row);
-    out += "\n  row " + std::to_string(row) + " fresh: " + testing::row_text(fresh, row);
-    out += "\n    attrs shown " + testing::attr_row(presented, row);
-    out += "\n    attrs fresh " + testing::attr_row(fresh, row);
-  }
-  if (presented.cursor_visible != fresh.cursor_visible ||
-      presented.cursor_row != fresh.cursor_row || presented.cursor_col != fresh.cursor_col)
-    out += "\n  the caret differs";
-  return out;
-}
-
 // Runs steps changes, each followed by a frame, and checks every frame; step() makes one change
 // and says what it did.
 void ComposeDamageTest::check_steps(int steps, const std::function<std::string()>& step) {
-  std::vector<std::string> history;
   for (int i = 0; i < steps; ++i) {
+    box_events_ = 0;
+    user_step_ = false;
+    const WindowsSeen before = windows_seen();
+    std::string wrong;
     try {
-      history.push_back(step());
+      history_.push_back(step());
       run();
     } catch (const ScriptExhausted&) {
-      ADD_FAILURE() << "a message box opened";
-      return;
+      wrong = "a message box was left waiting";
     }
-    if (history.size() > 8) history.erase(history.begin());
-    const std::string wrong =
-        terminal.untouched_changes +
-        difference(terminal.frame(), tk::testing::ApplicationAccess::compose_from_scratch(app()));
+    if (user_step_) note_reached(before);
+    // The frame that stays shown when a step draws nothing must be right as well.
+    if (wrong.empty()) wrong = terminal.fault();
+    if (wrong.empty())
+      wrong = tk::testing::frame_difference(
+          terminal.frame(), tk::testing::ApplicationAccess::compose_from_scratch(app()));
+    if (history_.size() > 12) history_.erase(history_.begin(), history_.end() - 12);
     if (!wrong.empty()) {
       std::string last;
-      for (const std::string& h_line : history) last += "\n  " + h_line;
-      ADD_FAILURE() << "step " << i << ":" << wrong << "\nlast steps:" << last;
+      for (const std::string& h_line : history_) last += "\n  " + h_line;
+      ADD_FAILURE() << "seed " << seed_ << " (KESTCONV_DAMAGE_SEED), step " << i << ": " << wrong
+                    << "\nlast steps:" << last;
       return;
     }
   }
@@ -384,6 +515,13 @@ TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
 // minimises and maximises the windows themselves; window code changes them meanwhile.
 TEST_F(ComposeDamageTest, PointerStepsLookAsIfEverythingWereDrawnAgain) {
   check_steps(kSteps, [this] { return rng() % 10 == 0 ? change() : pointer(); });
+  // Every seed's stream is long enough to meet each of these many times over.
+  EXPECT_GT(reached_.moves, 10);
+  EXPECT_GT(reached_.sizes, 10);
+  EXPECT_GT(reached_.restacks, 10);
+  EXPECT_GT(reached_.states, 5);
+  EXPECT_GT(reached_.overlays, 10);
+  EXPECT_GT(reached_.boxes, 10);
 }
 
 // Window code sets properties to what they already are all the time (clearing an empty field,
