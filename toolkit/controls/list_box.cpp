@@ -59,7 +59,16 @@ void ListBox::handle_line_mouse(const MouseInput& mouse) {
 }
 
 void ListBox::selection_moved(int from, int to) const {
-  for (const int line : {from, to}) invalidate(Rect{1 + line - view_.top(), 1, 1, width() - 2});
+  // The two lines alone: next to each other (an arrow key, the common case) they are one part,
+  // composed in one pass; further apart, the lines between them are left as they are.
+  const int first = std::min(from, to) - view_.top();
+  const int last = std::max(from, to) - view_.top();
+  if (last - first <= 1) {
+    invalidate(Rect{1 + first, 1, last - first + 1, width() - 2});
+    return;
+  }
+  invalidate(Rect{1 + first, 1, 1, width() - 2});
+  invalidate(Rect{1 + last, 1, 1, width() - 2});
 }
 
 void ListBox::view_moved() const {
