@@ -31,7 +31,14 @@ PosixTerminal::PosixTerminal(RenderOptions options)
   if (!term::enter_session(in_fd_, out_fd_)) {
     throw std::runtime_error(std::string("cannot use the terminal: ") + std::strerror(errno));
   }
-  signal_keys_ = term::signal_keys();
+  const term::SignalKeys keys = term::signal_keys();
+  const int bytes[] = {keys.interrupt, keys.quit, keys.suspend};
+  const int signals[] = {SIGINT, SIGQUIT, SIGTSTP};
+  for (std::size_t i = 0; i < signal_keys_.size(); ++i) {
+    if (bytes[i] >= 0 && bytes[i] < 0x80 && bytes[i] != 0x1B) {
+      signal_keys_[i] = {term::ascii_key(static_cast<std::uint8_t>(bytes[i])), signals[i]};
+    }
+  }
   read_terminal_size();
   redraw();
 }
@@ -111,13 +118,9 @@ int PosixTerminal::signal_of(const Event& ev) const {
   // With Alt (an ESC before the byte) too: the terminal saw the byte whatever came before it.
   KeyEvent plain = *key;
   plain.mods.alt = false;
-  const auto is_key = [&](int byte) {
-    return byte >= 0 && byte < 0x80 && byte != 0x1B &&
-           plain == term::ascii_key(static_cast<std::uint8_t>(byte));
-  };
-  if (is_key(signal_keys_.interrupt)) return SIGINT;
-  if (is_key(signal_keys_.quit)) return SIGQUIT;
-  if (is_key(signal_keys_.suspend)) return SIGTSTP;
+  for (const SignalKey& s : signal_keys_) {
+    if (s.signal != 0 && plain == s.key) return s.signal;
+  }
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // The real terminal on standard input and output: raw mode, the alternate screen and mouse
 // reporting for as long as the object lives (see terminal_session.h for the restore paths).
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -58,7 +59,13 @@ class PosixTerminal : public Terminal {
   int in_fd_;
   int out_fd_;
   InputDecoder decoder_;
-  term::SignalKeys signal_keys_;
+  // The signal keys as the decoder reports them, each with its signal (0: the key is unset),
+  // decoded once: every event is compared with them.
+  struct SignalKey {
+    KeyEvent key;
+    int signal = 0;
+  };
+  std::array<SignalKey, 3> signal_keys_{};
   Renderer renderer_;
   Placement placement_;
   std::optional<Frame> last_frame_;
