@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/terminal/event_printing.h"
+#include "toolkit/terminal/input_parser.h"
 
 namespace tk {
 namespace {
@@ -108,6 +109,28 @@ TEST(InputDecoder, CursorAndEditingKeysInEveryDialect) {
       {"page down", "\x1b[6~", {key(Key::PageDown)}},
       {"keypad enter", "\x1bOM", {key(Key::Enter)}},
   });
+}
+
+// The decoder takes the commonest three-byte sequences by a shorter way than the parser; for
+// every byte after "ESC [" and "ESC O", alone and with a key behind it, it must give what the
+// parser gives.
+TEST(InputDecoder, ThreeByteSequencesDecodeAsTheParserReadsThem) {
+  for (const char introducer : {'[', 'O'}) {
+    for (int b = 0x20; b < 0x7F; ++b) {
+      const std::string bytes = std::string("\x1b") + introducer + static_cast<char>(b);
+      for (const std::string& input : {bytes, bytes + "q"}) {
+        SCOPED_TRACE(describe(decode(input)) + " from ESC " + input.substr(1));
+        std::vector<Event> parsed;
+        for (std::string_view rest = input; !rest.empty();) {
+          term::ParseStep step = term::parse_input(rest, true);
+          ASSERT_GT(step.consumed, 0u);
+          if (step.event) parsed.push_back(*step.event);
+          rest.remove_prefix(step.consumed);
+        }
+        EXPECT_EQ(decode(input), parsed) << describe(parsed);
+      }
+    }
+  }
 }
 
 TEST(InputDecoder, FunctionKeys) {

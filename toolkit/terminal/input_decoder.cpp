@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/terminal/input_parser.h"
+#include "toolkit/terminal/key_sequences.h"
 
 namespace tk {
 
@@ -97,6 +98,16 @@ std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std:
       ready_.emplace_back(term::ascii_key(b));
       ++pos;
       continue;
+    }
+    // The cursor keys, Home, End and F1-F4 come unmodified as three bytes whose last names the
+    // key: the commonest sequences, taken without the general parse.
+    if (bytes.size() - pos >= 3 && bytes[pos] == '\x1b' &&
+        (bytes[pos + 1] == '[' || bytes[pos + 1] == 'O')) {
+      if (const std::optional<Key> k = term::letter_key(bytes[pos + 2])) {
+        ready_.emplace_back(KeyEvent{*k, 0, {}});
+        pos += 3;
+        continue;
+      }
     }
     term::ParseStep step = term::parse_input(bytes.substr(pos), at_end);
     if (step.incomplete) break;

@@ -109,6 +109,14 @@ std::optional<KeyEvent> coded_key(int code, Modifiers mods) {
   return KeyEvent{Key::Char, ch, mods};
 }
 
+// rxvt reports shifted arrows as "ESC [ a".."ESC [ d" and ctrl arrows as "ESC O a".."ESC O d".
+std::optional<Key> rxvt_arrow(char final_byte) {
+  if (final_byte < 'a' || final_byte > 'd') return std::nullopt;
+  return letter_key(static_cast<char>(final_byte - 'a' + 'A'));
+}
+
+}  // namespace
+
 std::optional<Key> letter_key(char final_byte) {
   switch (final_byte) {
     case 'A':
@@ -135,14 +143,6 @@ std::optional<Key> letter_key(char final_byte) {
       return std::nullopt;
   }
 }
-
-// rxvt reports shifted arrows as "ESC [ a".."ESC [ d" and ctrl arrows as "ESC O a".."ESC O d".
-std::optional<Key> rxvt_arrow(char final_byte) {
-  if (final_byte < 'a' || final_byte > 'd') return std::nullopt;
-  return letter_key(static_cast<char>(final_byte - 'a' + 'A'));
-}
-
-}  // namespace
 
 Modifiers modifiers_from_parameter(int parameter) {
   if (parameter < 2 || parameter > 256) return {};

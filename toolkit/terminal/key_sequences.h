@@ -12,6 +12,10 @@ namespace tk::term {
 // counts as alt). Values below 2 mean none.
 Modifiers modifiers_from_parameter(int parameter);
 
+// The key that a final letter names alone, the same in "ESC [ A" and "ESC O A": the cursor
+// keys, Home, End and F1-F4; nullopt for any other byte.
+std::optional<Key> letter_key(char final_byte);
+
 // The key of "ESC [ params final"; params as given (missing ones are 0).
 std::optional<KeyEvent> csi_key(std::span<const int> params, char final_byte);
 
