@@ -111,24 +111,42 @@ TEST(InputDecoder, CursorAndEditingKeysInEveryDialect) {
   });
 }
 
-// The decoder takes the commonest three-byte sequences by a shorter way than the parser; for
-// every byte after "ESC [" and "ESC O", alone and with a key behind it, it must give what the
+// What the parser reads from bytes that are all there, one step after another.
+std::vector<Event> parsed(std::string_view bytes) {
+  std::vector<Event> out;
+  while (!bytes.empty()) {
+    const term::ParseStep step = term::parse_input(bytes, true);
+    if (step.consumed == 0) break;
+    if (step.event) out.push_back(*step.event);
+    bytes.remove_prefix(step.consumed);
+  }
+  return out;
+}
+
+// The decoder takes the commonest sequences (three-byte keys, SGR mouse reports) by a shorter way
+// than the parser; whatever the bytes, alone or with a key behind them, it must give what the
 // parser gives.
-TEST(InputDecoder, ThreeByteSequencesDecodeAsTheParserReadsThem) {
+TEST(InputDecoder, CommonSequencesDecodeAsTheParserReadsThem) {
+  std::vector<std::string> inputs;
   for (const char introducer : {'[', 'O'}) {
     for (int b = 0x20; b < 0x7F; ++b) {
-      const std::string bytes = std::string("\x1b") + introducer + static_cast<char>(b);
-      for (const std::string& input : {bytes, bytes + "q"}) {
-        SCOPED_TRACE(describe(decode(input)) + " from ESC " + input.substr(1));
-        std::vector<Event> parsed;
-        for (std::string_view rest = input; !rest.empty();) {
-          term::ParseStep step = term::parse_input(rest, true);
-          ASSERT_GT(step.consumed, 0u);
-          if (step.event) parsed.push_back(*step.event);
-          rest.remove_prefix(step.consumed);
-        }
-        EXPECT_EQ(decode(input), parsed) << describe(parsed);
-      }
+      inputs.push_back(std::string("\x1b") + introducer + static_cast<char>(b));
+    }
+  }
+  for (const char* report : {
+           "<0;10;5M", "<0;10;5m", "<35;1;1M", "<64;80;25M", "<65;1;1m", "<3;4;4M", "<99999;1;1M",
+           "<0;99999;1M", "<0;10000;5M", "<0;100000;5M", "<0;123456;5M", "<000001;2;3M",
+           "<0;10M", "<0;10;5;7M", "<;10;5M", "<0;;5M", "<0;10;M", "<0:1;10;5M", "<0;10;5X",
+           "<0;10;5~", "<0;1 0;5M", "<128;2;2M", "<0;0;5M",
+       }) {
+    inputs.push_back(std::string("\x1b[") + report);
+  }
+  for (const std::string& bytes : inputs) {
+    for (const std::string& input : {bytes, bytes + "q"}) {
+      SCOPED_TRACE("ESC " + input.substr(1));
+      const std::vector<Event> want = parsed(input);
+      const std::vector<Event> got = decode(input);
+      EXPECT_EQ(got, want) << "got " << describe(got) << ", want " << describe(want);
     }
   }
 }

@@ -99,15 +99,9 @@ std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std:
       ++pos;
       continue;
     }
-    // The cursor keys, Home, End and F1-F4 come unmodified as three bytes whose last names the
-    // key: the commonest sequences, taken without the general parse.
-    if (bytes.size() - pos >= 3 && bytes[pos] == '\x1b' &&
-        (bytes[pos + 1] == '[' || bytes[pos + 1] == 'O')) {
-      if (const std::optional<Key> k = term::letter_key(bytes[pos + 2])) {
-        ready_.emplace_back(KeyEvent{*k, 0, {}});
-        pos += 3;
-        continue;
-      }
+    if (const std::size_t used = decode_common_sequence(bytes.substr(pos), now_ms)) {
+      pos += used;
+      continue;
     }
     term::ParseStep step = term::parse_input(bytes.substr(pos), at_end);
     if (step.incomplete) break;
@@ -117,6 +111,21 @@ std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std:
     if (step.event) push(std::move(*step.event), now_ms);
   }
   return pos;
+}
+
+std::size_t InputDecoder::decode_common_sequence(std::string_view rest, std::uint64_t now_ms) {
+  if (rest.size() < 3 || rest[0] != '\x1b') return 0;
+  // The cursor keys, Home, End and F1-F4 come unmodified as three bytes whose last names the key.
+  if (rest[1] == '[' || rest[1] == 'O') {
+    if (const std::optional<Key> k = term::letter_key(rest[2])) {
+      ready_.emplace_back(KeyEvent{*k, 0, {}});
+      return 3;
+    }
+  }
+  std::optional<MouseEvent> mouse;
+  const std::size_t used = term::parse_plain_sgr_mouse(rest, mouse);
+  if (mouse) push_mouse(*mouse, now_ms);
+  return used;
 }
 
 void InputDecoder::begin_paste(std::uint64_t now_ms) {
@@ -214,12 +223,18 @@ void InputDecoder::push(Event&& ev, std::uint64_t now_ms) {
     ready_.emplace_back(*key);
     return;
   }
-  if (auto* mouse = std::get_if<MouseEvent>(&ev)) {
-    mouse->time_ms = now_ms;
-    if (mouse->action == MouseAction::Press) last_button_ = mouse->button;
-    if (mouse->button < 0) mouse->button = last_button_;
+  if (const auto* mouse = std::get_if<MouseEvent>(&ev)) {
+    push_mouse(*mouse, now_ms);
+    return;
   }
   ready_.push_back(std::move(ev));
+}
+
+void InputDecoder::push_mouse(MouseEvent mouse, std::uint64_t now_ms) {
+  mouse.time_ms = now_ms;
+  if (mouse.action == MouseAction::Press) last_button_ = mouse.button;
+  if (mouse.button < 0) mouse.button = last_button_;
+  ready_.emplace_back(mouse);
 }
 
 }  // namespace tk

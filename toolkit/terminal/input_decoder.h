@@ -52,9 +52,15 @@ class InputDecoder {
   void decode(bool at_end, std::uint64_t now_ms);
   // Decodes bytes from their start; returns how many were used up.
   std::size_t decode_bytes(std::string_view bytes, bool at_end, std::uint64_t now_ms);
+  // The commonest sequences (the unmodified cursor and function keys, the SGR mouse reports)
+  // at the start of rest, taken without the general parse: the bytes used, 0 for any other.
+  std::size_t decode_common_sequence(std::string_view rest, std::uint64_t now_ms);
   // The bytes at the start of rest that belong to an overlong sequence being dropped.
   std::size_t skip_discarded(std::string_view rest);
   void push(Event&& ev, std::uint64_t now_ms);
+  // Stamped with the time its bytes arrived; a release that does not tell its button gets the
+  // last one pressed.
+  void push_mouse(MouseEvent mouse, std::uint64_t now_ms);
   // Pre: inside a paste. Takes the pasted bytes at the start of rest; returns how many it used.
   std::size_t take_pasted(std::string_view rest);
   // Adds text to the paste, as much as its size limit leaves room for.

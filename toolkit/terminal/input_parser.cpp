@@ -252,6 +252,24 @@ KeyEvent ascii_key(std::uint8_t b) {
   return KeyEvent{Key::Char, b, {}};
 }
 
+std::size_t parse_plain_sgr_mouse(std::string_view bytes, std::optional<MouseEvent>& ev) {
+  // Five digits stay below the parameter limit, so the numbers read as read_params reads them.
+  constexpr std::size_t kMaxDigits = 5;
+  if (bytes.size() < 3 || bytes[0] != kEsc || bytes[1] != '[' || bytes[2] != '<') return 0;
+  std::array<int, 3> values{};
+  std::size_t i = 3;
+  for (std::size_t n = 0; n < values.size(); ++n) {
+    const std::size_t first = i;
+    for (; i < bytes.size() && i - first < kMaxDigits && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
+      values[n] = values[n] * 10 + (bytes[i] - '0');
+    if (i == first || i == bytes.size()) return 0;
+    const char next = bytes[i++];
+    if (n + 1 < values.size() ? next != ';' : next != 'M' && next != 'm') return 0;
+  }
+  ev = mouse_from_report(values[0], values[1], values[2], bytes[i - 1] == 'm', false);
+  return i;
+}
+
 std::string pasted_text(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());

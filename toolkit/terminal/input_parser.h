@@ -33,6 +33,12 @@ inline constexpr std::string_view kPasteEnd = "\x1b[201~";
 // A mouse release whose button the report does not tell (the X10 form) has button -1.
 ParseStep parse_input(std::string_view bytes, bool at_end);
 
+// A mouse report in the SGR form as terminals send it: "ESC [ <", three numbers of one to five
+// digits separated by ";", then "M" (press, drag, wheel) or "m" (release). Returns the bytes it
+// takes, the event the report makes (if any) in ev; 0 when bytes do not begin with one such
+// report whole, whatever else they may be. The same event parse_input gives, the short way.
+std::size_t parse_plain_sgr_mouse(std::string_view bytes, std::optional<MouseEvent>& ev);
+
 // The key of one byte that starts no sequence and no multi-byte character. Pre: b < 0x80 and b
 // is not ESC.
 KeyEvent ascii_key(std::uint8_t b);
