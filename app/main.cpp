@@ -38,6 +38,12 @@ int run_program() {
   tk::PosixTerminal terminal;
   kept_application = new tk::Application(terminal);
   kept_windows = new app::Windows(*kept_application, separators);
+  // The exit question's Yes ends the process in its handler, once the terminal is back: throwing
+  // out through every handler and loop on the stack cost a twentieth of a whole session.
+  kept_application->on_end = [&terminal] {
+    terminal.leave();
+    std::exit(0);
+  };
   const int status = tk::run_program(*kept_application, app::kStartupForm, "kestconv");
   // What the application's destruction would still have done that anyone can see: files written
   // out (the program's end closes them itself; a run-time error may leave some open).

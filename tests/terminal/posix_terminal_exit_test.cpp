@@ -153,6 +153,27 @@ TEST(PosixTerminalExit, EveryWayOutRestoresTheTerminal) {
   }
 }
 
+// The program's End leaves the terminal from its handler and exits there: a bell rung just
+// before still goes out, in the screen, and nothing drawn afterwards does.
+TEST(PosixTerminalExit, LeaveSendsWhatIsPendingThenRestoresOnce) {
+  const PtyRun run = run_in_pty(25, 80, [] {
+    PosixTerminal* t = open_and_draw();
+    t->bell();
+    t->leave();
+    t->bell();
+    t->present(Frame{});
+    t->leave();
+    std::exit(0);
+  });
+  EXPECT_EQ(run.status, 0);
+  expect_restored_last(run, true);
+  expect_line_settings_restored(run);
+  const auto left = run.output.rfind(kLeave);
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_LT(run.output.find('\a'), left);
+  EXPECT_EQ(occurrences(run.output, "\a"), 1u);
+}
+
 TEST(PosixTerminalExit, UncaughtErrorMessageAppearsAfterTheRestore) {
   const PtyRun run = run_in_pty(25, 80, [] {
     open_and_draw();

@@ -270,6 +270,23 @@ TEST_F(FormsEnd, EndFromAHandlerClosesFilesAndRunsNoUnloadEvent) {
   app().files().close(1);
 }
 
+// The real program exits the process in on_end: by then the files must be closed (written out)
+// and no unload event may have run; an on_end that returns still leaves through EndProgram.
+TEST_F(FormsEnd, OnEndRunsAfterTheFilesAreClosedAndBeforeAnythingElse) {
+  int free_file_at_end = 0;
+  app().on_end = [&] {
+    log.push_back("on_end");
+    free_file_at_end = app().files().free_file();
+  };
+  h.terminal.push_alt('x');
+  h.terminal.push_text("never typed");
+  EXPECT_EQ(app().run("frmMain"), 0);
+  EXPECT_TRUE(app().ended());
+  EXPECT_EQ(log_text(), "ending, on_end");
+  EXPECT_EQ(free_file_at_end, 1);
+  EXPECT_GT(h.terminal.pending_events(), 0u);
+}
+
 TEST_F(FormsEnd, RunReturnsWhenTheInputIsExhausted) {
   h.terminal.push_text("abc");
   EXPECT_EQ(app().run("frmMain"), 0);

@@ -67,8 +67,12 @@ class Application final : private ModalLoop {
   // F1, unless a message box, a menu or a drop-down list holds the keyboard. Unset: F1 goes
   // to the active window as any other key.
   std::function<void()> on_help_key;
-  // Ends the program at once: files closed, no unload events. Throws EndProgram.
+  // Ends the program at once: files closed, no unload events, then on_end; when that returns
+  // (or is unset, as in tests), throws EndProgram to run().
   [[noreturn]] void end();
+  // The process's own end, for a program that ends with its last window: it may put the
+  // terminal back and exit there, which spares unwinding every handler on the stack.
+  std::function<void()> on_end;
   bool ended() const { return ended_; }
 
   ScreenElements& elements() { return elements_; }

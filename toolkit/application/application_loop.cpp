@@ -85,6 +85,7 @@ int Application::run(std::string_view startup_form) {
 void Application::end() {
   files_.close_all();
   ended_ = true;
+  if (on_end) on_end();
   throw EndProgram{};
 }
 

@@ -44,6 +44,10 @@ PosixTerminal::PosixTerminal(RenderOptions options)
 }
 
 PosixTerminal::~PosixTerminal() {
+  leave();
+}
+
+void PosixTerminal::leave() {
   flush();
   term::end_session();
 }

@@ -24,6 +24,7 @@ class PosixTerminal : public Terminal {
   // Throws std::runtime_error when the terminal cannot be taken over.
   PosixTerminal();
   explicit PosixTerminal(RenderOptions options);
+  // Calls leave().
   ~PosixTerminal() override;
   PosixTerminal(const PosixTerminal&) = delete;
   PosixTerminal& operator=(const PosixTerminal&) = delete;
@@ -44,6 +45,11 @@ class PosixTerminal : public Terminal {
   bool exhausted() const override { return exhausted_; }
 
   const Placement& placement() const { return placement_; }
+
+  // Sends what is still pending and puts the terminal back as it was found, for a program that
+  // exits without destroying this object. Nothing is sent afterwards; calling it again does
+  // nothing.
+  void leave();
 
  private:
   void read_terminal_size();
