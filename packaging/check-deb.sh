@@ -48,8 +48,6 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 [ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
-# Found by dpkg-shlibdeps: the C library, with a version.
-[[ $(field Depends) =~ libc6\ \(\>=\ [0-9.]+\) ]] || fail "Depends: $(field Depends)"
 description=$(field Description)
 [ "$(wc -l <<<"$description")" -gt 2 ] || fail "the Description has no long description"
 
@@ -59,6 +57,13 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
 
 program=$root/usr/bin/kestconv
 if readelf -S "$program" | grep -qE '\.(symtab|debug_)'; then fail "the program is not stripped"; fi
+# Found by dpkg-shlibdeps: the C library, with a version, for a program that loads it; none for
+# the statically linked program (where the toolchain can link it so, see app/CMakeLists.txt).
+if readelf -l "$program" | grep -q 'INTERP'; then
+  [[ $(field Depends) =~ libc6\ \(\>=\ [0-9.]+\) ]] || fail "Depends: $(field Depends)"
+else
+  [ -z "$(field Depends)" ] || fail "Depends: $(field Depends), for a statically linked program"
+fi
 [ "$("$program" 5 km mi)" = "3.107 miles" ] || fail "the packaged program does not convert 5 km mi"
 
 # gzip -9n: no file name and no time in the header (flags and time zero), best compression.
