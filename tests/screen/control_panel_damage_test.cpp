@@ -156,6 +156,7 @@ class ControlPanelDamageTest : public ::testing::Test {
         return "wheel";
       }
       case 6:
+        // A resize or resume: the terminal draws everything again itself.
         term.push(tk::RedrawEvent{});
         return "redraw";
       case 7:
@@ -276,11 +277,13 @@ TEST_F(ControlPanelDamageTest, EveryFrameLooksAsIfEverythingWereDrawnAgain) {
     p = panel();
     if (p != nullptr && (p->top() != place_before.top || p->left() != place_before.left)) ++moves;
   }
+  // Of forty seeds tried, the fewest were 181 steps that recoloured, 480 with a list open, 20
+  // questions and 269 moves of the panel.
   EXPECT_FALSE(app.ended());
-  EXPECT_GT(recolourings, 100);
-  EXPECT_GT(lists_open, 10);
+  EXPECT_GT(recolourings, 50);
+  EXPECT_GT(lists_open, 50);
   EXPECT_GT(questions, 5);
-  EXPECT_GT(moves, 10);
+  EXPECT_GT(moves, 50);
 }
 
 }  // namespace

@@ -241,7 +241,9 @@ class ComposeDamageTest : public ::testing::Test {
         return "wheel";
       }
       case 1:
-        terminal.push_text(std::string(1, static_cast<char>('a' + rng() % 26)));
+        // Space also switches a focused check box or option button, with no focus moving.
+        terminal.push_text(
+            std::string(1, rng() % 4 == 0 ? ' ' : static_cast<char>('a' + rng() % 26)));
         return "typing";
       case 2:
         terminal.push_key(KeyEvent{Key::Down, 0, Modifiers{false, true, false}});
@@ -267,9 +269,13 @@ class ComposeDamageTest : public ::testing::Test {
     const auto any = [this](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     // A press is mostly followed by drags: an outline that follows the pointer, a drop-down
     // list's line that follows it.
-    const unsigned kind =
-        pressed_ && rng() % 3 != 0 ? 5 + rng() % 2 * (rng() % 4 == 0) : rng() % 17;
-    pressed_ = kind < 5 || kind == 9 || kind == 10 || kind == 11 || (pressed_ && kind == 5);
+    // An open drop-down list is mostly worked with the keys, which move its selection, scroll
+    // it and close it (Enter, Esc).
+    const bool list_keys = !pressed_ && combo().is_open() && rng() % 2 == 0;
+    const unsigned kind = list_keys                    ? 8
+                          : pressed_ && rng() % 3 != 0 ? 5 + rng() % 2 * (rng() % 4 == 0)
+                                                       : rng() % 19;
+    pressed_ = kind < 5 || (kind > 8 && kind < 12) || kind > 16 || (pressed_ && kind == 5);
     switch (kind) {
       case 0:
         press_at_ = {w.top, w.left + 1 + any(std::max(1, w.width - 2))};
@@ -306,7 +312,7 @@ class ComposeDamageTest : public ::testing::Test {
         return "key";
       }
       case 12:
-        // The terminal was resized or resumed: it shows nothing the program knows of.
+        // The terminal was resized or resumed (and drew the last frame again itself).
         terminal.push(RedrawEvent{});
         return "redraw";
       case 13: {
@@ -339,6 +345,20 @@ class ComposeDamageTest : public ::testing::Test {
         wheel.col = c.left + any(c.width);
         terminal.push_mouse(wheel);
         return "wheel by the combo box";
+      }
+      case 17:
+      case 18: {
+        // A control of a window, where a press changes it (an option, a check box, a list's
+        // line, a button pressed down) or only takes the focus.
+        const Control& target = any_control();
+        const Rect r = target.visible_screen_rect();
+        if (r.height <= 0 || r.width <= 0) return "no press on a hidden control";
+        press_at_ = {r.top + any(r.height), r.left + any(r.width)};
+        if (rng() % 2 == 0) {
+          terminal.click(press_at_.first, press_at_.second);
+          return "click on " + target.name();
+        }
+        break;
       }
       case 16: {
         // The button that opens a message box, wherever its window is.
@@ -515,13 +535,15 @@ TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
 // minimises and maximises the windows themselves; window code changes them meanwhile.
 TEST_F(ComposeDamageTest, PointerStepsLookAsIfEverythingWereDrawnAgain) {
   check_steps(kSteps, [this] { return rng() % 10 == 0 ? change() : pointer(); });
-  // Every seed's stream is long enough to meet each of these many times over.
+  // Each of these comes several times in every stream (of forty seeds tried, the fewest were 37
+  // moves, 11 sizes, 54 restacks, 7 changes of state, 328 steps with something open above the
+  // windows and 9 message boxes).
   EXPECT_GT(reached_.moves, 10);
-  EXPECT_GT(reached_.sizes, 10);
+  EXPECT_GT(reached_.sizes, 2);
   EXPECT_GT(reached_.restacks, 10);
-  EXPECT_GT(reached_.states, 5);
-  EXPECT_GT(reached_.overlays, 10);
-  EXPECT_GT(reached_.boxes, 10);
+  EXPECT_GT(reached_.states, 2);
+  EXPECT_GT(reached_.overlays, 50);
+  EXPECT_GT(reached_.boxes, 2);
 }
 
 // Window code sets properties to what they already are all the time (clearing an empty field,
@@ -552,21 +574,20 @@ TEST_F(ComposeDamageTest, ASettingThatChangesNothingAsksForNoFrame) {
   }
 }
 
-// A list or a text box that has the focus marks less than its whole rectangle for most keys:
-// the two lines a selection moves between, the lines and the bar of a list that scrolls, the
-// text from the first column that changed. The steps here keep one of them focused and meet the
-// states that change what else it shows: nothing selected (the caret's mark in the border), a
-// text longer than its box (scrolled sideways), a list scrolled by window code.
-TEST_F(ComposeDamageTest, KeysInsideAFocusedListOrTextBox) {
+// A control that has the focus marks less than the screen for most keys: the two lines a
+// selection moves between, the lines and the bar of a list that scrolls, the text from the first
+// column that changed, a check box switched or an option chosen (and the one no longer chosen)
+// while the focus stays. The steps here keep one of them focused and meet the states that change
+// what else it shows: nothing selected (the caret's mark in the border), a text longer than its
+// box (scrolled sideways), a list scrolled by window code.
+TEST_F(ComposeDamageTest, KeysInsideAFocusedControl) {
   struct Focusable {
     const char* form;
     const char* control;
   };
-  static const Focusable focusable[] = {{"Back", "List"},
-                                        {"Middle", "Lines"},
-                                        {"Back", "Input"},
-                                        {"Middle", "Field"},
-                                        {"Front", "Small"}};
+  static const Focusable focusable[] = {{"Back", "List"},    {"Middle", "Lines"}, {"Back", "Input"},
+                                        {"Middle", "Field"}, {"Front", "Small"},  {"Back", "Check"},
+                                        {"Front", "One"},    {"Front", "Two"}};
   check_steps(kSteps, [this] {
     switch (rng() % 10) {
       case 0: {
@@ -586,6 +607,10 @@ TEST_F(ComposeDamageTest, KeysInsideAFocusedListOrTextBox) {
         return "top index of " + l.name();
       }
       case 3:
+        // Space switches a focused check box and chooses a focused option button (the focus
+        // stays where it is).
+        terminal.push_text(" ");
+        return std::string("space");
       case 4:
         terminal.push_text(std::string(1 + rng() % 3, static_cast<char>('0' + rng() % 10)));
         return std::string("typing");
