@@ -20,6 +20,9 @@ constexpr unsigned upper_code(char c) {
 constexpr int collate(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
+    // Equal codes have equal upper-case forms, and most of a comparison is the common prefix
+    // (the list's lines share their metric unit): only where the codes differ are they cased.
+    if (a[i] == b[i]) continue;
     const unsigned ca = collation_detail::upper_code(a[i]);
     const unsigned cb = collation_detail::upper_code(b[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
