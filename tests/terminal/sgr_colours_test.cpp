@@ -1,6 +1,6 @@
 // The renderer weighs the order of rows by what their first colour change costs: the cost must
 // be what the change sends, the change must leave the terminal's colours as the cell's, and the
-// renderer's ready-made changes must be the ones written out.
+// renderer's ready-made changes, and the one it picks inline, must be the ones written out.
 
 #include "toolkit/terminal/sgr_colours.h"
 
@@ -39,6 +39,12 @@ TEST(SgrColours, EveryChangeCostsWhatItSendsAndLeavesTheCellsColours) {
               << where();
           ASSERT_EQ(copied.fore, after.fore) << where();
           ASSERT_EQ(copied.back, after.back) << where();
+          // The renderer's inline pick of a change, from colours both known or both not.
+          if (!truecolor && !out.empty() && (fore < 0) == (back < 0)) {
+            const ColourChange& change = ansi_colour_change(fore < 0 ? -1 : back << 4 | fore,
+                                                            static_cast<std::uint8_t>(attr));
+            ASSERT_EQ(std::string(change.bytes, change.size), out) << where();
+          }
         }
       }
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "toolkit/terminal/decimal_text.h"
@@ -125,8 +126,79 @@ inline std::size_t move_cost(const CursorState& cursor, int row, int col) {
   return move_cost(cursor, move_target(row, col));
 }
 
-// Writes move (move.cost bytes) at `at`, leaves cursor at its target and returns the end.
-char* put_move(char* at, CursorState& cursor, const Move& move);
+// The parts of a move as put_move writes them, each chosen as move_costs weighs it.
+namespace move_parts {
+
+// "ESC [ n final_byte", n left out when it is 1.
+inline char* put_csi_count(char* at, int n, char final_byte) {
+  *at++ = '\x1b';
+  *at++ = '[';
+  if (n != 1) at = put_decimal(at, n);
+  *at++ = final_byte;
+  return at;
+}
+
+// The part move_costs::horizontal weighs, chosen the same way.
+inline char* put_horizontal(char* at, int from, int to) {
+  if (from == to) return at;
+  if (to == 0) {
+    *at++ = '\r';
+    return at;
+  }
+  const int distance = std::abs(to - from);
+  const std::size_t relative = move_costs::csi_count(distance);
+  if (to < from && static_cast<std::size_t>(distance) < relative) {
+    std::memset(at, '\b', static_cast<std::size_t>(distance));
+    return at + distance;
+  }
+  if (relative <= move_costs::csi_count(to + 1))
+    return put_csi_count(at, distance, to > from ? 'C' : 'D');
+  return put_csi_count(at, to + 1, 'G');
+}
+
+// The part move_costs::vertical weighs, chosen the same way.
+inline char* put_vertical(char* at, int from, int to) {
+  if (from == to) return at;
+  if (to == from + 1) {
+    *at++ = '\n';
+    return at;
+  }
+  const int distance = std::abs(to - from);
+  if (move_costs::csi_count(to + 1) < move_costs::csi_count(distance))
+    return put_csi_count(at, to + 1, 'd');
+  return put_csi_count(at, distance, to > from ? 'B' : 'A');
+}
+
+}  // namespace move_parts
+
+// Writes move (move.cost bytes) at `at`, leaves cursor at its target and returns the end. Inline:
+// the renderer makes a move at nearly every row.
+inline char* put_move(char* at, CursorState& cursor, const Move& m) {
+  using namespace move_parts;
+  switch (m.way) {
+    case Move::Way::Cup:
+      *at++ = '\x1b';
+      *at++ = '[';
+      if (m.row > 0) at = put_decimal(at, m.row + 1);
+      if (m.col > 0) {
+        *at++ = ';';
+        at = put_decimal(at, m.col + 1);
+      }
+      *at++ = 'H';
+      break;
+    case Move::Way::ViaReturn:
+      *at++ = '\r';
+      at = put_vertical(at, m.from_row, m.row);
+      at = put_horizontal(at, 0, m.col);
+      break;
+    case Move::Way::Direct:
+      at = put_vertical(at, m.from_row, m.row);
+      at = put_horizontal(at, m.from_col, m.col);
+      break;
+  }
+  cursor = CursorState{m.row, m.col, true, false};
+  return at;
+}
 
 // Appends move and leaves cursor at its target.
 void append_move(std::string& out, CursorState& cursor, const Move& move);

@@ -33,14 +33,6 @@ bool is_plain_text(std::uint8_t ch) {
   return ch >= ' ' && ch < 0x7f;
 }
 
-char* put_csi_count(char* at, int n, char final_byte) {
-  *at++ = '\x1b';
-  *at++ = '[';
-  if (n != 1) at = term::put_decimal(at, n);
-  *at++ = final_byte;
-  return at;
-}
-
 // Writes the text from col on that goes as it stands (see draw_row) and returns where it stops.
 // Pre: the cells col to stretch_end - 1 all changed, and none from end on; `at` has room for
 // cell_words::kCells bytes more than the text.
@@ -299,6 +291,14 @@ char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
   return term::put_move(at, cursor_, move);
 }
 
+char* Renderer::change_colours(char* at, int in_force, std::uint8_t attr) {
+  if (options_.truecolor) return term::put_colours(at, colours_, attr, true);
+  const term::ColourChange& change = term::ansi_colour_change(in_force, attr);
+  std::memcpy(at, change.bytes, sizeof change.bytes);
+  colours_ = term::ColourState{attr & 15, attr >> 4};
+  return at + change.size;
+}
+
 term::Utf8Word Renderer::glyph_word(std::uint8_t ch) const {
   // Printable ASCII is the same in UTF-8 and in the ASCII stand-ins.
   if (is_plain_text(ch)) return {ch, 1};
@@ -366,7 +366,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
       const int count =
           col + 1 < stretch_end && now[col + 1] == cell ? run_length(now, col, stretch_end) : 1;
       if (cell.attr != in_force) {
-        at = term::put_colours(at, colours_, cell.attr, options_.truecolor);
+        at = change_colours(at, in_force, cell.attr);
         in_force = cell.attr;
       }
       if (options_.erase && is_blank(cell.ch)) {
@@ -382,7 +382,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
             term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
         if (erase_cost < put_cost(cell, count) ||
             (erase > count && erase_cost <= put_cost(cell, erase))) {
-          at = put_csi_count(at, erase, 'X');
+          at = term::move_parts::put_csi_count(at, erase, 'X');
           col += erase;
           erased = true;
           continue;

@@ -101,6 +101,8 @@ class Renderer {
   [[gnu::always_inline]] inline char* move_to(char* at, const Cell* now, int row, int col);
   [[gnu::always_inline]] inline char* put_cells(char* at, Cell cell, int count);
   [[gnu::always_inline]] inline char* put_glyph(char* at, std::uint8_t ch) const;
+  // From the colours in force (an attribute, or -1 when not known) to those of attr.
+  [[gnu::always_inline]] inline char* change_colours(char* at, int in_force, std::uint8_t attr);
   // After count characters were written: a character in the last column leaves the cursor there,
   // waiting to wrap.
   void advance_cursor(int count) {

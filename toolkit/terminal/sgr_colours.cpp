@@ -67,14 +67,9 @@ constexpr Part ansi_part(int pc_colour, bool back) {
   return {{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), 0}, 2};
 }
 
-// A whole colour change, "ESC [ fore ; back m" or a part of it, as stored at once.
-struct Sequence {
-  char bytes[16];
-  std::uint8_t size;
-};
-
-constexpr Sequence sequence(const Part* fore, const Part* back) {
-  Sequence seq{};
+// A whole colour change, "ESC [ fore ; back m" or a part of it.
+constexpr ColourChange sequence(const Part* fore, const Part* back) {
+  ColourChange seq{};
   std::size_t at = 0;
   seq.bytes[at++] = '\x1b';
   seq.bytes[at++] = '[';
@@ -90,31 +85,23 @@ constexpr Sequence sequence(const Part* fore, const Part* back) {
   return seq;
 }
 
-// Every ANSI colour change, by what it sets: the renderer makes one at nearly every run of a
-// frame, and a copy costs less than writing out the numbers.
-struct AnsiSequences {
-  std::array<Sequence, 256> both;  // by attribute
-  std::array<Sequence, 16> fore;
-  std::array<Sequence, 16> back;
-};
-
-constexpr AnsiSequences ansi_sequences() {
-  AnsiSequences t{};
+// The renderer makes a colour change at nearly every run of a frame, and a copy costs less than
+// writing out the numbers.
+constexpr std::array<ColourChange, 256 + 16 + 16> ansi_colour_changes() {
+  std::array<ColourChange, 256 + 16 + 16> t{};
   for (int c = 0; c < 16; ++c) {
     const Part fore = ansi_part(c, false);
     const Part back = ansi_part(c, true);
-    t.fore[static_cast<std::size_t>(c)] = sequence(&fore, nullptr);
-    t.back[static_cast<std::size_t>(c)] = sequence(nullptr, &back);
+    t[static_cast<std::size_t>(256 + c)] = sequence(&fore, nullptr);
+    t[static_cast<std::size_t>(272 + c)] = sequence(nullptr, &back);
   }
   for (int attr = 0; attr < 256; ++attr) {
     const Part fore = ansi_part(attr & 15, false);
     const Part back = ansi_part(attr >> 4, true);
-    t.both[static_cast<std::size_t>(attr)] = sequence(&fore, &back);
+    t[static_cast<std::size_t>(attr)] = sequence(&fore, &back);
   }
   return t;
 }
-
-constexpr AnsiSequences kAnsi = ansi_sequences();
 
 // The parts put one after another, for the 24-bit form.
 char* put_parts(char* at, ColourState& state, int fore, int back, bool set_fore, bool set_back,
@@ -130,6 +117,8 @@ char* put_parts(char* at, ColourState& state, int fore, int back, bool set_fore,
 }
 
 }  // namespace
+
+constexpr std::array<ColourChange, 256 + 16 + 16> kAnsiColourChanges = ansi_colour_changes();
 
 namespace colour_costs {
 const std::array<std::uint8_t, 16> kTruecolourPart = truecolour_parts();
@@ -150,12 +139,12 @@ char* put_colours(char* at, ColourState& state, std::uint8_t attr, bool truecolo
   const bool set_back = state.back != back;
   if (!set_fore && !set_back) return at;
   if (truecolor) return put_parts(at, state, fore, back, set_fore, set_back, truecolor);
-  const Sequence& seq = set_fore && set_back ? kAnsi.both[attr]
-                        : set_fore           ? kAnsi.fore[static_cast<std::size_t>(fore)]
-                                             : kAnsi.back[static_cast<std::size_t>(back)];
-  std::memcpy(at, seq.bytes, sizeof seq.bytes);
+  const ColourChange& change = kAnsiColourChanges[set_fore && set_back ? attr
+                                                  : set_fore           ? 256u + fore
+                                                                       : 272u + back];
+  std::memcpy(at, change.bytes, sizeof change.bytes);
   state = ColourState{fore, back};
-  return at + seq.size;
+  return at + change.size;
 }
 
 // Written out part by part, as the rules say: what the copies of put_colours must equal.

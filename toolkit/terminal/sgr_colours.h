@@ -36,6 +36,27 @@ inline constexpr std::size_t kMaxColoursBytes = 2 + 2 * 16 + 1 + 1;
 // for 16 bytes at least, or kMaxColoursBytes in truecolour.
 char* put_colours(char* at, ColourState& state, std::uint8_t attr, bool truecolor);
 
+// An ANSI colour change made ready, stored and loaded as one block of sixteen bytes.
+struct ColourChange {
+  char bytes[15];
+  std::uint8_t size;
+};
+static_assert(sizeof(ColourChange) == 16);
+
+// Every ANSI colour change: by attribute when both colours change, then by fore colour (256 on)
+// and by back colour (272 on) when only that one does.
+extern const std::array<ColourChange, 256 + 16 + 16> kAnsiColourChanges;
+
+// The ANSI change from the colours of attribute from (-1: not known) to those of attr, inline for
+// the renderer's inner loop. Pre: from != attr.
+inline const ColourChange& ansi_colour_change(int from, std::uint8_t attr) {
+  const unsigned differ = from < 0 ? 0xFFu : static_cast<unsigned>(from) ^ attr;
+  const std::size_t index = (differ & 0xF0) == 0   ? 256u + (attr & 15)
+                            : (differ & 0x0F) == 0 ? 272u + (attr >> 4)
+                                                   : attr;
+  return kAnsiColourChanges[index];
+}
+
 // Appends what put_colours writes, worked out part by part.
 void append_colours(std::string& out, ColourState& state, std::uint8_t attr, bool truecolor);
 
