@@ -191,9 +191,19 @@ class ComposeDamageTest : public ::testing::Test {
         return "state of " + f.name();
       }
       case 10: {
-        const int index = rng() % 2 ? ScreenElements::kShadow : ScreenElements::kThreeD;
-        app().elements().set(static_cast<std::int16_t>(index), rng() % 2 ? 1 : 0);
-        return "element switch";
+        // Any element of the scheme, as the control panel sets them: each one recolours (or
+        // reshapes) only what draws with it, the open menus and lists and the title bars of
+        // windows behind among them. Pattern 0 shows a copy of the screen as the desktop.
+        const int index = rng() % 3 == 0
+                              ? (rng() % 2 ? ScreenElements::kShadow : ScreenElements::kThreeD)
+                              : static_cast<int>(rng() % ScreenElements::kCount);
+        static const int patterns[] = {176, 177, 178, 32, 0};
+        const int value = index == ScreenElements::kShadow || index == ScreenElements::kThreeD
+                              ? static_cast<int>(rng() % 2)
+                          : index == ScreenElements::kDesktopPattern ? patterns[rng() % 5]
+                                                                     : static_cast<int>(rng() % 16);
+        app().elements().set(static_cast<std::int16_t>(index), static_cast<std::int16_t>(value));
+        return "element " + std::to_string(index) + " to " + std::to_string(value);
       }
       case 11:
         form(rng() % 2 ? "Back" : "Middle").show();
@@ -260,6 +270,7 @@ class ComposeDamageTest : public ::testing::Test {
   // that answer the control-box menu, moving or sizing and an open drop-down list.
   std::string pointer() {
     user_step_ = true;
+    if (keyboard_steps_ > 0) return move_or_size_key();
     // Two presses on one cell make a double click only when asked for: one closes the window.
     terminal.advance(1000);
     static const char* const names[] = {"Back", "Middle", "Front"};
@@ -274,7 +285,7 @@ class ComposeDamageTest : public ::testing::Test {
     const bool list_keys = !pressed_ && combo().is_open() && rng() % 2 == 0;
     const unsigned kind = list_keys                    ? 8
                           : pressed_ && rng() % 3 != 0 ? 5 + rng() % 2 * (rng() % 4 == 0)
-                                                       : rng() % 19;
+                                                       : rng() % 20;
     pressed_ = kind < 5 || (kind > 8 && kind < 12) || kind > 16 || (pressed_ && kind == 5);
     switch (kind) {
       case 0:
@@ -360,6 +371,13 @@ class ComposeDamageTest : public ::testing::Test {
         }
         break;
       }
+      case 19:
+        // The active window's control-box menu, then Move or Size: the arrow keys that follow
+        // move or size its outline, one frame each, until Enter or Esc.
+        terminal.push_char('-', Modifiers{false, true, false});
+        terminal.push_char(rng() % 2 ? 'm' : 's');
+        keyboard_steps_ = 2 + any(8);
+        return "Alt+-, move or size";
       case 16: {
         // The button that opens a message box, wherever its window is.
         const Rect go = form("Front").control("Go").screen_rect();
@@ -372,6 +390,17 @@ class ComposeDamageTest : public ::testing::Test {
     }
     push_mouse(MouseAction::Press, rng() % 4 == 0 ? 2 : 0);
     return "press at " + std::to_string(press_at_.first) + "," + std::to_string(press_at_.second);
+  }
+
+  std::string move_or_size_key() {
+    if (--keyboard_steps_ == 0) {
+      const Key end = rng() % 4 == 0 ? Key::Escape : Key::Enter;
+      terminal.push_key(end);
+      return end == Key::Enter ? "Enter ends the move or size" : "Esc ends the move or size";
+    }
+    static const Key arrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+    terminal.push_key(arrows[rng() % 4]);
+    return "arrow";
   }
 
   // What the user does while a message box waits: drags its title bar, presses its buttons and
@@ -471,6 +500,7 @@ class ComposeDamageTest : public ::testing::Test {
   std::pair<int, int> press_at_{0, 0};
   bool pressed_ = false;
   int box_events_ = 0;
+  int keyboard_steps_ = 0;
   std::vector<std::string> history_;
 
  private:
