@@ -86,13 +86,16 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
       active ? normal
              : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
   const Rect whole{0, 0, height(), width()};
-  const int rows = visible_rows();
+  const int rows = ListView::rows_in(whole);
+  const int top = view_.top();
   // A change of the lines alone, the usual one, leaves the border as it is; the scroll bar,
   // where there is one, covers the right border beside the lines. The lines fill their rows.
-  const Rect inside{1, 1, rows, width() - (has_scroll_bar() ? 1 : 2)};
-  if (painter.draws_within(inside)) {
+  const bool lines_only = painter.draws_within(Rect{1, 1, rows, width() - 1}) &&
+                          (painter.draws_within(Rect{1, 1, rows, width() - 2}) ||
+                           view_.scroll_bar_in(whole).length > 0);
+  if (lines_only) {
     // Below the last line, when the lines end before the box does.
-    const int lines = std::clamp(list_count() - view_.top(), 0, rows);
+    const int lines = std::clamp(list_count() - top, 0, rows);
     if (lines < rows) painter.fill(Rect{1 + lines, 1, rows - lines, width() - 2}, ' ', normal);
   } else {
     painter.fill(whole, ' ', normal);
@@ -101,9 +104,9 @@ void ListBox::draw(Painter& painter, const DrawContext& context) const {
   view_.draw(painter, whole, {text_attr, inverse, active ? view_.selected() : -1}, context.elements,
              active);
   const int caret = view_.caret();
-  if (context.focused && list_index() < 0 && list_count() > 0 && caret >= view_.top() &&
-      caret < view_.top() + visible_rows()) {
-    painter.put(1 + caret - view_.top(), 0, kFocusMark, normal);
+  if (context.focused && list_index() < 0 && list_count() > 0 && caret >= top &&
+      caret < top + rows) {
+    painter.put(1 + caret - top, 0, kFocusMark, normal);
   }
 }
 

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kWheelLines = 3;
 
-// Lines shown in a bordered area. The host is asked for its area once per step, since a
-// drop-down list works its area out from the screen.
-int rows_of(const Rect& area) {
-  return std::max(0, area.height - 2);
-}
-
 // Where the selected line (or -1) stands once line removed has gone: removing the selected line
 // leaves nothing selected, removing one above it shifts it up.
 int selection_after_removal(int selected, int removed) {
@@ -106,7 +100,7 @@ void ListView::highlight_selection() {
 }
 
 int ListView::rows() const {
-  return rows_of(host_.list_area());
+  return rows_in(host_.list_area());
 }
 
 bool ListView::scroll_to(int top) {
@@ -144,7 +138,7 @@ VScrollBar ListView::scroll_bar() const {
 }
 
 VScrollBar ListView::scroll_bar_in(const Rect& area) const {
-  const int shown = rows_of(area);
+  const int shown = rows_in(area);
   VScrollBar bar;
   bar.col = area.width - 1;
   bar.top = 1;
@@ -157,7 +151,7 @@ VScrollBar ListView::scroll_bar_in(const Rect& area) const {
 
 int ListView::line_at(int row, int col) const {
   const Rect area = host_.list_area();
-  if (row < 1 || row > rows_of(area) || col < 1 || col > area.width - 2) return -1;
+  if (row < 1 || row > rows_in(area) || col < 1 || col > area.width - 2) return -1;
   const int line = top_ + row - 1;
   return line < count() ? line : -1;
 }
@@ -228,15 +222,20 @@ bool ListView::scroll_by_mouse(const MouseInput& mouse) {
 void ListView::draw(Painter& painter, const Rect& area, LineColours colours,
                     const ScreenElements& elements, bool enabled) const {
   const int text_width = std::max(0, area.width - 2);
-  // Only the rows the painter can draw in: a selection that moves without scrolling draws one.
+  // Only the rows the painter can draw in, and the lines there are: a selection that moves
+  // without scrolling draws one or two.
+  const int shown = rows_in(area);
   const int first_row = std::max(0, painter.clip().top - painter.origin_row() - 1);
-  const int end_row = std::min(rows_of(area), painter.clip().bottom() - painter.origin_row() - 1);
+  const int end_row =
+      std::min({shown, painter.clip().bottom() - painter.origin_row() - 1, count() - top_});
   for (int r = first_row; r < end_row; ++r) {
     const int line = top_ + r;
-    if (line >= count()) break;
     const std::uint8_t a = line == colours.marked ? colours.marked_attr : colours.attr;
     painter.text_field(1 + r, 1, text_width, lines_[static_cast<std::size_t>(line)], a);
   }
+  // The bar in the right border column, where the painter reaches it.
+  const int bar_col = painter.origin_col() + area.width - 1;
+  if (bar_col < painter.clip().left || bar_col >= painter.clip().right()) return;
   const VScrollBar bar = scroll_bar_in(area);
   if (bar.length > 0) bar.draw(painter, elements, enabled);
 }

@@ -77,6 +77,10 @@ class ListView {
   // The view: lines shown at once, the first of them, the scroll bar (length 0 while every line
   // fits) and the line under a cell of the area, or -1.
   int rows() const;
+  // The lines shown at once in a bordered area, and the scroll bar of such an area, for a host
+  // that has its area at hand.
+  static int rows_in(const Rect& area) { return area.height > 2 ? area.height - 2 : 0; }
+  VScrollBar scroll_bar_in(const Rect& area) const;
   int top() const { return top_; }
   // Scrolls to top clamped into the lines; returns whether the view moved.
   bool scroll_to(int top);
@@ -115,7 +119,6 @@ class ListView {
   bool scroll_within(int top, int rows);
   bool move_top(int top, int rows);
   bool bring_into_view(int line);
-  VScrollBar scroll_bar_in(const Rect& area) const;
 
   const Host& host_;
   Control& owner_;
