@@ -122,12 +122,18 @@ TEST_F(FormsCompose, TheScreenCopyShowsTheWindowsAsTheyAreNotAsLastDrawn) {
   EXPECT_EQ(testing::row_text(frame(), 2, 2, 30), a_title);
 }
 
-TEST_F(FormsCompose, ARedrawEventComposesTheScreenAgain) {
+// After a resize or a resume the terminal sends its last frame again by itself: the screen's
+// cells are the same, so nothing is composed for it, while a change still is.
+TEST_F(FormsCompose, ARedrawEventComposesNothingOfItsOwn) {
+  using tk::testing::ApplicationAccess;
   const int presents = h.terminal.present_count();
-  h.terminal.push(RedrawEvent{});
-  h.run();
-  EXPECT_GT(h.terminal.present_count(), presents);
-  EXPECT_EQ(testing::attr_row(frame(), 5, 3, 1), "1F");
+  ApplicationAccess::dispatch(app(), RedrawEvent{});
+  EXPECT_FALSE(ApplicationAccess::needs_frame(app()));
+  EXPECT_EQ(h.terminal.present_count(), presents);
+
+  ApplicationAccess::dispatch(app(), KeyEvent{Key::Char, 'x', {}});
+  ASSERT_EQ(a().control("Text1").text(), "x");
+  EXPECT_EQ(h.terminal.present_count(), presents + 1);
 }
 
 }  // namespace

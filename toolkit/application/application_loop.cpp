@@ -31,11 +31,9 @@ void Application::handle(const Event& event) {
     dispatcher_->dispatch_mouse(*mouse);
   } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
     dispatcher_->dispatch_paste(paste->text);
-  } else {
-    // The terminal resends everything itself after a resize or resume; the toolkit only makes
-    // sure that a frame follows.
-    screen_.invalidate();
   }
+  // A resize or a resume (a RedrawEvent) changes nothing in the 80 x 25 cells: the terminal has
+  // already sent its last frame again, whole, and nothing is composed for it.
 }
 
 void Application::dispatch(const Event& event) {
