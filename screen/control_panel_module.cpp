@@ -48,7 +48,12 @@ void ControlPanelModule::bind(tk::Form& form) {
       b.on_click = [this, grid, k] { pick_colour(grid, k); };
       b.on_key_down = [this, grid](int& key_code, int) { arrow_move(grid, key_code); };
       b.on_got_focus = [this, grid, marked] { frame(grid).set_caption(marked); };
-      b.on_lost_focus = [this, grid, plain] { frame(grid).set_caption(plain); };
+      // The focus moving on to another box of the same grid keeps the mark; the frame is not
+      // drawn again for nothing.
+      b.on_lost_focus = [this, grid, plain] {
+        const tk::Control* next = form_->active_control();
+        if (next == nullptr || next->container() != &frame(grid)) frame(grid).set_caption(plain);
+      };
     }
   }
   wallpaper_list().on_click = [this] { pick_wallpaper(); };

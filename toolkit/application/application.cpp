@@ -15,11 +15,11 @@ Application::Application(Terminal& terminal)
       dispatcher_(std::make_unique<Dispatcher>(*windows_, *overlays_, terminal_port_, screen_,
                                                on_help_key, ended_)),
       composer_(std::make_unique<Composer>(*windows_, *overlays_, elements_)) {
-  // Every change of the element table redraws the whole screen in the new scheme; setting the
+  // A change of the element table redraws what was drawn with that element; setting the
   // pattern again drops the screen copy that pattern 0 showed.
   elements_.on_change = [this](int index) {
     if (index == ScreenElements::kDesktopPattern) composer_->drop_desktop_copy();
-    screen_.invalidate();
+    screen_.element_changed(index);
   };
   elements_.on_take_desktop_copy = [this] {
     composer_->take_desktop_copy();

@@ -4,6 +4,7 @@
 #include "toolkit/compose/composer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
@@ -89,7 +90,10 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area,
     const Placement at = placer.place(c);
     if (at.clip.empty()) return;
     Painter painter(grid, at.top, at.left, at.clip);
+    elements_.take_reads();
     c.draw(painter, DrawContext{elements_, &c == focused, is_active});
+    const std::uint32_t reads = elements_.take_reads();
+    if (noting_reads_) c.add_drawn_elements(reads);
   };
   if (cover != nullptr && cover->listed) {
     for (std::size_t i = cover->count; i-- > 0;) draw(*cover->shown[i]);
@@ -201,9 +205,9 @@ void Composer::take_desktop_copy() {
   desktop_copy_ = screen;
 }
 
-void Composer::compose(Frame& frame, const DamageRegion& damage) {
+void Composer::compose(Frame& frame, const DamageRegion& damage, ElementDamage& elements) {
   CellGrid& grid = frame.grid;
-  if (damage.everything()) {
+  if (damage.everything() || (!elements.empty() && elements.needs_whole_screen(overlays_))) {
     draw_desktop(grid, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
     shown_desktop_ = grid;
     draw_windows(grid, kWholeScreen);
@@ -213,15 +217,25 @@ void Composer::compose(Frame& frame, const DamageRegion& damage) {
       repaint(grid, area, damage.marked_by(&area));
       frame.touched.add_rows(area.top, area.bottom());
     }
+    if (!elements.empty()) {
+      for (const ElementDamage::Area& area : elements.areas(windows_, damage)) {
+        repaint(grid, area.rect, area.by);
+        frame.touched.add_rows(area.rect.top, area.rect.bottom());
+      }
+    }
   }
   place_caret(frame);
 }
 
 Frame Composer::compose_from_scratch() const {
+  // What the controls learn of the elements they use must come from the compositions alone, or
+  // a comparison with this frame would hide what they failed to learn.
+  noting_reads_ = false;
   Frame frame;
   draw_desktop(frame.grid, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
   draw_windows(frame.grid, kWholeScreen);
   place_caret(frame);
+  noting_reads_ = true;
   return frame;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "toolkit/compose/damage_region.h"
+#include "toolkit/compose/element_damage.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/terminal/cell_grid.h"
 
@@ -30,8 +31,9 @@ class Composer {
   Composer(const Composer&) = delete;
   Composer& operator=(const Composer&) = delete;
 
-  // Draws what damage covers into the frame; the frame's touched rows gain the rows drawn.
-  void compose(Frame& frame, const DamageRegion& damage);
+  // Draws what damage covers, and what was drawn with a changed screen element, into the frame;
+  // the frame's touched rows gain the rows drawn.
+  void compose(Frame& frame, const DamageRegion& damage, ElementDamage& elements);
   // A frame drawn from nothing: what every composition must equal.
   Frame compose_from_scratch() const;
   // Everything above the desktop inside area: the visible windows bottom to top, then the
@@ -79,6 +81,8 @@ class Composer {
   std::optional<CellGrid> desktop_copy_;
   // The desktop as the last composition drew it, under every window.
   CellGrid shown_desktop_;
+  // Whether drawing a control adds the elements it read to what the control is known to use.
+  mutable bool noting_reads_ = true;
 };
 
 }  // namespace tk

@@ -5,8 +5,9 @@
 namespace tk {
 
 const Frame& ScreenDamage::compose(Composer& composer) {
-  composer.compose(frame_, damage_);
+  composer.compose(frame_, damage_, elements_);
   damage_.clear();
+  elements_.clear();
   return frame_;
 }
 

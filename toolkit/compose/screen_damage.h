@@ -3,6 +3,7 @@
 // the frame that composition drew. The composer turns the one into the other.
 
 #include "toolkit/compose/damage_region.h"
+#include "toolkit/compose/element_damage.h"
 #include "toolkit/forms/screen_service.h"
 #include "toolkit/terminal/cell_grid.h"
 
@@ -20,8 +21,11 @@ class ScreenDamage final : public ScreenService {
   void invalidate(const Rect& r, const Control& by) override { damage_.add(r, &by); }
   const Frame& frame() const override { return frame_; }
 
+  // A screen element changed: what was drawn with it is drawn again.
+  void element_changed(int index) { elements_.changed(index); }
+
   // Something changed since the last composition.
-  bool needs_frame() const { return !damage_.empty(); }
+  bool needs_frame() const { return !damage_.empty() || !elements_.empty(); }
   // Draws what changed into the frame; its touched rows gain the rows drawn.
   const Frame& compose(Composer& composer);
   // The terminal has been told of every row changed so far.
@@ -29,6 +33,7 @@ class ScreenDamage final : public ScreenService {
 
  private:
   DamageRegion damage_;
+  ElementDamage elements_;
   Frame frame_;
 };
 

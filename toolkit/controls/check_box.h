@@ -11,6 +11,8 @@ class CheckBox : public Control {
   // Fires click when the value changes.
   void set_value(int value);
   void draw(Painter& painter, const DrawContext& context) const override;
+  // Its drawing starts by filling its whole rectangle.
+  bool fills_its_rect() const override { return true; }
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   void access_key_pressed() override;

@@ -118,6 +118,14 @@ void CommandButton::draw(Painter& painter, const DrawContext& context) const {
   }
 }
 
+// The access key colours one letter of the caption's row; everything else colours the face.
+Rect CommandButton::part_drawn_with(std::uint32_t elements) const {
+  if (elements != std::uint32_t{1} << ScreenElements::kAccessKey || height() < 3) {
+    return Control::part_drawn_with(elements);
+  }
+  return Rect{1 + (height() - 3) / 2, 1, 1, width() - 2};
+}
+
 bool CommandButton::handle_key(const KeyEvent& key) {
   if (key.mods.alt || key.mods.ctrl) return false;
   if (key.key == Key::Enter || (key.key == Key::Char && key.ch == ' ')) {

@@ -11,6 +11,9 @@ class CommandButton : public Control {
   bool is_default() const { return is_default_; }
   void click() { fire_click(); }
   void draw(Painter& painter, const DrawContext& context) const override;
+  // Its drawing starts by filling its whole rectangle.
+  bool fills_its_rect() const override { return true; }
+  Rect part_drawn_with(std::uint32_t elements) const override;
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   bool claims_key(const KeyEvent&) const override { return true; }

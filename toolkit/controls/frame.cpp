@@ -49,6 +49,14 @@ void FrameControl::draw(Painter& painter, const DrawContext& context) const {
   painter.put(0, 2 + length, ' ', text_attr);
 }
 
+// Only the three-dimensional look reaches past the caption in the top line.
+Rect FrameControl::part_drawn_with(std::uint32_t elements) const {
+  if ((elements & (std::uint32_t{1} << ScreenElements::kThreeD)) != 0) {
+    return Control::part_drawn_with(elements);
+  }
+  return Rect{0, 0, 1, width()};
+}
+
 // The focus goes to the first control inside the frame that the Tab key could reach; failing
 // that, to the first one inside that can take the focus at all.
 void FrameControl::access_key_pressed() {

@@ -11,6 +11,7 @@ class FrameControl : public Control {
   FrameControl(Form& form, const ControlDef& def);
   Rect interior() const override { return Rect{1, 1, height() - 2, width() - 2}; }
   void draw(Painter& painter, const DrawContext& context) const override;
+  Rect part_drawn_with(std::uint32_t elements) const override;
   bool can_take_focus() const override { return false; }
   void access_key_pressed() override;
 };

@@ -11,6 +11,8 @@ class Label : public Control {
   Alignment alignment() const { return alignment_; }
   bool border() const { return border_; }
   void draw(Painter& painter, const DrawContext& context) const override;
+  // Its drawing starts by filling its whole rectangle.
+  bool fills_its_rect() const override { return true; }
   bool can_take_focus() const override { return false; }
   void access_key_pressed() override;
 

@@ -15,6 +15,8 @@ class OptionButton : public Control {
   // Setting -1 chooses this button (clearing the others) and fires click when it was not chosen.
   void set_value(int value);
   void draw(Painter& painter, const DrawContext& context) const override;
+  // Its drawing starts by filling its whole rectangle.
+  bool fills_its_rect() const override { return true; }
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   void access_key_pressed() override;

@@ -26,7 +26,7 @@ ScreenElements::ScreenElements() : bytes_(kInitialScheme) {}
 
 std::int16_t ScreenElements::get(std::int16_t index) const {
   check_index(index);
-  const std::uint8_t b = bytes_[index];
+  const std::uint8_t b = byte(index);
   if (index == kDesktopPattern) return b;
   return static_cast<std::int8_t>(b);
 }

@@ -39,11 +39,22 @@ class ScreenElements {
   // Validates (422, 380, 271), stores and asks for a redraw through on_change.
   void set(std::int16_t index, std::int16_t value);
 
-  std::uint8_t byte(int index) const { return bytes_[index]; }
-  bool shadow() const { return bytes_[kShadow] != 0; }
-  bool three_d() const { return bytes_[kThreeD] != 0; }
+  // Every read below is noted, so that the composer learns which elements a control's drawing
+  // depends on and a change of one element repaints only what was drawn with it.
+  std::uint8_t byte(int index) const {
+    note_read(index);
+    return bytes_[index];
+  }
+  bool shadow() const { return byte(kShadow) != 0; }
+  bool three_d() const { return byte(kThreeD) != 0; }
   std::uint8_t attr(int fore_index, int back_index) const {
-    return static_cast<std::uint8_t>((bytes_[back_index] & 15) << 4 | (bytes_[fore_index] & 15));
+    return static_cast<std::uint8_t>((byte(back_index) & 15) << 4 | (byte(fore_index) & 15));
+  }
+  // The elements read since the last call, one bit each (bit i: element i).
+  std::uint32_t take_reads() const {
+    const std::uint32_t reads = reads_;
+    reads_ = 0;
+    return reads;
   }
 
   // Screen width checked when element 7 is set to 0 (the screen-copy pattern).
@@ -54,7 +65,10 @@ class ScreenElements {
   std::function<void()> on_take_desktop_copy;
 
  private:
+  void note_read(int index) const { reads_ |= std::uint32_t{1} << index; }
+
   std::array<std::uint8_t, kCount> bytes_;
+  mutable std::uint32_t reads_ = 0;
 };
 
 }  // namespace tk

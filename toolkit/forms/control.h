@@ -146,6 +146,16 @@ class Control {
 
   // --- Used by the toolkit itself ---
   virtual void draw(Painter& painter, const DrawContext& context) const = 0;
+  // The screen elements that its drawings have read, one bit each, gathered over every drawing
+  // so far: what it shows depends on no other element.
+  std::uint32_t drawn_elements() const { return drawn_elements_; }
+  void add_drawn_elements(std::uint32_t elements) const { drawn_elements_ |= elements; }
+  // The part of the control (in its own coordinates) whose cells a change of these elements
+  // (one bit each) can change: all of it, unless its drawing confines them to fewer cells.
+  virtual Rect part_drawn_with(std::uint32_t elements) const {
+    (void)elements;
+    return Rect{0, 0, height_, width_};
+  }
   // True when draw() writes every cell of the control's rectangle whatever lies beneath it, so
   // that a change inside it needs nothing beneath drawn first.
   virtual bool fills_its_rect() const { return false; }
@@ -214,6 +224,7 @@ class Control {
   bool visible_, enabled_, tab_stop_;
   int tab_index_;
   bool takes_paste_ = false;
+  mutable std::uint32_t drawn_elements_ = 0;
 
   struct Placement {
     Rect rect;
