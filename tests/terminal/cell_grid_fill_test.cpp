@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
 #include "toolkit/terminal/cell_grid.h"
 
 namespace tk {
@@ -25,6 +28,19 @@ TEST(CellGridFill, EverySpanWritesExactlyItsCells) {
       ASSERT_EQ(grid.at(4, 0), around);
     }
   }
+}
+
+// A new grid is blank in every cell, whatever its memory held before.
+TEST(CellGridFill, ANewGridIsBlankOverUsedMemory) {
+  alignas(CellGrid) unsigned char storage[sizeof(CellGrid)];
+  std::memset(storage, 0xAB, sizeof storage);
+  const CellGrid* grid = new (storage) CellGrid;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      ASSERT_EQ(grid->at(row, col), Cell{}) << "row " << row << ", column " << col;
+    }
+  }
+  grid->~CellGrid();
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ inline constexpr std::uint8_t make_attr(int fore, int back) {
 
 class CellGrid {
  public:
+  // Blank cells (Cell{}), eight a store: set one by one, the grids the application holds
+  // cost more at start than some whole frames.
+  // fill_cells stores with memcpy, which begins the cells' lifetime.
+  CellGrid() { fill_cells(reinterpret_cast<Cell*>(&cells_), kCells, Cell{}); }
+
   Cell& at(int row, int col) { return cells_[row * kScreenCols + col]; }
   const Cell& at(int row, int col) const { return cells_[row * kScreenCols + col]; }
   static bool inside(int row, int col) {
@@ -45,7 +50,7 @@ class CellGrid {
   // The kScreenCols cells of one row, left to right, for code that works a row at a time.
   Cell* row_cells(int row) { return &cells_[row * kScreenCols]; }
   const Cell* row_cells(int row) const { return &cells_[row * kScreenCols]; }
-  bool operator==(const CellGrid&) const = default;
+  bool operator==(const CellGrid& o) const { return cells_ == o.cells_; }
 
   // count copies of cell from dst on, unclipped, eight cells a store: every frame fills wide
   // spans of the screen. A span of four or more ends with a store of four that may overlap the
@@ -70,7 +75,12 @@ class CellGrid {
   }
 
  private:
-  std::array<Cell, kScreenRows * kScreenCols> cells_{};
+  static constexpr int kCells = kScreenRows * kScreenCols;
+  // A union member is left to the constructor: without it every Cell would first be set by its
+  // own initialisers, one at a time.
+  union {
+    std::array<Cell, kCells> cells_;
+  };
 };
 
 // What one present sends: the grid and where the caret is, if any.
