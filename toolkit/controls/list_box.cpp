@@ -71,11 +71,24 @@ void ListBox::selection_moved(int from, int to) const {
   invalidate(Rect{1 + last, 1, 1, width() - 2});
 }
 
+ListBox::BarShape ListBox::bar_shape() const {
+  const VScrollBar bar = view_.scroll_bar_in(Rect{0, 0, height(), width()});
+  return BarShape{bar.col, bar.length, bar.thumb_offset()};
+}
+
+void ListBox::list_changed() const {
+  ListControl::list_changed();
+  bar_marked_ = BarShape{};
+}
+
 void ListBox::view_moved() const {
-  // The lines and the scroll bar beside them; the caret's mark in the left border too while
-  // nothing is selected.
+  // The lines, and the scroll bar beside them when its thumb moved; the caret's mark in the
+  // left border too while nothing is selected.
+  const BarShape bar = bar_shape();
+  const int right = bar == bar_marked_ ? width() - 1 : width();
+  bar_marked_ = bar;
   const int left = list_index() < 0 ? 0 : 1;
-  invalidate(Rect{1, left, visible_rows(), width() - left});
+  invalidate(Rect{1, left, visible_rows(), right - left});
 }
 
 void ListBox::draw(Painter& painter, const DrawContext& context) const {

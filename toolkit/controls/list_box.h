@@ -27,14 +27,28 @@ class ListBox : public ListControl {
 
  private:
   Rect list_area() const override { return Rect{0, 0, height(), width()}; }
+  void list_changed() const override;
   void selection_moved(int from, int to) const override;
   void view_moved() const override;
   void cleared() override { selecting_ = false; }
   void handle_line_mouse(const MouseInput& mouse);
 
+  // What the scroll bar shows: its column, its length and the thumb's offset in the track.
+  struct BarShape {
+    int col = -1;
+    int length = -1;
+    int thumb = -2;
+    bool operator==(const BarShape&) const = default;
+  };
+  BarShape bar_shape() const;
+
   bool sorted_;
   // A press on a line is held: dragging moves the selection, past the ends it scrolls.
   bool selecting_ = false;
+  // The bar as the screen shows it once what has been marked is drawn, for a view that moves:
+  // most moves leave the thumb where it was, and then the bar's column is not marked. Unknown
+  // (matching no shape) after any other change of the lines.
+  mutable BarShape bar_marked_;
 };
 
 }  // namespace tk
