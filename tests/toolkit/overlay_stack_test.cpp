@@ -33,6 +33,7 @@ class Recorder final : public Overlay {
   void draw(CellGrid&, const ScreenElements&, const Rect&) const override {
     log_.push_back("draw " + name_);
   }
+  Rect bounds() const override { return Rect{}; }
   const Form* owner() const override { return owner_; }
   Form* holds_activation() const override { return modal_; }
   void dismiss() override {

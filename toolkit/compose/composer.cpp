@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "toolkit/compose/marked_cells.h"
 #include "toolkit/overlays/overlay_stack.h"
 #include "toolkit/windows/window_chrome.h"
 #include "toolkit/windows/window_frame.h"
@@ -67,8 +68,15 @@ class Placer {
 
 }  // namespace
 
-void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area,
-                         const Cover* cover) const {
+bool Composer::Occluders::hide(const Rect& r) const {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (rects[i].intersect(r) == r) return true;
+  }
+  return false;
+}
+
+void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area, const Cover* cover,
+                         const Occluders& above) const {
   const bool is_active = windows_.active() == &form;
   if (form.window_state() == WindowState::Minimized) {
     const int slot = windows_.icon_slot(form);
@@ -80,7 +88,8 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area,
     const Rect window = window_rect(form);
     const Rect with_shadow{window.top, window.left, window.height + kShadowRows,
                            window.width + kShadowCols};
-    if (with_shadow.intersect(area).empty()) return;
+    const Rect shown = with_shadow.intersect(area);
+    if (shown.empty() || above.hide(shown)) return;
     draw_window(grid, form, elements_, is_active, area);
   }
   const Placer placer(form.client_screen_rect(), area);
@@ -88,7 +97,7 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area,
   const Control* focused = is_active ? form.active_control() : nullptr;
   const auto draw = [&](const Control& c) {
     const Placement at = placer.place(c);
-    if (at.clip.empty()) return;
+    if (at.clip.empty() || above.hide(at.clip)) return;
     Painter painter(grid, at.top, at.left, at.clip);
     elements_.take_reads();
     c.draw(painter, DrawContext{elements_, &c == focused, is_active});
@@ -174,9 +183,29 @@ Composer::Cover Composer::cover_of(const Rect& area, const Control* marked_by) c
 
 void Composer::draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const {
   const std::vector<Form*>& stack = windows_.stack();
+  // Each window fills its client area over whatever lies beneath: what a window above hides in
+  // area is not drawn.
+  std::array<std::size_t, Occluders::kMax> owner{};
+  Occluders clients;
+  for (std::size_t i = stack.size(); i-- > cover.window + 1 && clients.count < Occluders::kMax;) {
+    const Form& form = *stack[i];
+    if (!form.visible() || form.window_state() == WindowState::Minimized) continue;
+    const Rect r = window_rect(form);
+    if (r.height < 2 || r.width < 2) continue;
+    const Rect client = Rect{r.top + 1, r.left + 1, r.height - 2, r.width - 2}.intersect(area);
+    if (client.empty()) continue;
+    owner[clients.count] = i;
+    clients.rects[clients.count++] = client;
+  }
+  Occluders above;
   for (std::size_t i = cover.window; i < stack.size(); ++i) {
     if (!stack[i]->visible()) continue;
-    draw_form(grid, *stack[i], area, i == cover.window && cover.hides_desktop ? &cover : nullptr);
+    // The windows above i are those recorded before it, topmost first.
+    above.count = 0;
+    for (std::size_t k = 0; k < clients.count && owner[k] > i; ++k)
+      above.rects[above.count++] = clients.rects[k];
+    draw_form(grid, *stack[i], area, i == cover.window && cover.hides_desktop ? &cover : nullptr,
+              above);
   }
   // Most frames have no overlay open: no call to find that out.
   if (!overlays_.empty()) overlays_.draw(grid, elements_, area);
@@ -188,9 +217,9 @@ void Composer::draw_windows(CellGrid& grid, const Rect& area) const {
 
 void Composer::repaint(CellGrid& grid, const Rect& area, const Control* marked_by) const {
   const Cover cover = cover_of(area, marked_by);
-  // The desktop changes only with the element table or its screen copy, and either repaints
-  // everything: the one drawn last is still the desktop.
   if (!cover.hides_desktop) {
+    // The desktop changes only with the element table or its screen copy, and either repaints
+    // everything: the one drawn last is still the desktop.
     for (int row = area.top; row < area.bottom(); ++row) {
       std::copy_n(shown_desktop_.row_cells(row) + area.left, area.width,
                   grid.row_cells(row) + area.left);
@@ -205,14 +234,41 @@ void Composer::take_desktop_copy() {
   desktop_copy_ = screen;
 }
 
-void Composer::compose(Frame& frame, const DamageRegion& damage, ElementDamage& elements) {
+bool Composer::is_listed(const Form* form) const {
+  const std::vector<Form*>& stack = windows_.stack();
+  return std::find(stack.begin(), stack.end(), form) != stack.end();
+}
+
+DamageRegion Composer::damage_of(const DamageMarks& marks) {
+  DamageRegion damage = marks.screen();
+  if (!marks.windows().empty()) {
+    places_.add_window_damage(windows_, marks.windows(), damage);
+    places_.remember_windows(windows_);
+  }
+  for (const Form* form : marks.frames()) {
+    if (is_listed(form)) add_frame_cells(windows_, *form, damage);
+  }
+  // Most frames have no overlay open, nor had one.
+  if (!overlays_.empty() || places_.overlays_shown()) {
+    places_.add_overlay_damage(overlays_, marks.overlays(), damage);
+    places_.remember_overlays(overlays_);
+  }
+  for (const DamageMarks::ControlMark& mark : marks.controls())
+    damage.add(marked_cells(mark), mark.control);
+  return damage;
+}
+
+void Composer::compose(Frame& frame, const DamageMarks& marks, ElementDamage& elements) {
   CellGrid& grid = frame.grid;
-  if (damage.everything() || (!elements.empty() && elements.needs_whole_screen(overlays_))) {
+  if (marks.everything() || (!elements.empty() && elements.needs_whole_screen(overlays_))) {
     draw_desktop(grid, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
     shown_desktop_ = grid;
     draw_windows(grid, kWholeScreen);
     frame.touched = RowSet::first(kScreenRows);
+    places_.remember_windows(windows_);
+    places_.remember_overlays(overlays_);
   } else {
+    const DamageRegion damage = damage_of(marks);
     for (const Rect& area : damage) {
       repaint(grid, area, damage.marked_by(&area));
       frame.touched.add_rows(area.top, area.bottom());

@@ -11,8 +11,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "toolkit/compose/damage_region.h"
+#include "toolkit/compose/damage_marks.h"
 #include "toolkit/compose/element_damage.h"
+#include "toolkit/compose/shown_places.h"
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/terminal/cell_grid.h"
 
@@ -31,9 +32,9 @@ class Composer {
   Composer(const Composer&) = delete;
   Composer& operator=(const Composer&) = delete;
 
-  // Draws what damage covers, and what was drawn with a changed screen element, into the frame;
-  // the frame's touched rows gain the rows drawn.
-  void compose(Frame& frame, const DamageRegion& damage, ElementDamage& elements);
+  // Draws what the marks cover, and what was drawn with a changed screen element, into the
+  // frame; the frame's touched rows gain the rows drawn.
+  void compose(Frame& frame, const DamageMarks& marks, ElementDamage& elements);
   // A frame drawn from nothing: what every composition must equal.
   Frame compose_from_scratch() const;
   // Everything above the desktop inside area: the visible windows bottom to top, then the
@@ -64,15 +65,27 @@ class Composer {
     std::array<const Control*, 8> shown{};
     std::size_t count = 0;
   };
+  // The client areas of windows above the one drawn, inside the area drawn: each is filled over
+  // what lies beneath it. The topmost few are kept; more only hide less.
+  struct Occluders {
+    static constexpr std::size_t kMax = 4;
+    std::array<Rect, kMax> rects{};
+    std::size_t count = 0;
+    // Whether r lies wholly inside one of them.
+    bool hide(const Rect& r) const;
+  };
   // marked_by: the control that marked the area alone, if known.
   Cover cover_of(const Rect& area, const Control* marked_by = nullptr) const;
   // Each draws only the cells inside area. A form with a cover draws only what it lists.
-  void draw_form(CellGrid& grid, const Form& form, const Rect& area,
-                 const Cover* cover = nullptr) const;
+  void draw_form(CellGrid& grid, const Form& form, const Rect& area, const Cover* cover,
+                 const Occluders& above) const;
   void draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const;
   // The desktop as last drawn and everything above it, inside area.
   void repaint(CellGrid& grid, const Rect& area, const Control* marked_by) const;
   void place_caret(Frame& frame) const;
+  // The screen cells of everything marked, and where the windows and overlays are now.
+  DamageRegion damage_of(const DamageMarks& marks);
+  bool is_listed(const Form* form) const;
 
   const WindowManager& windows_;
   const OverlayStack& overlays_;
@@ -83,6 +96,7 @@ class Composer {
   CellGrid shown_desktop_;
   // Whether drawing a control adds the elements it read to what the control is known to use.
   mutable bool noting_reads_ = true;
+  ShownPlaces places_;
 };
 
 }  // namespace tk

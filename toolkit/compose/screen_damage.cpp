@@ -5,8 +5,8 @@
 namespace tk {
 
 const Frame& ScreenDamage::compose(Composer& composer) {
-  composer.compose(frame_, damage_, elements_);
-  damage_.clear();
+  composer.compose(frame_, marks_, elements_);
+  marks_.clear();
   elements_.clear();
   return frame_;
 }

@@ -4,6 +4,7 @@
 
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/errors.h"
+#include "toolkit/forms/form.h"
 #include "toolkit/forms/mouse_capture.h"
 #include "toolkit/forms/screen_service.h"
 #include "toolkit/overlays/overlay_stack.h"
@@ -26,6 +27,12 @@ void ComboBox::open_list() {
   view_.scroll_to(0);
   view_.scroll_into_view(list_index());
   invalidate();
+  enter_moved();
+}
+
+void ComboBox::enter_moved() const {
+  // An open list takes Enter, so the default button shows that it does not while it is open.
+  if (Control* button = form().default_button()) services().screen.mark(*button);
 }
 
 void ComboBox::toggle_list() {
@@ -44,8 +51,14 @@ void ComboBox::close_list() {
   if (!open_) return;
   open_ = false;
   services().overlays.remove(drop_down_);
-  // The list that closes covered cells outside the box.
-  services().screen.invalidate();
+  // The box's button shows the list closed; the cells the list covered the composer knows.
+  invalidate();
+  services().screen.mark_overlay(drop_down_);
+  enter_moved();
+}
+
+void ComboBox::marked_beyond_itself() const {
+  if (open_) services().screen.mark_overlay(drop_down_);
 }
 
 Rect ComboBox::drop_down_screen_rect() const {

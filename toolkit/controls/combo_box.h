@@ -31,8 +31,6 @@ class ComboBox : public ListControl {
   bool claims_key(const KeyEvent& key) const override { return key.key != Key::Enter || open_; }
   // A drop-down list does not stay open behind a focus that has moved on.
   void focus_moved_away() override { close_list(); }
-  // The open list lies outside the box, and its place and size follow the box and the lines.
-  bool draws_outside_itself() const override { return open_; }
 
   static constexpr int kMaxDropDownLines = 8;
   void open_list();
@@ -44,11 +42,16 @@ class ComboBox : public ListControl {
   // The line under the pointer while the mouse is over the open list, else the selected line.
   int highlighted() const { return view_.highlighted(); }
 
+ protected:
+  // The open list shows the lines and the selection too.
+  void marked_beyond_itself() const override;
+
  private:
   Rect list_area() const override { return drop_down_screen_rect(); }
   void cleared() override { close_list(); }
   void toggle_list();
   void pick(int line);
+  void enter_moved() const;
 
   DropDownOverlay drop_down_{*this};
   bool open_ = false;

@@ -16,12 +16,16 @@ class DropDownOverlay final : public Overlay {
   OverlayInput handle_key(const KeyEvent&) override { return OverlayInput::Passed; }
   OverlayInput handle_mouse(const MouseEvent& mouse) override;
   void draw(CellGrid& grid, const ScreenElements& elements, const Rect& clip) const override;
+  Rect bounds() const override;
   const Form* owner() const override;
   bool holds_keyboard() const override { return false; }
   // The list closes with the selection as it is.
   void dismiss() override;
 
  private:
+  // Open, and its box shows: a minimised window or a hidden box shows no list.
+  bool shown() const;
+
   ComboBox& combo_;
 };
 

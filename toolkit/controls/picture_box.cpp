@@ -63,13 +63,20 @@ void PictureBox::draw(Painter& painter, const DrawContext& context) const {
   (void)context;
   painter.fill(Rect{0, 0, height(), width()}, ' ', current_attr());
   if (border_) painter.box(Rect{0, 0, height(), width()}, current_attr());
+  // The kept cells are copied a row span at a time, and only where the clip lets them show: a
+  // window that opens or closes over the box draws a part of it.
   const Rect inside = interior();
-  Painter content = painter.sub(inside);
-  for (int row = 0; row < std::min(rows_, inside.height); ++row) {
-    for (int col = 0; col < std::min(cols_, inside.width); ++col) {
-      const Cell& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
-      content.put(row, col, cell.ch, cell.attr);
-    }
+  const Painter content = painter.sub(inside);
+  const Rect kept{content.origin_row(), content.origin_col(), std::min(rows_, inside.height),
+                  std::min(cols_, inside.width)};
+  const Rect shown = kept.intersect(content.clip());
+  if (shown.empty()) return;
+  CellGrid& grid = content.grid();
+  for (int row = shown.top; row < shown.bottom(); ++row) {
+    const auto first =
+        static_cast<std::size_t>((row - kept.top) * cols_ + (shown.left - kept.left));
+    std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(first), shown.width,
+                grid.row_cells(row) + shown.left);
   }
 }
 

@@ -37,7 +37,9 @@ Control::Control(Form& form, const ControlDef& def)
       tab_stop_(def.tab_stop),
       tab_index_(def.tab_index) {}
 
-Control::~Control() = default;
+Control::~Control() {
+  services().screen.forget(*this);
+}
 
 const Services& Control::services() const {
   return form_->services();
@@ -54,9 +56,10 @@ void Control::move(int top, int left, int height, int width) {
   height_ = height;
   width_ = width;
   form_->layout_changed();
-  // What the control covered and what it holds, an open drop-down list among them, moved with
-  // it: rare enough to draw the whole screen again.
-  services().screen.invalidate();
+  // What the control covered and what it holds moved with it, and may now lie over others or no
+  // longer: rare enough to draw its window again (an open drop-down list that follows it is the
+  // composer's to find).
+  services().screen.mark_window(*form_);
 }
 
 const Control::Placement& Control::place_in_client() const {
@@ -176,25 +179,13 @@ void Control::fire_dbl_click() {
 }
 
 void Control::invalidate() const {
-  if (draws_outside_itself()) {
-    services().screen.invalidate();
-  } else {
-    services().screen.invalidate(visible_screen_rect(), *this);
-  }
+  services().screen.mark(*this);
+  marked_beyond_itself();
 }
 
 void Control::invalidate(const Rect& part) const {
-  if (draws_outside_itself()) {
-    services().screen.invalidate();
-    return;
-  }
-  const Rect client = form_->client_screen_rect();
-  const Placement& at = placement();
-  const Rect on_screen{client.top + at.rect.top + part.top, client.left + at.rect.left + part.left,
-                       part.height, part.width};
-  const Rect visible{client.top + at.visible.top, client.left + at.visible.left, at.visible.height,
-                     at.visible.width};
-  services().screen.invalidate(on_screen.intersect(visible).intersect(client), *this);
+  services().screen.mark(*this, part);
+  marked_beyond_itself();
 }
 
 Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {

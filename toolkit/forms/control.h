@@ -198,9 +198,9 @@ class Control {
   void invalidate() const;
   // Only part (in the control's coordinates) changed.
   void invalidate(const Rect& part) const;
-  // While true, a change of the control may show outside its rectangle (an open drop-down list),
-  // and the whole screen is drawn again.
-  virtual bool draws_outside_itself() const { return false; }
+  // Runs with every invalidate: a control that also shows its state outside its rectangle (an
+  // open drop-down list) marks that too.
+  virtual void marked_beyond_itself() const {}
 
   // The colours of a caption written on the control's own back colour: the fore colour, or the
   // disabled-text element while disabled; the access key is marked only while enabled.

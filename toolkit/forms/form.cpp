@@ -44,8 +44,9 @@ Form::~Form() {
 }
 
 void Form::set_caption(std::string_view caption) {
+  if (caption_ == caption) return;
   caption_ = std::string(caption);
-  services_.screen.invalidate();
+  services_.screen.mark_window_frame(*this);
 }
 
 void Form::set_top(int top) {
@@ -61,7 +62,7 @@ void Form::move(int top, int left, int height, int width) {
   height_ = std::max(height, 2);
   width_ = std::max(width, 2);
   if (window_state() == WindowState::Normal) normal_rect_ = Rect{top_, left_, height_, width_};
-  services_.screen.invalidate();
+  services_.screen.mark_window(*this);
 }
 
 void Form::set_window_state(WindowState state) {
@@ -74,8 +75,8 @@ void Form::set_window_state(WindowState state) {
   left_ = r.left;
   height_ = r.height;
   width_ = r.width;
+  services_.screen.mark_window(*this);
   services_.windows.window_state_changed(*this);
-  services_.screen.invalidate();
 }
 
 void Form::show() {
@@ -160,7 +161,10 @@ void Form::set_focus_to(Control* control) {
   const bool old_was_announced = old != arriving_;
   focus_ = control;
   arriving_ = control;
-  services_.screen.invalidate();
+  // Each shows whether it has the focus, and the default button whether Enter is its.
+  if (old != nullptr) services_.screen.mark(*old);
+  if (control != nullptr) services_.screen.mark(*control);
+  if (Control* button = default_button()) services_.screen.mark(*button);
   if (old != nullptr) old->focus_moved_away();
   if (building_) return;
   if (old != nullptr && old_was_announced && old->on_lost_focus) old->on_lost_focus();

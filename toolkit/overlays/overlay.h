@@ -28,6 +28,10 @@ class Overlay {
   // Draws only the cells inside clip. An overlay whose window the composer draws anyway (a
   // message box) draws nothing here.
   virtual void draw(CellGrid& grid, const ScreenElements& elements, const Rect& clip) const = 0;
+  // The screen cells that draw() writes as things are now; empty when it writes none. The
+  // composer remembers them, so that what an overlay covered is drawn again when it moves or
+  // closes.
+  virtual Rect bounds() const = 0;
 
   // The window it belongs to; when that window leaves the screen, the overlay closes.
   virtual const Form* owner() const = 0;

@@ -15,6 +15,8 @@ class OverlayStack {
   void remove(const Overlay& overlay);
   bool contains(const Overlay& overlay) const;
   bool empty() const { return stack_.empty(); }
+  // Bottom to top.
+  const std::vector<Overlay*>& items() const { return stack_; }
 
   // Topmost first, until one takes the event. An overlay may remove itself, or others, while it
   // handles it.

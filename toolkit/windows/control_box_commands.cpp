@@ -60,12 +60,10 @@ void WindowManager::open_control_menu(Form& form) {
   // The menu takes the keyboard; a drop-down list left open under it would wait for nothing.
   overlays_.dismiss_transient();
   menu_.open(form, form.window_state() == WindowState::Minimized ? icon_slot(form) : -1);
-  screen_.invalidate();
 }
 
 void WindowManager::run_menu_command(Form& form, MenuCommand command) {
   if (menu_.is_open()) menu_.dismiss();
-  screen_.invalidate();
   switch (command) {
     case MenuCommand::None:
       break;

@@ -51,7 +51,9 @@ class MessageBox final : public Overlay {
 
   OverlayInput handle_key(const KeyEvent& key) override;
   OverlayInput handle_mouse(const MouseEvent&) override { return OverlayInput::Passed; }
+  // Its window is drawn with the others.
   void draw(CellGrid&, const ScreenElements&, const Rect&) const override {}
+  Rect bounds() const override { return Rect{}; }
   const Form* owner() const override { return form_; }
   Form* holds_activation() const override { return form_; }
   // Only an answer ends the box.

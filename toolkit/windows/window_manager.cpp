@@ -79,7 +79,6 @@ Form& WindowManager::form(std::string_view name) {
   Form& f = add_window(build(module->form_def()), false);
   module->bind(f);
   if (f.on_load) f.on_load();
-  screen_.invalidate();
   return f;
 }
 
@@ -115,7 +114,6 @@ void WindowManager::close_modal(Form& form, Overlay& overlay, Form* back) {
   std::unique_ptr<Form> gone = remove(form);
   const bool back_shown = back != nullptr && find(*back) != nullptr && back->visible();
   activate(back_shown ? back : next_visible(nullptr));
-  screen_.invalidate();
 }
 
 void WindowManager::show(Form& form) {
@@ -123,9 +121,9 @@ void WindowManager::show(Form& form) {
   if (window == nullptr) return;
   HandlerScope scope(*this);
   window->record->visible = true;
+  screen_.mark_window(form);
   bring_to_front(form);
   activate(&form);
-  screen_.invalidate();
   if (form.shown_before()) return;
   form.set_shown_before();
   // At the first showing every chosen option button reports itself with a click.
@@ -165,6 +163,8 @@ void WindowManager::unload(Form& form) {
 std::unique_ptr<Form> WindowManager::remove(Form& form) {
   const auto it = std::find_if(windows_.begin(), windows_.end(),
                                [&](const Window& w) { return w.form.get() == &form; });
+  // The icons after its own move down a slot.
+  if (it->record->icon_order >= 0) damage_icons();
   std::unique_ptr<Form> owned = std::move(it->form);
   // The record lasts until the window has left, for what looks at it meanwhile.
   std::unique_ptr<WindowRecord> record = std::move(it->record);
@@ -179,8 +179,8 @@ std::unique_ptr<Form> WindowManager::remove(Form& form) {
 void WindowManager::leaving(Form& form) {
   capture_.window_leaving(form);
   overlays_.window_leaving(form);
+  screen_.mark_window(form);
   if (active_ == &form) activate(next_visible(&form));
-  screen_.invalidate();
 }
 
 void WindowManager::leave_handler() {
@@ -209,18 +209,13 @@ void WindowManager::activate(Form* form) {
   if (form != nullptr && !form->visible()) form = nullptr;
   if (active_ == form) return;
   // A drop-down list, the menu and move/size belong to the active window; they close when the
-  // window loses that.
-  // What the closing overlays covered is drawn again as well.
-  const bool overlays_open = !overlays_.empty();
+  // window loses that, and mark what they covered.
   Form* was = active_;
   if (active_ != nullptr) overlays_.activation_moved();
   active_ = form;
-  if (overlays_open) {
-    screen_.invalidate();
-  } else {
-    if (was != nullptr) damage_window(*was);
-    if (form != nullptr) damage_window(*form);
-  }
+  // Only the frames show which window is active, and the focused control which has the keyboard.
+  if (was != nullptr) screen_.mark_window_frame(*was);
+  if (form != nullptr) screen_.mark_window_frame(*form);
   if (form == nullptr || form->window_state() == WindowState::Minimized) return;
   // A window that only regains the activation keeps its focus and runs no got-focus event:
   // the control never lost the focus of its own window. The first activation (or one after the
@@ -258,22 +253,20 @@ void WindowManager::bring_to_front(Form& form) {
   if (it >= top || it + 1 == top) return;
   std::rotate(it, it + 1, top);
   order_changed();
-  damage_window(form);
+  screen_.mark_window(form);
 }
 
-void WindowManager::damage_window(const Form& form) {
-  if (!form.visible()) return;
-  if (form.window_state() == WindowState::Minimized) {
-    screen_.invalidate(icon_rect(icon_slot(form)));
-    return;
+void WindowManager::damage_icons() {
+  for (const Window& w : windows_) {
+    if (w.record->icon_order >= 0) screen_.mark_window(*w.form);
   }
-  const Rect w = window_rect(form);
-  screen_.invalidate(Rect{w.top, w.left, w.height + kShadowRows, w.width + kShadowCols});
 }
 
 void WindowManager::window_state_changed(Form& form) {
   Window* window = find(form);
   if (window == nullptr) return;
+  // An icon that goes or comes moves the icons after it; the window itself marked its change.
+  if (window->record->icon_order >= 0) damage_icons();
   window->record->icon_order = -1;
   if (form.window_state() == WindowState::Minimized) {
     window->record->icon_order = icons_made_++;
@@ -283,7 +276,6 @@ void WindowManager::window_state_changed(Form& form) {
       if (next != nullptr && next->window_state() != WindowState::Minimized) activate(next);
     }
   }
-  screen_.invalidate();
 }
 
 Form* WindowManager::confining_form() const {

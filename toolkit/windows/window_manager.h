@@ -98,9 +98,9 @@ class WindowManager final : public WindowHost {
   void run_menu_command(Form& form, MenuCommand command);
 
  private:
-  // Marks the cells a shown window covers, its shadow or its icon included: raising or
-  // activating it changes nothing else.
-  void damage_window(const Form& form);
+  // Marks every window shown as an icon, or hidden while it is one: their slots follow from
+  // each other.
+  void damage_icons();
   // One window: the form and the record the window manager keeps of it. The record has an
   // address of its own, which the form keeps while the list is restacked.
   struct Window {

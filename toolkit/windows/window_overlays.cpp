@@ -13,17 +13,33 @@ void ControlMenuOverlay::open(Form& form, int icon_slot) {
   }
   form_ = &form;
   overlays_.push(*this);
+  screen_.mark_overlay(*this);
 }
 
 void ControlMenuOverlay::dismiss() {
   menu_.close();
   form_ = nullptr;
   overlays_.remove(*this);
+  screen_.mark_overlay(*this);
 }
 
-void ControlMenuOverlay::after_input(MenuCommand command) {
+namespace {
+
+// What the menu shows: a key or a pointer move that leaves it as it is draws nothing.
+struct MenuLook {
+  bool open;
+  MenuCommand highlighted;
+  bool operator==(const MenuLook&) const = default;
+};
+MenuLook look_of(const ControlMenu& menu) {
+  return MenuLook{menu.is_open(), menu.highlighted()};
+}
+
+}  // namespace
+
+void ControlMenuOverlay::after_input(MenuCommand command, bool changed) {
   Form* form = form_;
-  screen_.invalidate();
+  if (changed) screen_.mark_overlay(*this);
   if (!menu_.is_open()) {
     form_ = nullptr;
     overlays_.remove(*this);
@@ -32,22 +48,18 @@ void ControlMenuOverlay::after_input(MenuCommand command) {
 }
 
 OverlayInput ControlMenuOverlay::handle_key(const KeyEvent& key) {
-  const Rect before = menu_.screen_rect();
+  const MenuLook before = look_of(menu_);
   const MenuCommand command = menu_.handle_key(key);
-  // A key that only moves the highlight within the open menu changes the menu's cells alone.
-  if (command == MenuCommand::None && menu_.is_open() && menu_.screen_rect() == before) {
-    screen_.invalidate(before);
-    return OverlayInput::Taken;
-  }
-  after_input(command);
+  after_input(command, look_of(menu_) != before);
   return OverlayInput::Taken;
 }
 
 OverlayInput ControlMenuOverlay::handle_mouse(const MouseEvent& mouse) {
   const bool outside = !menu_.screen_rect().contains(mouse.row, mouse.col);
+  const MenuLook before = look_of(menu_);
   const MenuCommand command = menu_.handle_mouse(mouse);
   const bool closed = !menu_.is_open();
-  after_input(command);
+  after_input(command, look_of(menu_) != before);
   return outside && mouse.action == MouseAction::Press && closed ? OverlayInput::Passed
                                                                  : OverlayInput::Taken;
 }
@@ -60,18 +72,21 @@ void ControlMenuOverlay::draw(CellGrid& grid, const ScreenElements& elements,
 void MoveSizeOverlay::begin_keyboard(Form& form, MoveSizeMode::Kind kind) {
   mode_.begin_keyboard(form, kind);
   overlays_.push(*this);
+  screen_.mark_overlay(*this);
 }
 
 void MoveSizeOverlay::begin_drag(Form& form, MoveSizeMode::Kind kind, int row, int col) {
   mode_.begin_drag(form, kind, row, col);
   overlays_.push(*this);
   // The caret hides while a window is moved or sized; nothing else has changed yet.
-  screen_.invalidate();
+  screen_.mark_overlay(*this);
 }
 
 void MoveSizeOverlay::after_input() {
-  screen_.invalidate();
-  if (!mode_.active()) overlays_.remove(*this);
+  // The window marks its own moves; the caret comes back once the mode ends.
+  if (mode_.active()) return;
+  overlays_.remove(*this);
+  screen_.mark_overlay(*this);
 }
 
 OverlayInput MoveSizeOverlay::handle_key(const KeyEvent& key) {
@@ -89,6 +104,7 @@ OverlayInput MoveSizeOverlay::handle_mouse(const MouseEvent& mouse) {
 void MoveSizeOverlay::dismiss() {
   if (mode_.active()) mode_.cancel();
   overlays_.remove(*this);
+  screen_.mark_overlay(*this);
 }
 
 }  // namespace tk

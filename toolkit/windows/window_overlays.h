@@ -26,13 +26,15 @@ class ControlMenuOverlay final : public Overlay {
   // press of a double click on a control box or an icon is seen.
   OverlayInput handle_mouse(const MouseEvent& mouse) override;
   void draw(CellGrid& grid, const ScreenElements& elements, const Rect& clip) const override;
+  Rect bounds() const override { return menu_.is_open() ? menu_.screen_rect() : Rect{}; }
   const Form* owner() const override { return form_; }
   bool hides_caret() const override { return true; }
   void dismiss() override;
 
  private:
-  // The menu closed itself (Esc, a choice, a press outside): the command, if any, runs.
-  void after_input(MenuCommand command);
+  // After a key or a mouse event: what changed in the menu is drawn again; once the menu has
+  // closed itself (Esc, a choice, a press outside) the command, if any, runs.
+  void after_input(MenuCommand command, bool changed);
 
   ScreenService& screen_;
   WindowManager& windows_;
@@ -52,7 +54,9 @@ class MoveSizeOverlay final : public Overlay {
   // Keys that the mode does not use are swallowed: the window is held until Enter or Esc.
   OverlayInput handle_key(const KeyEvent& key) override;
   OverlayInput handle_mouse(const MouseEvent& mouse) override;
+  // The window itself moves and sizes as the mode goes: nothing is drawn above it.
   void draw(CellGrid&, const ScreenElements&, const Rect&) const override {}
+  Rect bounds() const override { return Rect{}; }
   const Form* owner() const override { return mode_.form(); }
   bool hides_caret() const override { return true; }
   // The window goes back where it was.
