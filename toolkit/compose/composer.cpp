@@ -30,7 +30,8 @@ class Placer {
   Placer(const Rect& client, const Rect& part)
       : client_(client),
         part_(part.intersect(client)),
-        local_{part_.top - client.top, part_.left - client.left, part_.height, part_.width} {}
+        local_{part_.top - client.top, part_.left - client.left, part_.height, part_.width},
+        whole_(part_ == part) {}
   bool empty() const { return part_.empty(); }
   // Whether c shows in the part.
   bool meets(const Control& c) const {
@@ -40,8 +41,10 @@ class Placer {
     }
     return c.client_visible_rect().overlaps(local_) && c.effectively_visible();
   }
-  // Whether c shows in every cell of the part.
+  // Whether c shows in every cell of the part. A part that reaches outside the client area (as
+  // the controls of a maximised window that its code moved are placed) is covered by none.
   bool covers(const Control& c) const {
+    if (!whole_) return false;
     if (c.container() == nullptr) {
       return c.top() <= local_.top && c.top() + c.height() >= local_.bottom() &&
              c.left() <= local_.left && c.left() + c.width() >= local_.right() && c.visible();
@@ -64,6 +67,7 @@ class Placer {
   Rect client_;
   Rect part_;
   Rect local_;
+  bool whole_;
 };
 
 }  // namespace
