@@ -102,6 +102,25 @@ class ControlPanelDamageTest : public ::testing::Test {
       return "Screen";
     }
     const Rect w{p->top(), p->left(), p->height(), p->width()};
+    if (!pressed_ && !Access::overlays(app).empty() && rng() % 6 == 0) {
+      // The control-box menu, a keyboard move or size, an open list: Enter or Esc ends them.
+      const Key key = rng() % 2 ? Key::Enter : Key::Escape;
+      term.push_key(key);
+      return key == Key::Enter ? "Enter" : "Esc";
+    }
+    if (!pressed_ && Access::overlays(app).empty() && (w.top > 12 || w.left < -30 || w.left > 50)) {
+      // Moved mostly off the screen, where its controls cannot be reached (nor, at the right
+      // edge, its title bar beside the control box): the user moves it back with the keys of
+      // the control-box menu's Move.
+      term.push_alt('-');
+      term.push_char('m');
+      for (int row = w.top; row != 3; row += row < 3 ? 1 : -1)
+        term.push_key(row < 3 ? Key::Down : Key::Up);
+      for (int col = w.left; col != 15; col += col < 15 ? 1 : -1)
+        term.push_key(col < 15 ? Key::Right : Key::Left);
+      term.push_key(Key::Enter);
+      return "the panel moved back";
+    }
     // A press is mostly followed by drags and a release: the outline of a window on the move,
     // a drop-down list's line that follows the pointer.
     if (pressed_ && rng() % 4 != 0) {
@@ -277,13 +296,13 @@ TEST_F(ControlPanelDamageTest, EveryFrameLooksAsIfEverythingWereDrawnAgain) {
     p = panel();
     if (p != nullptr && (p->top() != place_before.top || p->left() != place_before.left)) ++moves;
   }
-  // Of forty seeds tried, the fewest were 181 steps that recoloured, 480 with a list open, 20
-  // questions and 269 moves of the panel.
+  // Of two hundred seeds tried, the fewest were 288 steps that recoloured, 379 with something
+  // open above the windows, 30 questions and 236 moves of the panel.
   EXPECT_FALSE(app.ended());
-  EXPECT_GT(recolourings, 50);
-  EXPECT_GT(lists_open, 50);
-  EXPECT_GT(questions, 5);
-  EXPECT_GT(moves, 50);
+  EXPECT_GT(recolourings, 100);
+  EXPECT_GT(lists_open, 100);
+  EXPECT_GT(questions, 10);
+  EXPECT_GT(moves, 100);
 }
 
 }  // namespace
