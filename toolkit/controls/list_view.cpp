@@ -189,10 +189,11 @@ bool ListView::dragging_thumb() const {
 }
 
 bool ListView::scroll_by_mouse(const MouseInput& mouse) {
-  const VScrollBar bar = scroll_bar();
+  // The bar is worked out only for the events that ask where it is.
   switch (mouse.kind) {
     case MouseKind::Down:
     case MouseKind::DoubleClick: {
+      const VScrollBar bar = scroll_bar();
       const ScrollPart part = bar.hit(mouse.row, mouse.col);
       if (part == ScrollPart::None) return false;
       if (part == ScrollPart::Thumb) {
@@ -202,10 +203,12 @@ bool ListView::scroll_by_mouse(const MouseInput& mouse) {
       }
       return true;
     }
-    case MouseKind::Drag:
+    case MouseKind::Drag: {
       if (!dragging_thumb()) return false;
+      const VScrollBar bar = scroll_bar();
       scroll_to(bar.position_for_offset(mouse.row - bar.top - 1));
       return true;
+    }
     case MouseKind::Up:
       if (dragging_thumb()) owner_.services().capture.release();
       return false;
