@@ -24,6 +24,8 @@ class PictureBox : public Control {
   std::uint8_t cell_char(int row, int col) const;  // of the interior, for tests
   std::uint8_t cell_attr(int row, int col) const;
   void draw(Painter& painter, const DrawContext& context) const override;
+  // Its drawing starts by filling its whole rectangle.
+  bool fills_its_rect() const override { return true; }
   void handle_mouse(const MouseInput& mouse) override;
 
  private:

@@ -133,13 +133,17 @@ const std::vector<Control*>& Form::painted() const {
   if (painted_valid_) return painted_;
   painted_ = paint_order(*this);
   // What a container holds lies inside it, and what is drawn after a control on the form is
-  // either another such control or inside one: those alone are compared.
+  // either another such control or inside one: those alone are compared, and a container is
+  // drawn over by what it holds.
   uncovered_.clear();
   for (auto it = painted_.begin(); it != painted_.end(); ++it) {
     const Control& c = **it;
     if (c.container() != nullptr) continue;
     const bool covered = std::any_of(it + 1, painted_.end(), [&](const Control* later) {
-      return later->container() == nullptr && rect_of(*later).overlaps(rect_of(c));
+      if (later->container() == nullptr) return rect_of(*later).overlaps(rect_of(c));
+      const Control* outermost = later->container();
+      while (outermost->container() != nullptr) outermost = outermost->container();
+      return outermost == &c;
     });
     if (!covered) uncovered_.push_back(&c);
   }

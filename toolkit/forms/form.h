@@ -93,7 +93,7 @@ class Form {
   // moved or changes its container: every frame walks it.
   const std::vector<Control*>& painted() const;
   // Whether a control drawn after c (shown or not) may cover some of c's cells; always true for
-  // a control inside a container.
+  // a control inside a container, and for a container that holds any.
   bool drawn_over(const Control& c) const;
 
   // Focus.

@@ -1,0 +1,86 @@
+// A change of the element table repaints what was drawn with the changed element and nothing
+// else; what controls hold is drawn over them whichever of them changed.
+
+#include "tests/toolkit/forms_fixture.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/testing/application_access.h"
+
+namespace tk::forms_test {
+namespace {
+
+using tk::testing::ApplicationAccess;
+
+class ComposeElementDamage : public FormsFixture {
+ protected:
+  void SetUp() override {
+    ControlDef frame = control(ControlKind::Frame, "fraKeys", 0, 0, 4, 16, "&Keys", 1);
+    ControlDef inner = label("lblInner", 0, 0, "&Inner", 2);
+    inner.container = "fraKeys";
+    ControlDef picture = control(ControlKind::PictureBox, "picHolder", 0, 16, 4, 10, "", 3);
+    ControlDef held = label("lblHeld", 1, 1, "Held", 4);
+    held.width = 6;
+    held.container = "picHolder";
+    module("frmA", Rect{2, 2, 10, 32},
+           {frame, inner, picture, held, text_box("Text1", 6, 0, 5),
+            button("cmdGo", 5, 22, "&Go", 6)});
+    // B covers the right part of A and of its button.
+    module("frmB", Rect{4, 30, 8, 30}, {label("lblB", 0, 0, "&Bee", 1)});
+    ApplicationAccess::start(app(), "frmA");
+    app().form("frmB").show();
+    h.run();
+  }
+
+  // Composes what changed and tells which rows it drew; the frame must be as if drawn anew.
+  RowSet compose_changes() {
+    const Frame& frame = ApplicationAccess::compose(app());
+    const RowSet drawn = frame.touched;
+    EXPECT_TRUE(frame == ApplicationAccess::compose_from_scratch(app()));
+    h.run();
+    return drawn;
+  }
+};
+
+TEST_F(ComposeElementDamage, EveryElementChangeLooksAsIfAllWereDrawnAgain) {
+  for (int round = 0; round < 2; ++round) {
+    for (std::int16_t i = 0; i < ScreenElements::kCount; ++i) {
+      SCOPED_TRACE("element " + std::to_string(i) + " in round " + std::to_string(round));
+      const std::int16_t now = app().elements().get(i);
+      std::int16_t next = static_cast<std::int16_t>((now + 3) & 15);
+      if (i == ScreenElements::kShadow || i == ScreenElements::kThreeD) next = now == 0 ? -1 : 0;
+      if (i == ScreenElements::kDesktopPattern) next = now == 177 ? 178 : 177;
+      app().elements().set(i, next);
+      compose_changes();
+    }
+    // The other window on top for the second round.
+    app().form("frmA").show();
+    h.run();
+  }
+}
+
+TEST_F(ComposeElementDamage, AnElementThatNothingShownUsesRepaintsNothing) {
+  // No menu, list or scroll bar is shown: the menu's selected colours colour nothing.
+  app().elements().set(ScreenElements::kMenuSelectedBack, 4);
+  EXPECT_TRUE(ApplicationAccess::needs_frame(app()));
+  EXPECT_TRUE(compose_changes().empty());
+}
+
+TEST_F(ComposeElementDamage, TheActiveWindowsTitleBarRepaintsItsFrameRowsOnly) {
+  app().elements().set(ScreenElements::kTitleBarBack, 4);
+  const RowSet drawn = compose_changes();
+  // B (rows 4 to 11) is active: its top and bottom rows, and the edge cells of each row between.
+  for (int row = 0; row < kScreenRows; ++row) {
+    EXPECT_EQ(drawn.contains(row), row >= 4 && row < 12) << "row " << row;
+  }
+}
+
+// A picture box that fills its rectangle and holds a label: drawing the box again, as a change
+// of its own cells does, draws the label over it again.
+TEST_F(ComposeElementDamage, WhatAContainerHoldsIsDrawnOverItWhenItChanges) {
+  auto& picture = static_cast<PictureBox&>(app().form("frmA").control("picHolder"));
+  picture.set_back_color(5);
+  compose_changes();
+  EXPECT_TRUE(testing::find_text(frame(), "Held").has_value());
+}
+
+}  // namespace
+}  // namespace tk::forms_test
