@@ -28,14 +28,17 @@ constexpr std::uint32_t kDesktop =
 constexpr std::uint32_t kActiveChrome = bit(E::kActiveBorderBack) | bit(E::kActiveBorderFore) |
                                         bit(E::kTitleBarBack) | bit(E::kTitleBarText);
 
-// The part of c on the screen that shows the changed elements it was drawn with, or nothing.
-Rect changed_part(const Control& c, std::uint32_t changed) {
-  const std::uint32_t used = c.drawn_elements() & changed;
-  if (used == 0) return Rect{};
+// The screen cells of c's part that shows the elements used, within what its containers and its
+// window's client area (client, on the screen) let show.
+Rect changed_part(const Control& c, std::uint32_t used, const Rect& client) {
   const Rect part = c.part_drawn_with(used);
-  const Rect at = c.screen_rect();
-  return Rect{at.top + part.top, at.left + part.left, part.height, part.width}.intersect(
-      c.visible_screen_rect());
+  const Rect at = c.client_rect();
+  const Rect shown = c.client_visible_rect();
+  const Rect cells{client.top + at.top + part.top, client.left + at.left + part.left, part.height,
+                   part.width};
+  return cells
+      .intersect(Rect{client.top + shown.top, client.left + shown.left, shown.height, shown.width})
+      .intersect(client);
 }
 
 // A container it lies in is repainted whole, with everything inside it.
@@ -99,10 +102,12 @@ const std::vector<ElementDamage::Area>& ElementDamage::areas(const WindowManager
       add(Rect{r.top, r.right(), r.height + kShadowRows, kShadowCols}, nullptr, damage);
       add(Rect{r.bottom(), r.left, kShadowRows, r.width}, nullptr, damage);
     }
+    const Rect client = form->client_screen_rect();
     for (const Control* c : form->painted()) {
-      if ((c->drawn_elements() & changed_) == 0 || !c->effectively_visible()) continue;
+      const std::uint32_t used = c->drawn_elements() & changed_;
+      if (used == 0 || !c->effectively_visible()) continue;
       if (inside_repainted_container(*c, changed_)) continue;
-      add(changed_part(*c, changed_), c, damage);
+      add(changed_part(*c, used, client), c, damage);
     }
     // A window too small for its frame draws nothing, and hides nothing.
     if (r.height >= 2 && r.width >= 2) above_.push_back(r);

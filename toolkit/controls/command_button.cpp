@@ -93,8 +93,9 @@ void CommandButton::draw(Painter& painter, const DrawContext& context) const {
   const int text_colour =
       enabled() ? el.byte(ScreenElements::kButtonText) : el.byte(ScreenElements::kDisabledText);
   const std::uint8_t face_attr = make_attr(text_colour, back_color());
-  const std::uint8_t key_attr =
-      enabled() ? make_attr(el.byte(ScreenElements::kAccessKey), back_color()) : face_attr;
+  const std::uint8_t key_attr = enabled() && may_mark_access_key(caption())
+                                    ? make_attr(el.byte(ScreenElements::kAccessKey), back_color())
+                                    : face_attr;
 
   painter.fill(Rect{0, 0, height(), width()}, ' ', face_attr);
   Rect inside{0, 0, height(), width()};

@@ -61,9 +61,12 @@ Label::Label(Form& form, const ControlDef& def)
 
 void Label::draw(Painter& painter, const DrawContext& context) const {
   const std::uint8_t attr = make_attr(fore_color(), back_color());
+  // Without an "&" the caption has no key letter, and the access-key element colours nothing.
   const std::uint8_t key_attr =
-      enabled() ? make_attr(context.elements.byte(ScreenElements::kAccessKey), back_color())
-                : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
+      !enabled() ? make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color())
+      : may_mark_access_key(caption())
+          ? make_attr(context.elements.byte(ScreenElements::kAccessKey), back_color())
+          : attr;
   const std::uint8_t text_attr =
       enabled() ? attr
                 : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());

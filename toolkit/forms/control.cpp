@@ -194,8 +194,11 @@ Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) con
         make_attr(elements.byte(ScreenElements::kDisabledText), back_color());
     return {disabled, disabled};
   }
-  return {make_attr(fore_color(), back_color()),
-          make_attr(elements.byte(ScreenElements::kAccessKey), back_color())};
+  const std::uint8_t text = make_attr(fore_color(), back_color());
+  // A caption without an access key draws nothing with the access-key element, and must not
+  // count among what a change of it repaints.
+  if (!may_mark_access_key(caption_)) return {text, text};
+  return {text, make_attr(elements.byte(ScreenElements::kAccessKey), back_color())};
 }
 
 }  // namespace tk
