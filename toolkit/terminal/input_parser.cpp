@@ -1,5 +1,6 @@
 #include "toolkit/terminal/input_parser.h"
 
+#include <algorithm>
 #include <array>
 
 #include "toolkit/terminal/cp437_glyphs.h"
@@ -255,14 +256,21 @@ KeyEvent ascii_key(std::uint8_t b) {
 std::size_t parse_plain_sgr_mouse(std::string_view bytes, std::optional<MouseEvent>& ev) {
   // Five digits stay below the parameter limit, so the numbers read as read_params reads them.
   constexpr std::size_t kMaxDigits = 5;
-  if (bytes.size() < 3 || bytes[0] != kEsc || bytes[1] != '[' || bytes[2] != '<') return 0;
+  const std::size_t size = bytes.size();
+  if (size < 9 || bytes[0] != kEsc || bytes[1] != '[' || bytes[2] != '<') return 0;
   std::array<int, 3> values{};
   std::size_t i = 3;
   for (std::size_t n = 0; n < values.size(); ++n) {
     const std::size_t first = i;
-    for (; i < bytes.size() && i - first < kMaxDigits && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
-      values[n] = values[n] * 10 + (bytes[i] - '0');
-    if (i == first || i == bytes.size()) return 0;
+    const std::size_t stop = std::min(size, first + kMaxDigits);
+    int value = 0;
+    for (; i < stop; ++i) {
+      const unsigned digit = static_cast<unsigned char>(bytes[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + static_cast<int>(digit);
+    }
+    if (i == first || i == size) return 0;
+    values[n] = value;
     const char next = bytes[i++];
     if (n + 1 < values.size() ? next != ';' : next != 'M' && next != 'm') return 0;
   }
