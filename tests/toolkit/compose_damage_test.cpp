@@ -565,9 +565,9 @@ TEST_F(ComposeDamageTest, EveryStepLooksAsIfEverythingWereDrawnAgain) {
 // minimises and maximises the windows themselves; window code changes them meanwhile.
 TEST_F(ComposeDamageTest, PointerStepsLookAsIfEverythingWereDrawnAgain) {
   check_steps(kSteps, [this] { return rng() % 10 == 0 ? change() : pointer(); });
-  // Each of these comes several times in every stream (of forty seeds tried, the fewest were 37
-  // moves, 11 sizes, 54 restacks, 7 changes of state, 328 steps with something open above the
-  // windows and 9 message boxes).
+  // Each of these comes several times in every stream (of two hundred seeds tried, the fewest
+  // were 56 moves, 24 sizes, 36 restacks, 8 changes of state, 537 steps with something open
+  // above the windows and 5 message boxes).
   EXPECT_GT(reached_.moves, 10);
   EXPECT_GT(reached_.sizes, 2);
   EXPECT_GT(reached_.restacks, 10);
