@@ -186,9 +186,17 @@ class ComposeDamageTest : public ::testing::Test {
         return "show or hide " + f.name();
       }
       case 9: {
-        Form& f = form(rng() % 2 ? "Back" : "Middle");
+        static const char* const names[] = {"Back", "Middle", "Front"};
+        Form& f = form(names[rng() % 3]);
         f.set_window_state(static_cast<WindowState>(rng() % 3));
         return "state of " + f.name();
+      }
+      case 14: {
+        // Window code closes a window (the middle one asks first); an icon after its own moves
+        // down a slot. It comes back unseen when next used, and shown by a later step.
+        const char* name = rng() % 2 ? "Middle" : "Front";
+        form(name).unload();
+        return std::string("unload of ") + name;
       }
       case 10: {
         // Any element of the scheme, as the control panel sets them: each one recolours (or
