@@ -28,17 +28,22 @@ constexpr std::uint32_t kDesktop =
 constexpr std::uint32_t kActiveChrome = bit(E::kActiveBorderBack) | bit(E::kActiveBorderFore) |
                                         bit(E::kTitleBarBack) | bit(E::kTitleBarText);
 
-// The screen cells of c's part that shows the elements used, within what its containers and its
-// window's client area (client, on the screen) let show.
-Rect changed_part(const Control& c, std::uint32_t used, const Rect& client) {
+// The screen cells of c that its containers, its window's client area (client, on the screen)
+// and the screen let show.
+Rect shown_cells(const Control& c, const Rect& client) {
+  const Rect shown = c.client_visible_rect();
+  return Rect{client.top + shown.top, client.left + shown.left, shown.height, shown.width}
+      .intersect(client)
+      .intersect(kWholeScreen);
+}
+
+// The part of those that shows the elements used.
+Rect changed_part(const Control& c, std::uint32_t used, const Rect& client, const Rect& shown) {
   const Rect part = c.part_drawn_with(used);
   const Rect at = c.client_rect();
-  const Rect shown = c.client_visible_rect();
-  const Rect cells{client.top + at.top + part.top, client.left + at.left + part.left, part.height,
-                   part.width};
-  return cells
-      .intersect(Rect{client.top + shown.top, client.left + shown.left, shown.height, shown.width})
-      .intersect(client);
+  return Rect{client.top + at.top + part.top, client.left + at.left + part.left, part.height,
+              part.width}
+      .intersect(shown);
 }
 
 // A container it lies in is repainted whole, with everything inside it.
@@ -105,9 +110,12 @@ const std::vector<ElementDamage::Area>& ElementDamage::areas(const WindowManager
     const Rect client = form->client_screen_rect();
     for (const Control* c : form->painted()) {
       const std::uint32_t used = c->drawn_elements() & changed_;
-      if (used == 0 || !c->effectively_visible()) continue;
+      if (used == 0) continue;
+      // Most controls of a window beneath another are hidden by it: found out first, cheaply.
+      const Rect shown = shown_cells(*c, client);
+      if (shown.empty() || hidden(shown) || !c->effectively_visible()) continue;
       if (inside_repainted_container(*c, changed_)) continue;
-      add(changed_part(*c, used, client), c, damage);
+      add(changed_part(*c, used, client, shown), c, damage);
     }
     // A window too small for its frame draws nothing, and hides nothing.
     if (r.height >= 2 && r.width >= 2) above_.push_back(r);

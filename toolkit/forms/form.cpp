@@ -165,10 +165,14 @@ void Form::set_focus_to(Control* control) {
   const bool old_was_announced = old != arriving_;
   focus_ = control;
   arriving_ = control;
-  // Each shows whether it has the focus, and the default button whether Enter is its.
+  // Each shows whether it has the focus, and the default button whether Enter is its: that
+  // changes only when the focus moves between a control that uses Enter and one that leaves it.
   if (old != nullptr) services_.screen.mark(*old);
   if (control != nullptr) services_.screen.mark(*control);
-  if (Control* button = default_button()) services_.screen.mark(*button);
+  const auto leaves_enter = [](const Control* c) { return c == nullptr || !c->uses_enter(); };
+  if (leaves_enter(old) != leaves_enter(control)) {
+    if (Control* button = default_button()) services_.screen.mark(*button);
+  }
   if (old != nullptr) old->focus_moved_away();
   if (building_) return;
   if (old != nullptr && old_was_announced && old->on_lost_focus) old->on_lost_focus();
