@@ -49,10 +49,10 @@ TEST_F(ControlPanelLayoutTest, LoadsUnseenAtStartAndShowsCentredWithItsListsFill
 
   std::vector<std::string> groups, wallpapers;
   for (int i = 0; i < session_.element_list().list_count(); ++i) {
-    groups.push_back(session_.element_list().list(i));
+    groups.emplace_back(session_.element_list().list(i));
   }
   for (int i = 0; i < session_.wallpaper().list_count(); ++i) {
-    wallpapers.push_back(session_.wallpaper().list(i));
+    wallpapers.emplace_back(session_.wallpaper().list(i));
   }
   EXPECT_EQ(groups, (std::vector<std::string>{"AccessKey", "Active Border", "Command Button",
                                               "Desktop Colors", "Disabled Items", "Units List",

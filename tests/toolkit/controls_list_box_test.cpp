@@ -25,7 +25,7 @@ class ControlsListBox : public ListControlTest {
   }
   static Lines lines_of(const ListBox& list) {
     Lines out;
-    for (int i = 0; i < list.list_count(); ++i) out.push_back(list.list(i));
+    for (int i = 0; i < list.list_count(); ++i) out.emplace_back(list.list(i));
     return out;
   }
   static Lines numbered(int count) {

@@ -10,7 +10,7 @@ unsigned char upper(unsigned char c) {
   return static_cast<unsigned char>(std::toupper(c));
 }
 
-bool begins_with(const std::string& line, std::string_view upper_prefix) {
+bool begins_with(std::string_view line, std::string_view upper_prefix) {
   if (line.size() < upper_prefix.size()) return false;
   for (std::size_t i = 0; i < upper_prefix.size(); ++i) {
     if (upper(static_cast<unsigned char>(line[i])) != static_cast<unsigned char>(upper_prefix[i])) {
@@ -21,7 +21,7 @@ bool begins_with(const std::string& line, std::string_view upper_prefix) {
 }
 
 // The first line from start on, wrapping round, that begins with the prefix, or -1.
-int find_line(const std::vector<std::string>& lines, int start, std::string_view upper_prefix) {
+int find_line(const ListLines& lines, int start, std::string_view upper_prefix) {
   const int n = static_cast<int>(lines.size());
   for (int i = 0; i < n; ++i) {
     const int line = (start + i) % n;
@@ -40,7 +40,7 @@ bool LetterSearch::cycling() const {
   return prefix_.size() == 1;
 }
 
-int LetterSearch::type(const std::vector<std::string>& lines, int selected, int unselected_start,
+int LetterSearch::type(const ListLines& lines, int selected, int unselected_start,
                        unsigned char letter, std::uint64_t now_ms) {
   const char typed = static_cast<char>(upper(letter));
   const bool extend = pending(now_ms) && !(cycling() && prefix_[0] == typed);

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "toolkit/controls/list_lines.h"
 
 namespace tk {
 
@@ -20,8 +21,8 @@ class LetterSearch {
   // (the caller rings and keeps its selection; the refused letter does not join the prefix, so
   // that the right one can follow). selected is the selected line or -1; unselected_start is the
   // line a search starts from when nothing is selected.
-  int type(const std::vector<std::string>& lines, int selected, int unselected_start,
-           unsigned char letter, std::uint64_t now_ms);
+  int type(const ListLines& lines, int selected, int unselected_start, unsigned char letter,
+           std::uint64_t now_ms);
   // The lines changed wholesale: a search under way no longer means anything.
   void reset() { prefix_.clear(); }
 

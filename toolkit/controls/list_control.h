@@ -13,7 +13,8 @@ namespace tk {
 class ListControl : public Control, protected ListView::Host {
  public:
   int list_count() const { return view_.count(); }
-  const std::string& list(int index) const { return view_.line(index); }
+  // The view holds until the lines change.
+  std::string_view list(int index) const { return view_.line(index); }
   int list_index() const { return view_.selected(); }
   // -1 clears the selection; fires click only when the selection changes; error 381 outside
   // -1..count-1.

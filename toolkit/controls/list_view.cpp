@@ -25,18 +25,18 @@ int selection_after_removal(int selected, int removed) {
 ListView::ListView(const Host& host, Control& owner, bool sorted, Unselected unselected)
     : host_(host), owner_(owner), sorted_(sorted), unselected_(unselected) {}
 
-const std::string& ListView::line(int index) const {
+std::string_view ListView::line(int index) const {
   if (index < 0 || index >= count()) raise(err::kInvalidArrayIndex);
   return lines_[static_cast<std::size_t>(index)];
 }
 
 std::string ListView::selected_text() const {
-  return selected_ >= 0 ? lines_[static_cast<std::size_t>(selected_)] : std::string();
+  return selected_ >= 0 ? std::string(lines_[static_cast<std::size_t>(selected_)]) : std::string();
 }
 
 void ListView::add(std::string_view line) {
   const std::size_t at = sorted_ ? core::sorted_insert_position(lines_, line) : lines_.size();
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::string(line));
+  lines_.insert(at, line);
   // The selected line stays the same line, so no click.
   if (selected_ >= static_cast<int>(at)) ++selected_;
   if (selected_ >= 0) caret_ = selected_;
@@ -45,7 +45,7 @@ void ListView::add(std::string_view line) {
 
 void ListView::remove(int index) {
   if (index < 0 || index >= count()) raise(err::kInvalidArrayIndex);
-  lines_.erase(lines_.begin() + index);
+  lines_.erase(static_cast<std::size_t>(index));
   selected_ = selection_after_removal(selected_, index);
   highlighted_ = selected_;
   if (caret_ > index || caret_ >= count()) caret_ = std::max(0, caret_ - 1);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/controls/letter_search.h"
+#include "toolkit/controls/list_lines.h"
 #include "toolkit/controls/scroll_bar.h"
 #include "toolkit/forms/control.h"
 
@@ -57,8 +58,9 @@ class ListView {
 
   // Lines.
   int count() const { return static_cast<int>(lines_.size()); }
-  const std::string& line(int index) const;  // error 381 outside 0..count-1
-  std::string selected_text() const;         // "" with nothing selected
+  // Error 381 outside 0..count-1; the view holds until the lines change.
+  std::string_view line(int index) const;
+  std::string selected_text() const;  // "" with nothing selected
   // A sorted view inserts in the core's collation order; the selected line stays selected.
   void add(std::string_view line);
   void remove(int index);  // error 381 outside 0..count-1
@@ -124,7 +126,7 @@ class ListView {
   Control& owner_;
   const bool sorted_;
   const Unselected unselected_;
-  std::vector<std::string> lines_;
+  ListLines lines_;
   int selected_ = -1;
   int caret_ = 0;
   int highlighted_ = -1;
