@@ -189,25 +189,24 @@ void Composer::draw_windows(CellGrid& grid, const Rect& area, const Cover& cover
   const std::vector<Form*>& stack = windows_.stack();
   // Each window fills its client area over whatever lies beneath: what a window above hides in
   // area is not drawn.
-  std::array<std::size_t, Occluders::kMax> owner{};
-  Occluders clients;
-  for (std::size_t i = stack.size(); i-- > cover.window + 1 && clients.count < Occluders::kMax;) {
+  std::array<std::size_t, Occluders::kMax> owner;
+  std::array<Rect, Occluders::kMax> clients;
+  std::size_t count = 0;
+  for (std::size_t i = stack.size(); i-- > cover.window + 1 && count < Occluders::kMax;) {
     const Form& form = *stack[i];
     if (!form.visible() || form.window_state() == WindowState::Minimized) continue;
     const Rect r = window_rect(form);
     if (r.height < 2 || r.width < 2) continue;
     const Rect client = Rect{r.top + 1, r.left + 1, r.height - 2, r.width - 2}.intersect(area);
     if (client.empty()) continue;
-    owner[clients.count] = i;
-    clients.rects[clients.count++] = client;
+    owner[count] = i;
+    clients[count++] = client;
   }
-  Occluders above;
+  Occluders above{clients.data(), count};
   for (std::size_t i = cover.window; i < stack.size(); ++i) {
     if (!stack[i]->visible()) continue;
-    // The windows above i are those recorded before it, topmost first.
-    above.count = 0;
-    for (std::size_t k = 0; k < clients.count && owner[k] > i; ++k)
-      above.rects[above.count++] = clients.rects[k];
+    // The windows above i are those recorded first, topmost first.
+    while (above.count > 0 && owner[above.count - 1] <= i) --above.count;
     draw_form(grid, *stack[i], area, i == cover.window && cover.hides_desktop ? &cover : nullptr,
               above);
   }
@@ -243,8 +242,13 @@ bool Composer::is_listed(const Form* form) const {
   return std::find(stack.begin(), stack.end(), form) != stack.end();
 }
 
-DamageRegion Composer::damage_of(const DamageMarks& marks) {
-  DamageRegion damage = marks.screen();
+const DamageRegion& Composer::damage_of(const DamageMarks& marks) {
+  DamageRegion& damage = damage_;
+  if (marks.screen().empty()) {
+    damage.clear();
+  } else {
+    damage = marks.screen();
+  }
   if (!marks.windows().empty()) {
     places_.add_window_damage(windows_, marks.windows(), damage);
     places_.remember_windows(windows_);
@@ -272,7 +276,7 @@ void Composer::compose(Frame& frame, const DamageMarks& marks, ElementDamage& el
     places_.remember_windows(windows_);
     places_.remember_overlays(overlays_);
   } else {
-    const DamageRegion damage = damage_of(marks);
+    const DamageRegion& damage = damage_of(marks);
     for (const Rect& area : damage) {
       repaint(grid, area, damage.marked_by(&area));
       frame.touched.add_rows(area.top, area.bottom());

@@ -69,8 +69,8 @@ class Composer {
   // what lies beneath it. The topmost few are kept; more only hide less.
   struct Occluders {
     static constexpr std::size_t kMax = 4;
-    std::array<Rect, kMax> rects{};
-    std::size_t count = 0;
+    const Rect* rects;
+    std::size_t count;
     // Whether r lies wholly inside one of them.
     bool hide(const Rect& r) const;
   };
@@ -83,8 +83,9 @@ class Composer {
   // The desktop as last drawn and everything above it, inside area.
   void repaint(CellGrid& grid, const Rect& area, const Control* marked_by) const;
   void place_caret(Frame& frame) const;
-  // The screen cells of everything marked, and where the windows and overlays are now.
-  DamageRegion damage_of(const DamageMarks& marks);
+  // The screen cells of everything marked, into damage_; and where the windows and overlays
+  // are now.
+  const DamageRegion& damage_of(const DamageMarks& marks);
   bool is_listed(const Form* form) const;
 
   const WindowManager& windows_;
@@ -97,6 +98,8 @@ class Composer {
   // Whether drawing a control adds the elements it read to what the control is known to use.
   mutable bool noting_reads_ = true;
   ShownPlaces places_;
+  // Kept from frame to frame, not made anew for each.
+  DamageRegion damage_;
 };
 
 }  // namespace tk

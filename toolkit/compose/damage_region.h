@@ -17,7 +17,7 @@ class DamageRegion {
  public:
   // Beyond this many rectangles, a new one is merged with the one that grows least by it: the set
   // stays cheap to search.
-  static constexpr std::size_t kMaxRects = 16;
+  static constexpr std::size_t kMaxRects = 8;
 
   // Clipped to the screen; a rectangle within one already held adds nothing, and one that
   // overlaps another is merged with it when the rectangle covering both is little larger than
