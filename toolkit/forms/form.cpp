@@ -119,6 +119,7 @@ std::vector<Control*> Form::array(std::string_view name) const {
 void Form::add_control(std::unique_ptr<Control> control) {
   controls_.push_back(std::move(control));
   painted_valid_ = false;
+  hit_rows_valid_ = false;
 }
 
 namespace {
@@ -149,6 +150,14 @@ const std::vector<Control*>& Form::painted() const {
   }
   painted_valid_ = true;
   return painted_;
+}
+
+std::span<Control* const> Form::on_client_row(int row) const {
+  if (!hit_rows_valid_) {
+    hit_rows_.build(painted());
+    hit_rows_valid_ = true;
+  }
+  return hit_rows_.on_row(row);
 }
 
 bool Form::drawn_over(const Control& c) const {

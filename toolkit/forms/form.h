@@ -18,6 +18,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/forms/control.h"
 #include "toolkit/forms/form_def.h"
+#include "toolkit/forms/hit_rows.h"
 #include "toolkit/forms/services.h"
 #include "toolkit/forms/window_record.h"
 
@@ -95,6 +96,9 @@ class Form {
   // Whether a control drawn after c (shown or not) may cover some of c's cells; always true for
   // a control inside a container, and for a container that holds any.
   bool drawn_over(const Control& c) const;
+  // The controls whose visible part meets the row of the client area, topmost first, shown or
+  // not; kept with painted().
+  std::span<Control* const> on_client_row(int row) const;
 
   // Focus.
   Control* active_control() const { return focus_; }
@@ -124,6 +128,7 @@ class Form {
   // A control moved, or into another container.
   void layout_changed() {
     painted_valid_ = false;
+    hit_rows_valid_ = false;
     ++layout_;
   }
   // Changes whenever a control moves or changes its container.
@@ -160,6 +165,8 @@ class Form {
   // The controls on the form itself that no control drawn after them overlaps.
   mutable std::vector<const Control*> uncovered_;
   mutable bool painted_valid_ = false;
+  mutable HitRows hit_rows_;
+  mutable bool hit_rows_valid_ = false;
   std::uint32_t layout_ = 1;
   Control* focus_ = nullptr;
   // The control that holds the focus but has not had its got-focus event yet.

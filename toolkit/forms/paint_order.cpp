@@ -40,9 +40,7 @@ Control* control_at(const Form& form, int row, int col) {
   if (!client.contains(row, col)) return nullptr;
   const int local_row = row - client.top;
   const int local_col = col - client.left;
-  const std::vector<Control*>& order = form.painted();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    Control* c = *it;
+  for (Control* c : form.on_client_row(local_row)) {
     if (c->client_visible_rect().contains(local_row, local_col) && c->usable()) return c;
   }
   return nullptr;
