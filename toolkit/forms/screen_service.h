@@ -17,8 +17,9 @@ class ScreenService {
  public:
   virtual ~ScreenService() = default;
 
-  // The whole screen is drawn again and compared with what the terminal shows: after a change of
-  // the element table, a resize, a resume, or when the user asks for it (Ctrl+L).
+  // The whole screen is drawn again and compared with what the terminal shows: when the desktop
+  // becomes a copy of the screen. A change of the element table goes to the screen damage on its
+  // own and redraws only what was drawn with the element.
   virtual void invalidate() = 0;
   // Only the screen cells of r changed; whatever lies above them is drawn again over them.
   virtual void invalidate(const Rect& r) = 0;
