@@ -145,9 +145,11 @@ class ComposeDamageTest : public ::testing::Test {
         return "enabled of " + c.name();
       }
       case 3: {
+        // One colour or both: a change of either alone must be drawn.
         Control& c = any_control();
-        c.set_fore_color(static_cast<int>(rng() % 16));
-        c.set_back_color(static_cast<int>(rng() % 16));
+        const unsigned which = rng() % 3;
+        if (which != 1) c.set_fore_color(static_cast<int>(rng() % 16));
+        if (which != 0) c.set_back_color(static_cast<int>(rng() % 16));
         return "colours of " + c.name();
       }
       case 4:
