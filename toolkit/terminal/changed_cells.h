@@ -3,15 +3,14 @@
 // are compared once, sixteen cells at a time, and the renderer's questions (the next changed cell,
 // the next unchanged one) are then answered from the bits, however often it asks.
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 #include "toolkit/terminal/cell_grid.h"
+#include "toolkit/terminal/column_bits.h"
 
 namespace tk {
 
@@ -23,46 +22,35 @@ class ChangedCells {
   // Every column of the row.
   static ChangedCells all() {
     ChangedCells c;
-    c.bits_[0] = ~std::uint64_t{0};
-    c.bits_[1] = kHighColumns;
+    c.bits_ = ColumnBits::every();
     return c;
   }
 
   // The columns where rows now and was (kScreenCols cells each) differ; none when they are equal.
   static ChangedCells between(const Cell* now, const Cell* was) {
-    ChangedCells c;
-    c.bits_[0] = c.bits_[1] = 0;
+    std::uint64_t words[2] = {0, 0};
     for (int col = 0; col < kScreenCols; col += 16) {
       const std::uint64_t sixteen = differing_of_sixteen(now + col, was + col);
-      c.bits_[col / 64] |= sixteen << (col % 64);
+      words[col / 64] |= sixteen << (col % 64);
     }
+    ChangedCells c;
+    c.bits_ = ColumnBits{words[0], words[1]};
     return c;
   }
 
-  bool empty() const { return (bits_[0] | bits_[1]) == 0; }
+  bool empty() const { return bits_.empty(); }
   // Pre: not empty.
-  int first() const {
-    return bits_[0] != 0 ? std::countr_zero(bits_[0]) : 64 + std::countr_zero(bits_[1]);
-  }
-  int last() const {
-    return bits_[1] != 0 ? 127 - std::countl_zero(bits_[1]) : 63 - std::countl_zero(bits_[0]);
-  }
-  bool contains(int col) const {
-    return col >= 0 && col < kScreenCols && ((bits_[col / 64] >> (col % 64)) & 1) != 0;
-  }
+  int first() const { return bits_.first(); }
+  int last() const { return bits_.last(); }
+  bool contains(int col) const { return col >= 0 && col < kScreenCols && bits_.contains(col); }
   // The first changed column from col on; kScreenCols when there is none.
-  int next(int col) const { return next_set(bits_, col); }
+  int next(int col) const { return bits_.next(col); }
   // The first unchanged column from col on; kScreenCols when there is none.
-  int next_unchanged(int col) const {
-    const std::uint64_t unchanged[2] = {~bits_[0], ~bits_[1] & kHighColumns};
-    return next_set(unchanged, col);
-  }
+  int next_unchanged(int col) const { return bits_.next_absent(col); }
+  const ColumnBits& bits() const { return bits_; }
 
  private:
-  static_assert(kScreenCols > 64 && kScreenCols <= 128 && kScreenCols % 16 == 0,
-                "the columns are two words of bits, sixteen cells compared at a time");
-  // The bits of the columns from 64 on.
-  static constexpr std::uint64_t kHighColumns = (std::uint64_t{1} << (kScreenCols - 64)) - 1;
+  static_assert(kScreenCols % 16 == 0, "sixteen cells are compared at a time");
 
   // Bit i set where cell i of the sixteen differs.
   static std::uint64_t differing_of_sixteen(const Cell* now, const Cell* was) {
@@ -83,18 +71,7 @@ class ChangedCells {
 #endif
   }
 
-  static int next_set(const std::uint64_t (&bits)[2], int col) {
-    if (col >= kScreenCols) return kScreenCols;
-    if (col < 64) {
-      const std::uint64_t low = bits[0] & (~std::uint64_t{0} << col);
-      if (low != 0) return std::countr_zero(low);
-      col = 64;
-    }
-    const std::uint64_t high = bits[1] & (~std::uint64_t{0} << (col - 64));
-    return high != 0 ? 64 + std::countr_zero(high) : kScreenCols;
-  }
-
-  std::uint64_t bits_[2];  // column c is bit c % 64 of word c / 64
+  ColumnBits bits_;  // unset until made by all or between
 };
 
 }  // namespace tk

@@ -6,13 +6,14 @@
 #include <cstring>
 #include <limits>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "toolkit/terminal/cell_words.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/decimal_text.h"
+#include "toolkit/terminal/row_masks.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tk {
 namespace {
@@ -22,13 +23,15 @@ static_assert(sizeof(Cell) == 2, "rows are compared as blocks of bytes");
 // Rewriting unchanged cells is cheaper than a cursor move only for a short gap.
 constexpr int kMaxRewriteGap = 6;
 
+// Changes within fewer columns than this are drawn without working out the row's masks first.
+constexpr int kNarrowSpan = 24;
+
 // Changed rows beyond this many are drawn top to bottom.
 constexpr int kMaxReorderedRows = 8;
 
 static_assert(kScreenCols < 100, "a count within a row has at most two digits");
 
-// Printable ASCII: the same byte in UTF-8 and in the ASCII stand-ins. A single blank costs one
-// byte written and three erased, so it is written as it stands too.
+// Printable ASCII: the same byte in UTF-8 and in the ASCII stand-ins.
 bool is_plain_text(std::uint8_t ch) {
   return ch >= ' ' && ch < 0x7f;
 }
@@ -101,7 +104,8 @@ int run_length(const Cell* now, int col, int end) {
 // count copies of a glyph of size bytes (one to three, the first in the low byte), stored
 // sixteen bytes at a time from the glyph repeated: the bytes of a store past the last whole glyph
 // are written again, the same, by the next. Writes up to fifteen bytes past the end.
-char* put_run(char* at, std::uint32_t glyph, std::size_t size, int count) {
+[[gnu::always_inline]] inline char* put_run(char* at, std::uint32_t glyph, std::size_t size,
+                                            int count) {
   const std::uint64_t g = glyph;  // the products below wrap, as they may only unsigned
   std::uint64_t repeated[2];
   std::size_t step = 16;
@@ -260,7 +264,9 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     }
     const RowChange& c = changes[static_cast<std::size_t>(done)];
     at = room_for_row(at, out);
-    at = draw_row(at, grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1);
+    at = c.last - c.first < kNarrowSpan
+             ? draw_narrow_row(at, grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1)
+             : draw_row(at, grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1);
     std::memcpy(shown.row_cells(c.row), grid.row_cells(c.row), sizeof(Cell) * kScreenCols);
   }
   out.append(rows_.data(), at);
@@ -331,11 +337,10 @@ char* Renderer::put_cells(char* at, Cell cell, int count) {
   return at;
 }
 
-// Pre: changed holds the columns where now differs from what the terminal shows of row (every
-// column when the terminal shows nothing known), none of them outside first to end - 1, and
-// first among them.
-char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
-                         int end) {
+// As draw_row, for changes within a few blocks of cells: each step scans on from where it is,
+// which costs less than working out the masks of the whole span first.
+char* Renderer::draw_narrow_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
+                                int end) {
   // The colours in force as a cell's attribute; changed only where a colour change is written.
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
                                                           : -1;  // matches no cell
@@ -391,6 +396,82 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
       at = put_cells(at, cell, count);
       col += count;
     }
+  }
+  return at;
+}
+
+// Pre: changed holds the columns where now differs from what the terminal shows of row (every
+// column when the terminal shows nothing known), none of them outside first to end - 1, and
+// first among them.
+char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
+                         int end) {
+  const RowMasks masks = RowMasks::of(now, first, end);
+  const ColumnBits drawn = changed.bits();
+  const ColumnBits next_drawn = drawn.of_next();
+  // Where a run of equal cells goes on: the next cell is equal and drawn in the same stretch.
+  const ColumnBits joins = masks.equal_next & next_drawn;
+  // The cells that never go as text: those of four equal cells or more, where REP or ECH may
+  // beat writing them out (shorter runs of printable ASCII go as they stand), and any other
+  // than printable ASCII.
+  const ColumnBits equal_after_next = masks.equal_next.of_next();
+  ColumnBits not_text =
+      (masks.equal_next & equal_after_next & equal_after_next.of_next()) | ~masks.plain;
+  // The cells of a short run whose last cell's equal neighbour needs no drawing: erasing may
+  // run on over the neighbour to a later blank that does, so the run is weighed too.
+  if (options_.erase) {
+    const ColumnBits last = masks.equal_next & ~next_drawn & ColumnBits::below(end - 1);
+    if (!last.empty()) {
+      not_text = not_text | last | (joins & last.of_next()) |
+                 (joins & joins.of_next() & last.of_next().of_next());
+    }
+  }
+  // Where text stops: besides at those, at a cell not drawn or in other colours.
+  const ColumnBits text_stops = not_text | ~drawn | masks.new_colours;
+  // The colours in force as a cell's attribute; changed only where a colour change is written.
+  int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
+                                                          : -1;  // matches no cell
+  for (int col = first; col < end; col = drawn.next(col)) {
+    at = move_to(at, now, row, col);
+    // Changed cells that follow one another are written without a move, a run of equal ones at
+    // a time; an erased run ends the stretch, since ECH leaves the cursor where it was.
+    const int stretch_end = std::min(drawn.next_absent(col), end);
+    do {
+      const Cell cell = now[col];
+      if (cell.attr != in_force) {
+        at = change_colours(at, in_force, cell.attr);
+        in_force = cell.attr;
+      }
+      if (!not_text.contains(col)) {
+        const int stop = text_stops.next(col + 1);
+        const int length = stop - col;
+        for (int i = 0; i < length; i += 16) std::memcpy(at + i, masks.characters + col + i, 16);
+        at += length;
+        advance_cursor(length);
+        col = stop;
+        continue;
+      }
+      const int count = joins.next_absent(col) + 1 - col;
+      if (options_.erase && is_blank(cell.ch)) {
+        // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
+        const int equal_end = std::min(masks.equal_next.next_absent(col) + 1, end);
+        const ColumnBits further =
+            drawn & ~ColumnBits::below(col + count) & ColumnBits::below(equal_end);
+        const int erase = further.empty() ? count : further.last() + 1 - col;
+        const bool more = drawn.next(col + erase) < end;
+        // A later change in the row costs a move over the erased blanks. Written out instead, the
+        // blanks beyond an unchanged one would need another run.
+        const std::size_t erase_cost =
+            term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
+        if (erase_cost < put_cost(cell, count) ||
+            (erase > count && erase_cost <= put_cost(cell, erase))) {
+          at = term::move_parts::put_csi_count(at, erase, 'X');
+          col += erase;
+          break;
+        }
+      }
+      at = put_cells(at, cell, count);
+      col += count;
+    } while (col < stretch_end);
   }
   return at;
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "toolkit/terminal/cell_grid.h"
-#include "toolkit/terminal/cell_words.h"
 #include "toolkit/terminal/changed_cells.h"
+#include "toolkit/terminal/column_bits.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/cursor_motion.h"
 #include "toolkit/terminal/sgr_colours.h"
@@ -86,8 +86,12 @@ class Renderer {
   // its first change and the colours it needs. Ties keep the screen's order.
   int cheapest_row(const RowChange* changes, int from, int count) const;
   // The row's changed cells from first to end - 1, written at `at` (which has room for
-  // kMaxRowBytes); returns the end.
+  // kMaxRowBytes); returns the end. draw_row works out the row's masks first, which pays over a
+  // wide span of changes; draw_narrow_row scans on from each step, which costs less over a few
+  // cells. They send the same bytes.
   char* draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first, int end);
+  char* draw_narrow_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
+                        int end);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;
