@@ -296,7 +296,8 @@ class ComposeDamageTest : public ::testing::Test {
     const unsigned kind = list_keys                    ? 8
                           : pressed_ && rng() % 3 != 0 ? 5 + rng() % 2 * (rng() % 4 == 0)
                                                        : rng() % 20;
-    pressed_ = kind < 5 || (kind > 8 && kind < 12) || kind > 16 || (pressed_ && kind == 5);
+    pressed_ =
+        kind < 5 || (kind > 8 && kind < 12) || kind == 17 || kind == 18 || (pressed_ && kind == 5);
     switch (kind) {
       case 0:
         press_at_ = {w.top, w.left + 1 + any(std::max(1, w.width - 2))};
@@ -373,9 +374,13 @@ class ComposeDamageTest : public ::testing::Test {
         // line, a button pressed down) or only takes the focus.
         const Control& target = any_control();
         const Rect r = target.visible_screen_rect();
-        if (r.height <= 0 || r.width <= 0) return "no press on a hidden control";
+        if (r.height <= 0 || r.width <= 0) {
+          pressed_ = false;
+          return "no press on a hidden control";
+        }
         press_at_ = {r.top + any(r.height), r.left + any(r.width)};
         if (rng() % 2 == 0) {
+          pressed_ = false;
           terminal.click(press_at_.first, press_at_.second);
           return "click on " + target.name();
         }
