@@ -33,6 +33,8 @@ class Placer {
         local_{part_.top - client.top, part_.left - client.left, part_.height, part_.width},
         whole_(part_ == part) {}
   bool empty() const { return part_.empty(); }
+  // The part in the client area's own coordinates.
+  const Rect& local() const { return local_; }
   // Whether c shows in the part.
   bool meets(const Control& c) const {
     if (c.container() == nullptr) {
@@ -69,6 +71,23 @@ class Placer {
   Rect local_;
   bool whole_;
 };
+
+// Calls visit(c) for the controls of form that may show in the part placer looks at, topmost
+// first, until it returns false: those of the part's row when it is one row high (a list's line,
+// a text box's field), which the form keeps an index of, else every control.
+template <class Visit>
+void topmost_first(const Form& form, const Placer& placer, Visit&& visit) {
+  if (placer.local().height == 1) {
+    for (const Control* c : form.on_client_row(placer.local().top)) {
+      if (!visit(*c)) return;
+    }
+    return;
+  }
+  const std::vector<Control*>& painted = form.painted();
+  for (auto it = painted.rbegin(); it != painted.rend(); ++it) {
+    if (!visit(**it)) return;
+  }
+}
 
 }  // namespace
 
@@ -164,10 +183,8 @@ Composer::Cover Composer::cover_of(const Rect& area, const Control* marked_by) c
     }
     // Topmost first: the controls that show in the area down to the first that fills it, which
     // hides the client area and the controls beneath.
-    const std::vector<Control*>& painted = form.painted();
-    for (auto it = painted.rbegin(); it != painted.rend(); ++it) {
-      const Control& c = **it;
-      if (!placer.meets(c)) continue;
+    topmost_first(form, placer, [&](const Control& c) {
+      if (!placer.meets(c)) return true;
       if (cover.count == cover.shown.size()) {
         cover.listed = false;
       } else {
@@ -175,9 +192,10 @@ Composer::Cover Composer::cover_of(const Rect& area, const Control* marked_by) c
       }
       if (placer.covers(c) && c.fills_its_rect()) {
         cover.filled = true;
-        break;
+        return false;
       }
-    }
+      return true;
+    });
     // Too many to list: the window's controls are walked again, from its client area up.
     if (!cover.listed) cover.filled = false;
     return cover;
