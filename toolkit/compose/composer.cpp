@@ -294,6 +294,9 @@ void Composer::compose(Frame& frame, const DamageMarks& marks, ElementDamage& el
     places_.remember_windows(windows_);
     places_.remember_overlays(overlays_);
   } else {
+    // The damage repaints what lies over the desktop from the one drawn last.
+    if (!elements.empty() && elements.desktop_changed())
+      draw_desktop(shown_desktop_, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
     const DamageRegion& damage = damage_of(marks);
     for (const Rect& area : damage) {
       repaint(grid, area, damage.marked_by(&area));

@@ -1,6 +1,8 @@
 #include "toolkit/compose/element_damage.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "toolkit/compose/damage_region.h"
 #include "toolkit/draw/screen_elements.h"
@@ -57,10 +59,94 @@ bool inside_repainted_container(const Control& c, std::uint32_t changed) {
   return false;
 }
 
+// n windows leave at most n + 1 stretches of a row outside them; beyond a few windows the
+// desktop is repainted as one area.
+constexpr std::size_t kMaxWindows = 15;
+// Left uninitialised: only the first count of each are ever read.
+struct Stretch {
+  int top, left, height, width;
+};
+struct Stretches {
+  std::array<Stretch, kMaxWindows + 1> at;
+  std::size_t count;
+};
+
+// The stretches of row outside the windows (none for the row below the screen): each window cuts
+// the stretches it meets. Returns which of the two buffers holds them.
+std::size_t row_outside(int row, const std::vector<Rect>& windows,
+                        std::array<Stretches, 2>& spans) {
+  std::size_t s = 0;
+  spans[s].count = 0;
+  if (row < kScreenRows) spans[s].at[spans[s].count++] = {row, 0, 1, kScreenCols};
+  for (const Rect& w : windows) {
+    if (row < w.top || row >= w.bottom()) continue;
+    const Stretches& whole = spans[s];
+    Stretches& cut = spans[1 - s];
+    cut.count = 0;
+    for (std::size_t k = 0; k < whole.count; ++k) {
+      const Stretch& span = whole.at[k];
+      const int right = span.left + span.width;
+      if (w.right() <= span.left || w.left >= right) {
+        cut.at[cut.count++] = span;
+        continue;
+      }
+      if (w.left > span.left) cut.at[cut.count++] = {row, span.left, 1, w.left - span.left};
+      if (w.right() < right) cut.at[cut.count++] = {row, w.right(), 1, right - w.right()};
+    }
+    s = 1 - s;
+  }
+  return s;
+}
+
 }  // namespace
 
 bool ElementDamage::needs_whole_screen(const OverlayStack& overlays) const {
-  return (changed_ & kDesktop) != 0 || !overlays.empty();
+  return !overlays.empty();
+}
+
+bool ElementDamage::desktop_changed() const {
+  return (changed_ & kDesktop) != 0;
+}
+
+void ElementDamage::add_desktop(const DamageRegion& damage) {
+  if (above_.size() > kMaxWindows) {
+    add(kWholeScreen, nullptr, damage);
+    return;
+  }
+  // The stretches of the rows before that are still growing downwards, in two buffers, the one
+  // written from the other.
+  std::array<Stretches, 2> open;
+  std::size_t o = 0;
+  open[o].count = 0;
+  for (int row = 0; row <= kScreenRows; ++row) {
+    std::array<Stretches, 2> spans;
+    Stretches& row_spans = spans[row_outside(row, above_, spans)];
+    // A stretch that this row repeats grows by it; the others are complete.
+    const Stretches& before = open[o];
+    Stretches& next = open[1 - o];
+    next.count = 0;
+    for (std::size_t i = 0; i < before.count; ++i) {
+      const Stretch& r = before.at[i];
+      bool repeated = false;
+      for (std::size_t k = 0; k < row_spans.count; ++k) {
+        Stretch& span = row_spans.at[k];
+        if (span.width > 0 && span.left == r.left && span.width == r.width) {
+          span.width = 0;  // taken
+          repeated = true;
+          break;
+        }
+      }
+      if (repeated) {
+        next.at[next.count++] = {r.top, r.left, r.height + 1, r.width};
+      } else {
+        add(Rect{r.top, r.left, r.height, r.width}, nullptr, damage);
+      }
+    }
+    for (std::size_t k = 0; k < row_spans.count; ++k) {
+      if (row_spans.at[k].width > 0) next.at[next.count++] = row_spans.at[k];
+    }
+    o = 1 - o;
+  }
 }
 
 void ElementDamage::add(const Rect& r, const Control* by, const DamageRegion& damage) {
@@ -120,6 +206,7 @@ const std::vector<ElementDamage::Area>& ElementDamage::areas(const WindowManager
     // A window too small for its frame draws nothing, and hides nothing.
     if (r.height >= 2 && r.width >= 2) above_.push_back(r);
   }
+  if (desktop_changed()) add_desktop(damage);
   return areas_;
 }
 
