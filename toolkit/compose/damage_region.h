@@ -1,8 +1,6 @@
 #pragma once
-// The parts of the screen that changed since the last composition: a few rectangles, or the whole
-// screen. Composition repaints these alone and tells the renderer their rows. Rectangles may
-// overlap where covering both with one would draw many cells that neither holds: each is drawn
-// whole through the z-order, so a cell drawn twice shows the same.
+// The parts of the screen that changed since the last composition: a few disjoint rectangles, or
+// the whole screen. Composition repaints these alone and tells the renderer their rows.
 
 #include <array>
 #include <cstddef>
@@ -15,14 +13,13 @@ class Control;
 
 class DamageRegion {
  public:
-  // Beyond this many rectangles, a new one is merged with the one that grows least by it: the set
-  // stays cheap to search.
+  // More rectangles than this are merged into one that covers them all: a change that touches
+  // so many places is drawn as one, and the set stays cheap to search.
   static constexpr std::size_t kMaxRects = 8;
 
-  // Clipped to the screen; a rectangle within one already held adds nothing, and one that
-  // overlaps another is merged with it when the rectangle covering both is little larger than
-  // the two. by: the control whose own cells changed, kept while the rectangle is its alone, so
-  // that the composer can try that control first.
+  // Clipped to the screen; a rectangle that overlaps one already held is merged with it. by:
+  // the control whose own cells changed, kept while the rectangle is its alone, so that the
+  // composer can try that control first.
   void add(Rect r, const Control* by = nullptr);
   void add_everything() { everything_ = true; }
   bool everything() const { return everything_; }
@@ -31,7 +28,7 @@ class DamageRegion {
     everything_ = false;
     count_ = 0;
   }
-  // Pre: !everything(). Each within the screen.
+  // Pre: !everything(). Disjoint, each within the screen.
   const Rect* begin() const { return rects_.data(); }
   const Rect* end() const { return rects_.data() + count_; }
   // The control that marked *rect alone, or nullptr; rect one of [begin(), end()).
@@ -40,8 +37,6 @@ class DamageRegion {
   }
 
  private:
-  void drop(std::size_t i);
-
   std::array<Rect, kMaxRects> rects_{};
   std::array<const Control*, kMaxRects> by_{};
   std::size_t count_ = 0;
