@@ -3,8 +3,9 @@
 // seeded random stream of clicks, double clicks, drags, wheel turns, keys and redraws, most of
 // them on its element list, colour grids, check boxes and wallpaper list, and every frame
 // presented (its question's too) must equal a frame composed from nothing, with every row left
-// out of the frame's touched rows as presented before. KESTCONV_DAMAGE_SEED sets the seed; a
-// failure names it.
+// out of the frame's touched rows as presented before. The frames go through the renderer to a
+// model terminal as well, which must show each of them: recolouring changes colours all over the
+// screen. KESTCONV_DAMAGE_SEED sets the seed (and the renderer's options); a failure names it.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,10 @@
 #include "screen/control_panel_module.h"
 #include "screen/scheme.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/vt_screen.h"
 #include "toolkit/application/application.h"
 #include "toolkit/overlays/overlay_stack.h"
+#include "toolkit/terminal/renderer.h"
 #include "toolkit/testing/application_access.h"
 #include "toolkit/testing/frame_checking_terminal.h"
 
@@ -40,6 +43,43 @@ unsigned stream_seed() {
   if (text == nullptr || *text == '\0') return 20270103;
   return static_cast<unsigned>(std::strtoul(text, nullptr, 0));
 }
+
+// Every frame is also rendered as the real terminal would send it, to a model terminal that must
+// show it; a resize or resume makes the terminal draw the last frame anew over whatever it showed.
+class RenderingTerminal : public tk::testing::FrameCheckingTerminal {
+ public:
+  explicit RenderingTerminal(unsigned seed)
+      : renderer_(tk::RenderOptions{true, seed % 2 == 1, static_cast<tk::Repeat>(seed / 2 % 3),
+                                    seed / 6 % 2 == 0}),
+        vt_(tk::kScreenRows, tk::kScreenCols, seed / 2 % 3 == 1) {}
+
+  void present(const tk::Frame& frame) override {
+    FrameCheckingTerminal::present(frame);
+    show(renderer_.render(frame));
+  }
+  void resized() {
+    // What the terminal showed is unknown now: something else stands at the top left.
+    if (!vt_.apply("\x1b[H\x1b[44mstray")) shown_fault_ = "the model terminal: " + vt_.error();
+    renderer_.invalidate();
+    show(renderer_.render(this->frame()));
+  }
+  // What the model terminal got wrong first; empty while it showed every frame.
+  const std::string& shown_fault() const { return shown_fault_; }
+
+ private:
+  void show(const std::string& bytes) {
+    if (!shown_fault_.empty()) return;
+    if (!vt_.apply(bytes)) {
+      shown_fault_ = "the model terminal took no bytes: " + vt_.error();
+    } else if (const std::string d = vt_.compare(this->frame(), 0, 0); !d.empty()) {
+      shown_fault_ = "the model terminal shows another frame: " + d;
+    }
+  }
+
+  tk::Renderer renderer_;
+  tk::testing_support::VtScreen vt_;
+  std::string shown_fault_;
+};
 
 // A cell of the main window beside the panel, where a click only brings the main window up.
 constexpr int kBesideRow = 10, kBesideCol = 70;
@@ -176,6 +216,7 @@ class ControlPanelDamageTest : public ::testing::Test {
       }
       case 6:
         // A resize or resume: the terminal draws everything again itself.
+        term.resized();
         term.push(tk::RedrawEvent{});
         return "redraw";
       case 7:
@@ -252,12 +293,12 @@ class ControlPanelDamageTest : public ::testing::Test {
 
   // Declared in this order: the application goes before the terminal it draws on.
   test_support::TempDir dir{"kc-panel-damage-"};
-  tk::testing::FrameCheckingTerminal term;
+  const unsigned seed_ = stream_seed();
+  RenderingTerminal term{seed_};
   tk::Application app{term};
   mainwin::Form1Module form1{app, core::Separators{}};
   ControlPanelModule panel_module;
 
-  const unsigned seed_ = stream_seed();
   std::mt19937 rng{seed_};
   std::pair<int, int> at_{0, 0};
   bool pressed_ = false;
@@ -281,6 +322,7 @@ TEST_F(ControlPanelDamageTest, EveryFrameLooksAsIfEverythingWereDrawnAgain) {
       wrong = "a question was left waiting";
     }
     if (wrong.empty()) wrong = term.fault();
+    if (wrong.empty()) wrong = term.shown_fault();
     if (wrong.empty())
       wrong = tk::testing::frame_difference(term.frame(), Access::compose_from_scratch(app));
     if (history_.size() > 12) history_.erase(history_.begin(), history_.end() - 12);
