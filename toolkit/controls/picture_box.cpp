@@ -19,7 +19,7 @@ Rect PictureBox::interior() const {
 }
 
 void PictureBox::cls() {
-  std::fill(cells_.begin(), cells_.end(), Cell{' ', current_attr()});
+  CellGrid::fill_cells(cells_.data(), static_cast<int>(cells_.size()), Cell{' ', current_attr()});
   row_ = 0;
   col_ = 0;
   invalidate();
@@ -27,7 +27,7 @@ void PictureBox::cls() {
 
 void PictureBox::scroll_up() {
   std::copy(cells_.begin() + cols_, cells_.end(), cells_.begin());
-  std::fill(cells_.end() - cols_, cells_.end(), Cell{' ', current_attr()});
+  CellGrid::fill_cells(&*(cells_.end() - cols_), cols_, Cell{' ', current_attr()});
 }
 
 void PictureBox::print(std::string_view text) {
@@ -39,10 +39,12 @@ void PictureBox::print(std::string_view text) {
     row_ = rows_ - 1;
   }
   const std::uint8_t attr = current_attr();
-  Cell* line = &cells_[static_cast<std::size_t>(row_) * static_cast<std::size_t>(cols_)];
-  for (std::size_t i = 0; i < text.size() && col_ + static_cast<int>(i) < cols_; ++i) {
-    line[col_ + static_cast<int>(i)] = Cell{static_cast<std::uint8_t>(text[i]), attr};
-  }
+  Cell* out = &cells_[static_cast<std::size_t>(row_) * static_cast<std::size_t>(cols_) +
+                      static_cast<std::size_t>(col_)];
+  // Bounded once, so that the copy is a plain loop over the characters that fit.
+  const std::size_t fits =
+      std::min(text.size(), static_cast<std::size_t>(std::max(cols_ - col_, 0)));
+  for (std::size_t i = 0; i < fits; ++i) out[i] = Cell{static_cast<std::uint8_t>(text[i]), attr};
   ++row_;
   col_ = 0;
   invalidate();
