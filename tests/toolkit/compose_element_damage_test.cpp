@@ -1,6 +1,9 @@
 // A change of the element table repaints what was drawn with the changed element and nothing
 // else; what controls hold is drawn over them whichever of them changed.
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/toolkit/forms_fixture.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/testing/application_access.h"
@@ -25,7 +28,10 @@ class ComposeElementDamage : public FormsFixture {
             button("cmdGo", 5, 22, "&Go", 6)});
     // B covers the right part of A and of its button.
     module("frmB", Rect{4, 30, 8, 30}, {label("lblB", 0, 0, "&Bee", 1)});
-    ApplicationAccess::start(app(), "frmA");
+    // C lies beneath both, its label where the first icon goes (the screen's last rows).
+    module("frmC", Rect{14, 0, 11, 30}, {label("lblUnder", 8, 0, "&Under", 1)});
+    ApplicationAccess::start(app(), "frmC");
+    app().form("frmA").show();
     app().form("frmB").show();
     h.run();
   }
@@ -71,6 +77,18 @@ TEST_F(ComposeElementDamage, TheActiveWindowsTitleBarRepaintsItsFrameRowsOnly) {
   for (int row = 0; row < kScreenRows; ++row) {
     EXPECT_EQ(drawn.contains(row), row >= 4 && row < 12) << "row " << row;
   }
+}
+
+// B minimised while active leaves its icon above C in the stack: C's label, which draws with the
+// access key, shows beneath the icon and must stay beneath it.
+TEST_F(ComposeElementDamage, AnIconAboveAWindowStaysOverWhatChangesBeneathIt) {
+  app().form("frmB").set_window_state(WindowState::Minimized);
+  h.run();
+  const std::vector<Form*> order = app().z_order();
+  ASSERT_LT(std::find(order.begin(), order.end(), &app().form("frmC")),
+            std::find(order.begin(), order.end(), &app().form("frmB")));
+  app().elements().set(ScreenElements::kAccessKey, 4);
+  compose_changes();
 }
 
 // A picture box that fills its rectangle and holds a label: drawing the box again, as a change

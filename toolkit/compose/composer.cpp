@@ -249,6 +249,34 @@ void Composer::repaint(CellGrid& grid, const Rect& area, const Control* marked_b
   draw_windows(grid, area, cover);
 }
 
+bool Composer::draw_alone(CellGrid& grid, const Rect& area, const Control& c) const {
+  const Form& form = c.form();
+  if (!c.fills_its_rect() || form.drawn_over(c) || !overlays_.empty()) return false;
+  const std::vector<Form*>& stack = windows_.stack();
+  std::size_t i = stack.size();
+  for (; i-- > 0 && stack[i] != &form;) {
+    const Form& above = *stack[i];
+    if (!above.visible()) continue;
+    if (above.window_state() == WindowState::Minimized) {
+      if (icon_rect(windows_.icon_slot(above)).overlaps(area)) return false;
+      continue;
+    }
+    const Rect r = window_rect(above);
+    if (Rect{r.top, r.left, r.height + kShadowRows, r.width + kShadowCols}.overlaps(area))
+      return false;
+  }
+  if (i >= stack.size() || form.window_state() == WindowState::Minimized) return false;
+  const bool is_active = windows_.active() == &form;
+  const Rect client = form.client_screen_rect();
+  const Rect at = c.client_rect();
+  Painter painter(grid, client.top + at.top, client.left + at.left, area);
+  elements_.take_reads();
+  c.draw(painter, DrawContext{elements_, is_active && form.active_control() == &c, is_active});
+  const std::uint32_t reads = elements_.take_reads();
+  if (noting_reads_) c.add_drawn_elements(reads);
+  return true;
+}
+
 void Composer::take_desktop_copy() {
   CellGrid screen = shown_desktop_;
   draw_windows(screen, kWholeScreen);
@@ -304,7 +332,8 @@ void Composer::compose(Frame& frame, const DamageMarks& marks, ElementDamage& el
     }
     if (!elements.empty()) {
       for (const ElementDamage::Area& area : elements.areas(windows_, damage)) {
-        repaint(grid, area.rect, area.by);
+        if (area.by == nullptr || !draw_alone(grid, area.rect, *area.by))
+          repaint(grid, area.rect, area.by);
         frame.touched.add_rows(area.rect.top, area.rect.bottom());
       }
     }
