@@ -327,8 +327,10 @@ class ComposeDamageTest : public ::testing::Test {
         terminal.push_char('-', Modifiers{false, true, false});
         return "Alt+-";
       case 8: {
-        static const Key keys[] = {Key::Down,  Key::Up,     Key::Left, Key::Right,
-                                   Key::Enter, Key::Escape, Key::Home, Key::End};
+        // Page keys scroll an open drop-down list by its height.
+        static const Key keys[] = {Key::Down, Key::Up,  Key::Left,     Key::Right,
+                                   Key::Down, Key::Up,  Key::Enter,    Key::Escape,
+                                   Key::Home, Key::End, Key::PageDown, Key::PageUp};
         const Key key = keys[rng() % (sizeof keys / sizeof keys[0])];
         terminal.push_key(key, Modifiers{false, key == Key::Down && rng() % 3 == 0, false});
         return "key";
