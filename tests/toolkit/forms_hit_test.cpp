@@ -4,6 +4,7 @@
 // misordered row would answer wrongly.
 
 #include <string>
+#include <vector>
 
 #include "tests/toolkit/forms_fixture.h"
 #include "toolkit/forms/paint_order.h"
@@ -73,6 +74,35 @@ TEST_F(FormsHit, WhatChangesAfterwardsIsSeen) {
   box.move(8, 2, 4, 12);
   EXPECT_EQ(at(9, 3), "Inner");
   EXPECT_EQ(at(3, 3), "");
+}
+
+// More controls than one word of the row index holds: the topmost is found across words.
+TEST(FormsHitMany, TheTopmostOfSeventyOneControls) {
+  std::vector<ControlDef> cells;
+  for (int i = 0; i < 70; ++i) {
+    ControlDef d = label("Cell", i / 10, i % 10, "", i);
+    d.index = i;
+    d.width = 1;
+    cells.push_back(d);
+  }
+  // Drawn last, over the whole first row.
+  ControlDef bar = label("Bar", 0, 0, "", 70);
+  cells.push_back(bar);
+  TestModule module("Many", Rect{1, 1, 12, 40}, cells);
+  testing::HeadlessApp h;
+  h.add(module);
+  Form& form = h.start("Many");
+  const Rect client = form.client_screen_rect();
+  const auto at = [&](int row, int col) -> const Control* {
+    return control_at(form, client.top + row, client.left + col);
+  };
+  ASSERT_NE(at(0, 3), nullptr);
+  EXPECT_EQ(at(0, 3)->name(), "Bar");
+  ASSERT_NE(at(6, 9), nullptr);
+  EXPECT_EQ(at(6, 9)->index(), 69);  // in the second word
+  ASSERT_NE(at(6, 3), nullptr);
+  EXPECT_EQ(at(6, 3)->index(), 63);  // the last bit of the first word
+  EXPECT_EQ(at(7, 0), nullptr);
 }
 
 }  // namespace

@@ -72,21 +72,14 @@ class Placer {
   bool whole_;
 };
 
-// Calls visit(c) for the controls of form that may show in the part placer looks at, topmost
-// first, until it returns false: those of the part's row when it is one row high (a list's line,
-// a text box's field), which the form keeps an index of, else every control.
+// Calls visit(c) for the controls of form that show on the rows of the part placer looks at,
+// topmost first, until it returns false; the form keeps an index of them by row.
 template <class Visit>
 void topmost_first(const Form& form, const Placer& placer, Visit&& visit) {
-  if (placer.local().height == 1) {
-    for (const Control* c : form.on_client_row(placer.local().top)) {
-      if (!visit(*c)) return;
-    }
-    return;
-  }
   const std::vector<Control*>& painted = form.painted();
-  for (auto it = painted.rbegin(); it != painted.rend(); ++it) {
-    if (!visit(**it)) return;
-  }
+  const Rect& part = placer.local();
+  form.hit_rows().topmost_first(part.top, part.bottom(),
+                                [&](std::size_t i) { return visit(*painted[i]); });
 }
 
 }  // namespace

@@ -152,12 +152,12 @@ const std::vector<Control*>& Form::painted() const {
   return painted_;
 }
 
-std::span<Control* const> Form::on_client_row(int row) const {
+const HitRows& Form::hit_rows() const {
   if (!hit_rows_valid_) {
     hit_rows_.build(painted());
     hit_rows_valid_ = true;
   }
-  return hit_rows_.on_row(row);
+  return hit_rows_;
 }
 
 bool Form::drawn_over(const Control& c) const {

@@ -96,9 +96,9 @@ class Form {
   // Whether a control drawn after c (shown or not) may cover some of c's cells; always true for
   // a control inside a container, and for a container that holds any.
   bool drawn_over(const Control& c) const;
-  // The controls whose visible part meets the row of the client area, topmost first, shown or
-  // not; kept with painted().
-  std::span<Control* const> on_client_row(int row) const;
+  // Which of painted() show on each row of the client area (shown or not as a property), kept
+  // with painted().
+  const HitRows& hit_rows() const;
 
   // Focus.
   Control* active_control() const { return focus_; }

@@ -40,10 +40,15 @@ Control* control_at(const Form& form, int row, int col) {
   if (!client.contains(row, col)) return nullptr;
   const int local_row = row - client.top;
   const int local_col = col - client.left;
-  for (Control* c : form.on_client_row(local_row)) {
-    if (c->client_visible_rect().contains(local_row, local_col) && c->usable()) return c;
-  }
-  return nullptr;
+  const std::vector<Control*>& order = form.painted();
+  Control* hit = nullptr;
+  form.hit_rows().topmost_first(local_row, local_row + 1, [&](std::size_t i) {
+    Control* c = order[i];
+    if (!c->client_visible_rect().contains(local_row, local_col) || !c->usable()) return true;
+    hit = c;
+    return false;
+  });
+  return hit;
 }
 
 }  // namespace tk
