@@ -202,16 +202,37 @@ void Renderer::render(const Frame& frame, std::string& out) {
   }
 }
 
-// The rows not drawn yet are from..count - 1, in the screen's order.
+// The rows not drawn yet are from..count - 1, in the screen's order. A row's cost is the colours
+// it needs and min(CUP, the vertical part + the cheaper of a horizontal move and CR with one),
+// the move_cost of its start: rows that start in the same colours or the same column as the row
+// weighed before share that part, and most rows of a list start alike, so each part is worked out
+// once for each run of alike rows.
 int Renderer::cheapest_row(const RowChange* changes, int from, int count) const {
   int pick = from;
   std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
+  int weighed_attr = -1;
+  std::size_t colours = 0;
+  int weighed_col = -1;
+  std::size_t across = 0;  // once on the row: directly, or after a CR
   for (int k = from; k < count && pick_cost != 0; ++k) {
     const RowChange& c = changes[k];
+    if (c.start_attr != weighed_attr) {
+      colours = term::colours_cost(colours_, c.start_attr, options_.truecolor);
+      weighed_attr = c.start_attr;
+    }
     // The colours alone may rule the row out before its move is weighed.
-    const std::size_t colours = term::colours_cost(colours_, c.start_attr, options_.truecolor);
     if (colours >= pick_cost) continue;
-    const std::size_t cost = colours + term::move_cost(cursor_, c.start);
+    std::size_t move = c.start.cup;
+    if (cursor_.known) {
+      if (c.start.col != weighed_col) {
+        across = 1 + c.start.after_return;
+        if (!cursor_.wrap_pending)
+          across = std::min(across, term::move_costs::horizontal(cursor_.col, c.start.col));
+        weighed_col = c.start.col;
+      }
+      move = std::min(move, term::move_costs::vertical(cursor_.row, c.start.row) + across);
+    }
+    const std::size_t cost = colours + move;
     if (cost < pick_cost) {
       pick = k;
       pick_cost = cost;
@@ -276,25 +297,35 @@ char* Renderer::move_to(char* at, const Cell* now, int row, int col) {
   const int term_row = offset_.row + row;
   const int term_col = offset_.col + col;
   const bool settled = cursor_.known && !cursor_.wrap_pending;
-  if (settled && cursor_.row == term_row && cursor_.col == term_col) return at;
-  const term::Move move = term::plan_move(cursor_, term_row, term_col);
-  // Over a short gap on the same row, writing the unchanged cells again may beat a move.
-  if (settled && cursor_.row == term_row && cursor_.col >= offset_.col && cursor_.col < term_col &&
-      term_col - cursor_.col <= kMaxRewriteGap) {
-    const int gap_first = cursor_.col - offset_.col;
-    std::size_t rewrite = 0;
-    bool same_colours = true;
-    for (int c = gap_first; c < col && same_colours; ++c) {
-      same_colours = colours_in_force(now[c].attr);
-      rewrite += glyph_size(now[c].ch);
-    }
-    if (same_colours && rewrite < move.cost) {
-      for (int c = gap_first; c < col; ++c) at = put_glyph(at, now[c].ch);
+  if (settled && cursor_.row == term_row) {
+    if (cursor_.col == term_col) return at;
+    // A few cells on along the row, the gap between two stretches of a row: CUF ("ESC [ C", or
+    // with a count of one digit) is the cheapest move there, since CR and CUP name the column,
+    // which takes as many digits, and more besides. Only writing the gap's cells again may beat it.
+    const int gap = term_col - cursor_.col;
+    if (gap > 0 && gap <= kMaxRewriteGap && cursor_.col >= offset_.col) {
+      const std::size_t forward = gap == 1 ? 3 : 4;
+      if (char* const rewritten = rewrite_gap(at, now, col - gap, col, forward)) {
+        cursor_.col = term_col;
+        return rewritten;
+      }
       cursor_.col = term_col;
-      return at;
+      return term::move_parts::put_csi_count(at, gap, 'C');
     }
   }
-  return term::put_move(at, cursor_, move);
+  return term::put_move(at, cursor_, term::plan_move(cursor_, term_row, term_col));
+}
+
+char* Renderer::rewrite_gap(char* at, const Cell* now, int first, int end,
+                            std::size_t move_cost) const {
+  std::size_t rewrite = 0;
+  for (int c = first; c < end; ++c) {
+    if (!colours_in_force(now[c].attr)) return nullptr;
+    rewrite += glyph_size(now[c].ch);
+  }
+  if (rewrite >= move_cost) return nullptr;
+  for (int c = first; c < end; ++c) at = put_glyph(at, now[c].ch);
+  return at;
 }
 
 char* Renderer::change_colours(char* at, int in_force, std::uint8_t attr) {

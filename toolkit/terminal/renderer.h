@@ -103,6 +103,11 @@ class Renderer {
   // Built into draw_row, its one caller: a row makes a few moves, and the call with its saving
   // of registers cost about as much as weighing a short move.
   [[gnu::always_inline]] inline char* move_to(char* at, const Cell* now, int row, int col);
+  // Over a short gap on the row (cells first to end - 1), writing the unchanged cells again where
+  // that is shorter than the move: the end of what it wrote, or null when the move is shorter or
+  // the cells are in other colours than those in force.
+  [[gnu::always_inline]] inline char* rewrite_gap(char* at, const Cell* now, int first, int end,
+                                                  std::size_t move_cost) const;
   [[gnu::always_inline]] inline char* put_cells(char* at, Cell cell, int count);
   [[gnu::always_inline]] inline char* put_glyph(char* at, std::uint8_t ch) const;
   // From the colours in force (an attribute, or -1 when not known) to those of attr.
