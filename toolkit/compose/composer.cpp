@@ -244,7 +244,8 @@ void Composer::repaint(CellGrid& grid, const Rect& area, const Control* marked_b
 
 bool Composer::draw_alone(CellGrid& grid, const Rect& area, const Control& c) const {
   const Form& form = c.form();
-  if (!c.fills_its_rect() || form.drawn_over(c) || !overlays_.empty()) return false;
+  if (!c.fills_its_rect() || form.drawn_over(c) || !overlays_.empty() || !c.effectively_visible())
+    return false;
   const std::vector<Form*>& stack = windows_.stack();
   std::size_t i = stack.size();
   for (; i-- > 0 && stack[i] != &form;) {
@@ -320,7 +321,8 @@ void Composer::compose(Frame& frame, const DamageMarks& marks, ElementDamage& el
       draw_desktop(shown_desktop_, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
     const DamageRegion& damage = damage_of(marks);
     for (const Rect& area : damage) {
-      repaint(grid, area, damage.marked_by(&area));
+      const Control* by = damage.marked_by(&area);
+      if (by == nullptr || !draw_alone(grid, area, *by)) repaint(grid, area, by);
       frame.touched.add_rows(area.top, area.bottom());
     }
     if (!elements.empty()) {

@@ -82,9 +82,9 @@ class Composer {
   void draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const;
   // The desktop as last drawn and everything above it, inside area.
   void repaint(CellGrid& grid, const Rect& area, const Control* marked_by) const;
-  // Draws c alone inside area (within c's shown cells) when nothing else shows there: c fills
-  // its rectangle, nothing of its window is drawn over it, and no window above and no overlay
-  // reaches area. Returns false, having drawn nothing, otherwise.
+  // Draws c alone inside area (within c's place) when nothing else shows there: c is shown and
+  // fills its rectangle, nothing of its window is drawn over it, and no window above and no
+  // overlay reaches area. Returns false, having drawn nothing, otherwise.
   bool draw_alone(CellGrid& grid, const Rect& area, const Control& c) const;
   void place_caret(Frame& frame) const;
   // The screen cells of everything marked, into damage_; and where the windows and overlays
