@@ -38,11 +38,49 @@ bool is_plain_text(std::uint8_t ch) {
 
 // Writes the text from col on that goes as it stands (see draw_row) and returns where it stops.
 // Pre: the cells col to stretch_end - 1 all changed, and none from end on; `at` has room for
-// cell_words::kCells bytes more than the text.
+// eight bytes more than the text.
 int put_plain_text(char*& at, const Cell* now, int col, int stretch_end, int end, int in_force,
                    bool erase) {
   namespace words = cell_words;
   if (in_force < 0) return col;  // no cell is in colours not known
+#ifdef __SSE2__
+  // Eight cells at a time, each lane weighed as the loop below weighs a cell, while the eight and
+  // the cell after them lie in the row: a stretch of text is mostly done in two or three steps.
+  const __m128i attrs = _mm_set1_epi16(static_cast<short>(0xFF00));
+  const __m128i in_force_lanes = _mm_set1_epi16(static_cast<short>(in_force << 8));
+  const __m128i characters = _mm_set1_epi16(0x00FF);
+  while (col < stretch_end && col + 9 <= kScreenCols) {
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + col));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + col + 1));
+    const __m128i chars = _mm_and_si128(eight, characters);
+    const __m128i plain = _mm_and_si128(_mm_cmpgt_epi16(chars, _mm_set1_epi16(0x1F)),
+                                        _mm_cmplt_epi16(chars, _mm_set1_epi16(0x7F)));
+    const __m128i kept = _mm_andnot_si128(
+        _mm_cmpeq_epi16(_mm_and_si128(eight, attrs), in_force_lanes), _mm_set1_epi16(-1));
+    const auto lanes = [](__m128i mask) {
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(mask, _mm_setzero_si128())));
+    };
+    const unsigned stops_here =
+        lanes(_mm_or_si128(kept, _mm_andnot_si128(plain, _mm_set1_epi16(-1))));
+    const unsigned equal_next = lanes(_mm_cmpeq_epi16(eight, after));
+    const unsigned blank_next =
+        lanes(_mm_cmpeq_epi16(eight, _mm_set1_epi16(static_cast<short>(in_force << 8 | ' '))));
+    const int left = stretch_end - col;  // lanes from left on lie beyond the stretch
+    const unsigned in_stretch = left >= 8 ? 0xFFu : (1u << left) - 1;
+    // A cell equal to the next ends the text when the next is in the stretch too, or, as the
+    // stretch's last cell, when it is a blank that an erase could run on from.
+    const unsigned next_in_stretch = in_stretch >> 1 | (left > 8 ? 0x80u : 0u);
+    unsigned runs_on = equal_next & next_in_stretch;
+    if (erase && left <= 8 && col + left < end)
+      runs_on |= equal_next & blank_next & (1u << (left - 1));
+    const unsigned stops = stops_here | runs_on | ~in_stretch | 0x100u;
+    const int taken = std::countr_zero(stops);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(chars, _mm_setzero_si128()));
+    at += taken;
+    col += taken;
+    if (taken < 8) return col;
+  }
+#endif
   // Four cells at a time while the cell after the four is in the stretch too: then a cell equal
   // to the next one always ends the text (it starts a run of two).
   const std::uint64_t in_force_attrs =
