@@ -621,6 +621,61 @@ TEST_F(ComposeDamageTest, ASettingThatChangesNothingAsksForNoFrame) {
   }
 }
 
+// A control that fills its rectangle may be drawn from itself alone when nothing lies above the
+// part it marked: a window's shadow and an icon are above it too, though neither is the window's
+// rectangle. The picture box of the middle window changes under each of them.
+TEST_F(ComposeDamageTest, AControlDrawnAloneStaysUnderShadowsAndIcons) {
+  Form& middle = form("Middle");
+  Form& front = form("Front");
+  PictureBox& picture = middle.get<PictureBox>("Picture");
+  app().elements().set(ScreenElements::kShadow, 1);
+  const struct {
+    const char* what;
+    std::function<void()> lay_out;
+  } cases[] = {
+      {"the shadow below a window above",
+       [&] {
+         const Rect p = picture.screen_rect();
+         front.move(p.top - front.height(), p.left - 10, front.height(), front.width());
+       }},
+      {"the shadow beside a window above",
+       [&] {
+         const Rect p = picture.screen_rect();
+         front.move(p.top, p.left - front.width(), front.height(), front.width());
+       }},
+      {"the icon of a window above",
+       [&] {
+         front.set_window_state(WindowState::Minimized);
+         run();
+         const Rect p = picture.screen_rect();
+         const Rect icon = icon_rect(0);
+         middle.move(middle.top() + icon.top - 1 - p.top, middle.left() + icon.left + 3 - p.left,
+                     middle.height(), middle.width());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    front.set_window_state(WindowState::Normal);
+    middle.move(6, 30, middle.height(), middle.width());
+    middle.show();
+    front.show();
+    c.lay_out();
+    run();
+    for (int k = 0; k < 4; ++k) {
+      if (k % 2 == 0) {
+        picture.print(k == 0 ? "drawn alone" : "again");
+      } else {
+        picture.set_back_color(k);
+      }
+      run();
+      EXPECT_EQ(terminal.take_fault(), "");
+      EXPECT_EQ(tk::testing::frame_difference(
+                    terminal.frame(), tk::testing::ApplicationAccess::compose_from_scratch(app())),
+                "");
+    }
+  }
+}
+
 // A control that has the focus marks less than the screen for most keys: the two lines a
 // selection moves between, the lines and the bar of a list that scrolls, the text from the first
 // column that changed, a check box switched or an option chosen (and the one no longer chosen)

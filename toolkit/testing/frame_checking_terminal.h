@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "toolkit/application/application.h"
 #include "toolkit/terminal/headless_terminal.h"
@@ -50,6 +51,8 @@ class FrameCheckingTerminal : public HeadlessTerminal {
   // What the first faulty frame showed, and the frames presented before it; empty while every
   // frame has been right.
   const std::string& fault() const { return fault_; }
+  // The same, and the checks start again with the next frame.
+  std::string take_fault() { return std::exchange(fault_, std::string()); }
 
   void present(const Frame& frame) override {
     if (fault_.empty()) check(frame);
