@@ -28,13 +28,11 @@ class ChangedCells {
 
   // The columns where rows now and was (kScreenCols cells each) differ; none when they are equal.
   static ChangedCells between(const Cell* now, const Cell* was) {
-    std::uint64_t words[2] = {0, 0};
-    for (int col = 0; col < kScreenCols; col += 16) {
-      const std::uint64_t sixteen = differing_of_sixteen(now + col, was + col);
-      words[col / 64] |= sixteen << (col % 64);
-    }
+    // Written out block by block: the loop with its shifts by the column cost as much again.
+    static_assert(kScreenCols == 80, "four blocks to the first word, one to the second");
+    const auto block = [&](int col) { return differing_of_sixteen(now + col, was + col); };
     ChangedCells c;
-    c.bits_ = ColumnBits{words[0], words[1]};
+    c.bits_ = ColumnBits{block(0) | block(16) << 16 | block(32) << 32 | block(48) << 48, block(64)};
     return c;
   }
 
