@@ -284,11 +284,7 @@ bool Composer::is_listed(const Form* form) const {
 
 const DamageRegion& Composer::damage_of(const DamageMarks& marks) {
   DamageRegion& damage = damage_;
-  if (marks.screen().empty()) {
-    damage.clear();
-  } else {
-    damage = marks.screen();
-  }
+  damage.clear();
   if (!marks.windows().empty()) {
     places_.add_window_damage(windows_, marks.windows(), damage);
     places_.remember_windows(windows_);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "toolkit/compose/damage_marks.h"
+#include "toolkit/compose/damage_region.h"
 #include "toolkit/compose/element_damage.h"
 #include "toolkit/compose/shown_places.h"
 #include "toolkit/draw/screen_elements.h"

@@ -28,7 +28,7 @@ void DamageMarks::forget(const Control& control) {
 }
 
 void DamageMarks::clear() {
-  screen_.clear();
+  everything_ = false;
   controls_.clear();
   windows_.clear();
   frames_.clear();

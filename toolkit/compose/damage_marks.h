@@ -1,11 +1,11 @@
 #pragma once
 // What changed since the last composition, as the parts that changed name it: controls (with
-// the part of each, in its own coordinates), windows, window frames, overlays, and a few screen
-// rectangles. The composer alone turns them into screen cells.
+// the part of each, in its own coordinates), windows, window frames and overlays, or everything.
+// The composer alone turns them into screen cells.
 
 #include <vector>
 
-#include "toolkit/compose/damage_region.h"
+#include "toolkit/draw/painter.h"
 
 namespace tk {
 
@@ -23,14 +23,13 @@ class DamageMarks {
 
   // Once everything is drawn again, nothing else needs keeping.
   void add_everything() {
-    screen_.add_everything();
+    everything_ = true;
     controls_.clear();
     windows_.clear();
     frames_.clear();
     overlays_.clear();
   }
-  bool everything() const { return screen_.everything(); }
-  void add(const Rect& screen_rect) { screen_.add(screen_rect); }
+  bool everything() const { return everything_; }
   void add(const Control& control);
   void add(const Control& control, const Rect& part);
   void add_window(const Form& form) { add_once(windows_, &form); }
@@ -39,13 +38,11 @@ class DamageMarks {
   void forget(const Control& control);
 
   bool empty() const {
-    return screen_.empty() && controls_.empty() && windows_.empty() && frames_.empty() &&
+    return !everything_ && controls_.empty() && windows_.empty() && frames_.empty() &&
            overlays_.empty();
   }
   void clear();
 
-  // The screen rectangles marked as such.
-  const DamageRegion& screen() const { return screen_; }
   const std::vector<ControlMark>& controls() const { return controls_; }
   // The forms and overlays may be gone since they were marked: only compare these pointers with
   // the live ones.
@@ -63,7 +60,7 @@ class DamageMarks {
     marked.push_back(item);
   }
 
-  DamageRegion screen_;
+  bool everything_ = false;
   std::vector<ControlMark> controls_;
   std::vector<const Form*> windows_;
   std::vector<const Form*> frames_;

@@ -2,6 +2,7 @@
 // Where what a control or a window's frame marked lies on the screen, as the composer draws it.
 
 #include "toolkit/compose/damage_marks.h"
+#include "toolkit/compose/damage_region.h"
 
 namespace tk {
 

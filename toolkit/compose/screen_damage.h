@@ -17,7 +17,6 @@ class ScreenDamage final : public ScreenService {
   ScreenDamage() { marks_.add_everything(); }
 
   void invalidate() override { marks_.add_everything(); }
-  void invalidate(const Rect& r) override { marks_.add(r); }
   void mark(const Control& control) override { marks_.add(control); }
   void mark(const Control& control, const Rect& part) override { marks_.add(control, part); }
   void mark_window(const Form& form) override { marks_.add_window(form); }

@@ -21,8 +21,6 @@ class ScreenService {
   // becomes a copy of the screen. A change of the element table goes to the screen damage on its
   // own and redraws only what was drawn with the element.
   virtual void invalidate() = 0;
-  // Only the screen cells of r changed; whatever lies above them is drawn again over them.
-  virtual void invalidate(const Rect& r) = 0;
   // What the control shows changed: all of it, or only part (in the control's coordinates,
   // border included).
   virtual void mark(const Control& control) = 0;
