@@ -28,9 +28,12 @@ int any(std::mt19937& rng, int n) {
 // random size up to the whole screen, over what the frame shows: a frame of box lines, words in
 // a few colours with blanks and PC glyphs between them, and a shadow. Its rows are touched.
 void open_window(Frame& frame, std::mt19937& rng) {
-  static constexpr const char* kWords[] = {"Press", "F1",     "for",  "help;", "Tab",      "to",
-                                           "move",  "litres", "\xB0", "\xFE",  "      ",   "--",
-                                           "OK",    "Cancel", "the",  "units", "B.T.U.'s", "a"};
+  // The PC glyphs in the control characters' places (0x01 to 0x1F and 0x7F) among the words: a
+  // terminal would take them as controls if they went out as they are.
+  static constexpr const char* kWords[] = {
+      "Press",    "F1",   "for",    "help;",    "Tab",  "to",       "move",     "litres",
+      "\xB0",     "\xFE", "      ", "--",       "OK",   "Cancel",   "the",      "units",
+      "B.T.U.'s", "a",    "\x7F",   "\x01\x02", "\x1B", "\x0D\x0A", "\x10\x11", "\x1F"};
   static constexpr std::uint8_t kAttrs[] = {0x70, 0x7F, 0x1F, 0x30, 0x07, 0x4E};
   const int height = 6 + any(rng, 20), width = 20 + any(rng, 61);
   const int top = any(rng, kScreenRows - height + 1), left = any(rng, kScreenCols - width + 1);
