@@ -79,11 +79,43 @@ struct MoveTarget {
   int col;
   std::size_t cup;           // a full CUP
   std::size_t after_return;  // the horizontal part after a CR
+  // The row-absolute ("ESC [ n d") and column-absolute ("ESC [ n G") moves: the counts a CUP
+  // names too, so their digits are counted once for all three.
+  std::size_t to_row;
+  std::size_t to_col;
 };
 
 inline MoveTarget move_target(int row, int col) {
-  return MoveTarget{row, col, move_costs::cup(row, col), move_costs::horizontal(0, col)};
+  const std::size_t to_row = move_costs::csi_count(row + 1);
+  const std::size_t to_col = move_costs::csi_count(col + 1);
+  // The CUP names what differs from 1 of both, with a ';' before the column.
+  const std::size_t cup = to_row + to_col - 3 + (col > 0 ? 1 : 0);
+  const std::size_t after_return = col == 0 ? 0 : std::min(move_costs::csi_count(col), to_col);
+  return MoveTarget{row, col, cup, after_return, to_row, to_col};
 }
+
+namespace move_costs {
+
+// vertical(from, target.row) and horizontal(from, target.col), with the target's absolute
+// moves weighed already.
+inline std::size_t vertical_to(int from, const MoveTarget& target) {
+  if (from == target.row) return 0;
+  if (target.row == from + 1) return 1;
+  return std::min(csi_count(std::abs(target.row - from)), target.to_row);
+}
+
+inline std::size_t horizontal_to(int from, const MoveTarget& target) {
+  const int to = target.col;
+  if (from == to) return 0;
+  if (to == 0) return 1;
+  const int distance = std::abs(to - from);
+  const std::size_t relative = csi_count(distance);
+  if (to < from && static_cast<std::size_t>(distance) < relative)
+    return static_cast<std::size_t>(distance);
+  return std::min(relative, target.to_col);
+}
+
+}  // namespace move_costs
 
 // The cheapest of: nothing, CR, LF, CR LF, backspaces, relative moves, column/row-absolute
 // moves and a full CUP, from cursor to target. A cursor that waits to wrap is always settled by
@@ -91,7 +123,7 @@ inline MoveTarget move_target(int row, int col) {
 inline Move plan_move(const CursorState& cursor, const MoveTarget& target) {
   Move move{cursor.row, cursor.col, target.row, target.col, Move::Way::Cup, target.cup};
   if (!cursor.known) return move;
-  const std::size_t vertical = move_costs::vertical(cursor.row, target.row);
+  const std::size_t vertical = move_costs::vertical_to(cursor.row, target);
   const std::size_t via_return = 1 + vertical + target.after_return;
   if (via_return < move.cost) {
     move.way = Move::Way::ViaReturn;
@@ -99,7 +131,7 @@ inline Move plan_move(const CursorState& cursor, const MoveTarget& target) {
   }
   // A pending wrap makes relative moves unreliable; the CR above settles it.
   if (!cursor.wrap_pending) {
-    const std::size_t direct = vertical + move_costs::horizontal(cursor.col, target.col);
+    const std::size_t direct = vertical + move_costs::horizontal_to(cursor.col, target);
     if (direct < move.cost) {
       move.way = Move::Way::Direct;
       move.cost = direct;
@@ -115,11 +147,11 @@ inline Move plan_move(const CursorState& cursor, int row, int col) {
 // plan_move(cursor, target).cost, worked out without recording the way.
 inline std::size_t move_cost(const CursorState& cursor, const MoveTarget& target) {
   if (!cursor.known) return target.cup;
-  const std::size_t vertical = move_costs::vertical(cursor.row, target.row);
+  const std::size_t vertical = move_costs::vertical_to(cursor.row, target);
   const std::size_t via_return = 1 + vertical + target.after_return;
   const std::size_t best = std::min(target.cup, via_return);
   if (cursor.wrap_pending) return best;
-  return std::min(best, vertical + move_costs::horizontal(cursor.col, target.col));
+  return std::min(best, vertical + move_costs::horizontal_to(cursor.col, target));
 }
 
 inline std::size_t move_cost(const CursorState& cursor, int row, int col) {

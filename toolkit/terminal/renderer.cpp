@@ -265,10 +265,10 @@ int Renderer::cheapest_row(const RowChange* changes, int from, int count) const 
       if (c.start.col != weighed_col) {
         across = 1 + c.start.after_return;
         if (!cursor_.wrap_pending)
-          across = std::min(across, term::move_costs::horizontal(cursor_.col, c.start.col));
+          across = std::min(across, term::move_costs::horizontal_to(cursor_.col, c.start));
         weighed_col = c.start.col;
       }
-      move = std::min(move, term::move_costs::vertical(cursor_.row, c.start.row) + across);
+      move = std::min(move, term::move_costs::vertical_to(cursor_.row, c.start) + across);
     }
     const std::size_t cost = colours + move;
     if (cost < pick_cost) {
