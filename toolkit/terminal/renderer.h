@@ -83,8 +83,10 @@ class Renderer {
 
   void draw_changes(const Frame& frame, std::string& out);
   // Of the rows changes[from..count), the one that costs least to start drawing now: the move to
-  // its first change and the colours it needs. Ties keep the screen's order.
-  int cheapest_row(const RowChange* changes, int from, int count) const;
+  // its first change and the colours it needs. Ties keep the screen's order. Built into
+  // draw_changes, its one caller, which asks at every step of a frame of a few rows.
+  [[gnu::always_inline]] inline int cheapest_row(const RowChange* changes, int from,
+                                                 int count) const;
   // The row's changed cells from first to end - 1, written at `at` (which has room for
   // kMaxRowBytes); returns the end. draw_row works out the row's masks first, which pays over a
   // wide span of changes; draw_narrow_row scans on from each step, which costs less over a few
@@ -122,7 +124,8 @@ class Renderer {
     }
   }
   // The cost of sending count copies of cell as characters (with REP where allowed and shorter).
-  std::size_t put_cost(Cell cell, int count) const;
+  // Built into the weighing of an erase, where it decides on a few bytes.
+  [[gnu::always_inline]] inline std::size_t put_cost(Cell cell, int count) const;
   std::size_t glyph_size(std::uint8_t ch) const {
     return ch >= ' ' && ch < 0x7f ? 1 : options_.utf8 ? term::kCp437Utf8Words[ch].size : 1;
   }
