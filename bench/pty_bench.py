@@ -526,7 +526,8 @@ def main():
     parser.add_argument("--no-callgrind", action="store_true")
     parser.add_argument("--no-latency", action="store_true", help="skip the key-to-screen runs")
     parser.add_argument("--no-sizes", action="store_true", help="skip the runs at other sizes")
-    parser.add_argument("--results", default=os.path.join(HERE, "RESULTS.md"))
+    parser.add_argument("--results", default=os.path.join(HERE, "RESULTS.md"),
+                        help="the results file to write (or 'none')")
     args = parser.parse_args()
     args.kestconv = os.path.abspath(args.kestconv or os.path.join(args.build_dir, "kestconv"))
     if not os.access(args.kestconv, os.X_OK):
@@ -612,6 +613,8 @@ def main():
         print(by_size)
     if rep:
         print(rep)
+    if args.results == "none":
+        return
     # The section that action_cost.py writes stays as it is.
     kept = ""
     try:
