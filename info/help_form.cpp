@@ -119,7 +119,7 @@ void HelpModule::set_visible(std::initializer_list<Page> boxes, bool visible) {
 void HelpModule::print_page(const HelpPage& page, Page box) {
   form_->set_caption(page.title);
   tk::PictureBox& picture = controls().page_box(box);
-  for (std::string_view line : page.lines) picture.print(printed_help_line(line));
+  for (const PrintedHelpLine& line : page.printed) picture.print(line.text());
 }
 
 void HelpModule::more() {

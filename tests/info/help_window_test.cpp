@@ -77,7 +77,10 @@ TEST_F(HelpWindowTest, EveryPageLineIsPrintedWithItsPadding) {
     SCOPED_TRACE(pages[p]->title);
     const tk::PictureBox& box = help_controls().page_box(boxes[p]);
     for (int row = 0; row < kHelpPageLines; ++row) {
-      const std::string printed = printed_help_line(pages[p]->lines[row]);
+      const std::string_view line = pages[p]->lines[row];
+      const std::string_view printed = pages[p]->printed[row].text();
+      EXPECT_EQ(printed.substr(0, line.size()), line);
+      EXPECT_EQ(printed.find_first_not_of(' ', line.size()), std::string_view::npos) << printed;
       EXPECT_TRUE(printed.size() == 39 || printed.size() == 40) << printed;
       EXPECT_EQ(box_row(box, row).substr(0, printed.size()), printed) << "row " << row;
     }
