@@ -9,8 +9,8 @@ PictureBox::PictureBox(Form& form, const ControlDef& def)
   const Rect inside = interior();
   rows_ = std::max(0, inside.height);
   cols_ = std::max(0, inside.width);
-  cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
-                Cell{' ', current_attr()});
+  cells_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
+  CellGrid::fill_cells(cells_.data(), static_cast<int>(cells_.size()), Cell{' ', current_attr()});
 }
 
 Rect PictureBox::interior() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "toolkit/forms/control.h"
@@ -37,7 +38,16 @@ class PictureBox : public Control {
   int cols_ = 0;
   int row_ = 0;
   int col_ = 0;
-  std::vector<Cell> cells_;  // the interior, kept between draws
+  // Leaves the cells a resize adds unset: the constructor fills them eight a store, where a
+  // vector would first set them one at a time (a help window opening makes three boxes).
+  struct CellsLeftUnset : std::allocator<Cell> {
+    template <class U>
+    struct rebind {
+      using other = CellsLeftUnset;
+    };
+    void construct(Cell*) noexcept {}
+  };
+  std::vector<Cell, CellsLeftUnset> cells_;  // the interior, kept between draws
 };
 
 }  // namespace tk
