@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/draw/text_cells.h"
+
 namespace tk {
 
 PictureBox::PictureBox(Form& form, const ControlDef& def)
@@ -41,10 +43,10 @@ void PictureBox::print(std::string_view text) {
   const std::uint8_t attr = current_attr();
   Cell* out = &cells_[static_cast<std::size_t>(row_) * static_cast<std::size_t>(cols_) +
                       static_cast<std::size_t>(col_)];
-  // Bounded once, so that the copy is a plain loop over the characters that fit.
+  // Bounded once, so that the copy goes many cells a store over the characters that fit.
   const std::size_t fits =
       std::min(text.size(), static_cast<std::size_t>(std::max(cols_ - col_, 0)));
-  for (std::size_t i = 0; i < fits; ++i) out[i] = Cell{static_cast<std::uint8_t>(text[i]), attr};
+  put_text(out, 0, 0, static_cast<int>(fits), text, attr);
   ++row_;
   col_ = 0;
   invalidate();
