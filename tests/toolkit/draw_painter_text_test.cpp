@@ -83,7 +83,7 @@ TEST(PainterText, WritesWhatTheCellByCellRuleWrites) {
 
 // A caption goes in the pieces between its marks: the cells must be those the rule gives a
 // character at a time ("&" marks the access key, the first only; "&&" is one "&"; a "&" at the
-// end stands for itself), inside the clip only, and its length the columns it takes.
+// end stands for itself), inside the clip only, and caption_length the columns it takes.
 TEST(PainterText, CaptionsWriteWhatTheCharacterByCharacterRuleWrites) {
   constexpr std::uint8_t kKey = 0x1F;
   const char* const captions[] = {"",
@@ -99,6 +99,16 @@ TEST(PainterText, CaptionsWriteWhatTheCharacterByCharacterRuleWrites) {
                                   "Metric to &Imperial units and more"};
   for (const char* text : captions) {
     const std::string caption = text;
+    // The head that shows in n columns is the longest start of the caption that takes n.
+    for (std::size_t n = 0; n <= caption.size() + 1; ++n) {
+      const std::string_view head = caption_head(caption, n);
+      const std::size_t taken = caption_length(head);
+      EXPECT_EQ(taken, std::min(n, caption_length(caption))) << "'" << caption << "', " << n;
+      EXPECT_TRUE(head.size() == caption.size() ||
+                  caption_length(caption.substr(0, head.size() + 1)) > taken ||
+                  caption[head.size()] == '&')
+          << "'" << caption << "' cut short at " << n;
+    }
     for (const Rect& clip : {kWholeScreen, Rect{0, 13, kScreenRows, 9}, Rect{4, 0, 1, 80}}) {
       for (int col : {-2, 0, 11, 70}) {
         CellGrid want;
@@ -122,9 +132,8 @@ TEST(PainterText, CaptionsWriteWhatTheCharacterByCharacterRuleWrites) {
         CellGrid grid;
         grid.fill(kUntouched);
         Painter painter(grid, 0, 0, clip);
-        const int written = painter.caption(3, col, caption, kAttr, kKey);
+        painter.caption(3, col, caption, kAttr, kKey);
         SCOPED_TRACE(testing::Message() << "'" << caption << "' at column " << col);
-        EXPECT_EQ(written, columns);
         EXPECT_EQ(caption_length(caption), static_cast<std::size_t>(columns));
         ASSERT_TRUE(grid == want) << "\n  got  " << shown(grid) << "\n  want " << shown(want);
       }

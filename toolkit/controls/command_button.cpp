@@ -25,14 +25,10 @@ std::uint8_t inverse(std::uint8_t attr) {
 
 void double_box(Painter& painter, Rect r, std::uint8_t attr) {
   const int bottom = r.bottom() - 1, right = r.right() - 1;
-  for (int col = r.left + 1; col < right; ++col) {
-    painter.put(r.top, col, dbl::kHorizontal, attr);
-    painter.put(bottom, col, dbl::kHorizontal, attr);
-  }
-  for (int row = r.top + 1; row < bottom; ++row) {
-    painter.put(row, r.left, dbl::kVertical, attr);
-    painter.put(row, right, dbl::kVertical, attr);
-  }
+  painter.fill_row(r.top, r.left + 1, right - r.left - 1, dbl::kHorizontal, attr);
+  painter.fill_row(bottom, r.left + 1, right - r.left - 1, dbl::kHorizontal, attr);
+  painter.fill_column(r.top + 1, r.left, bottom - r.top - 1, dbl::kVertical, attr);
+  painter.fill_column(r.top + 1, right, bottom - r.top - 1, dbl::kVertical, attr);
   painter.put(r.top, r.left, dbl::kTopLeft, attr);
   painter.put(r.top, right, dbl::kTopRight, attr);
   painter.put(bottom, r.left, dbl::kBottomLeft, attr);
@@ -81,10 +77,8 @@ void CommandButton::draw_edges(Painter& painter, const DrawContext& context,
   painter.fill_row(0, 0, width(), cp437::kUpperHalf, top);
   painter.fill_row(height() - 1, 0, width(), cp437::kLowerHalf, bottom);
   if (takes_enter(context)) {
-    for (int row = 1; row < height() - 1; ++row) {
-      painter.put(row, 0, kRightHalf, dark);
-      painter.put(row, width() - 1, kLeftHalf, dark);
-    }
+    painter.fill_column(1, 0, height() - 2, kRightHalf, dark);
+    painter.fill_column(1, width() - 1, height() - 2, kLeftHalf, dark);
   }
 }
 

@@ -33,8 +33,8 @@ void FrameControl::draw(Painter& painter, const DrawContext& context) const {
   if (el.three_d()) {
     painter.box(all, dark_shade_attr(back_color()));
     const std::uint8_t light = light_shade_attr(back_color());
-    for (int col = 0; col < width() - 1; ++col) painter.put(0, col, cp437::kHorizontal, light);
-    for (int row = 1; row < height() - 1; ++row) painter.put(row, 0, cp437::kVertical, light);
+    painter.fill_row(0, 0, width() - 1, cp437::kHorizontal, light);
+    painter.fill_column(1, 0, height() - 2, cp437::kVertical, light);
     painter.put(0, 0, cp437::kTopLeft, light);
     if (height() > 1) painter.put(height() - 1, 0, cp437::kBottomLeft, light);
   } else {

@@ -1,8 +1,7 @@
 #include "toolkit/controls/label.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "toolkit/draw/screen_elements.h"
 #include "toolkit/forms/form.h"
@@ -11,35 +10,37 @@ namespace tk {
 
 namespace {
 
-// Breaks a caption into lines of at most width visible columns at blanks, up to max_lines lines.
-// A word longer than the width keeps a line of its own and is clipped when drawn. The "&" markers
-// stay in the words, so each line can still be drawn with Painter::caption.
-std::vector<std::string> wrap_caption(std::string_view caption, int width, int max_lines) {
-  std::vector<std::string> lines;
-  std::string line;
+// Breaks a caption into lines of at most width visible columns at blanks, up to max_lines lines,
+// and hands each to line(row, text, columns). A word longer than the width keeps a line of its
+// own and is clipped when drawn. A line is a run of the caption itself (the blanks inside it are
+// the caption's own; those at a break and at the start are left out), so nothing is copied, and
+// its "&" markers stay in it for Painter::caption.
+template <typename Line>
+void wrap_caption(std::string_view caption, int width, int max_lines, Line line) {
+  int row = 0;
+  std::size_t line_start = 0, line_end = 0;
   int line_length = 0;
   std::size_t pos = 0;
   while (pos <= caption.size()) {
     std::size_t end = caption.find(' ', pos);
     if (end == std::string_view::npos) end = caption.size();
-    std::string_view word = caption.substr(pos, end - pos);
-    int word_length = static_cast<int>(caption_length(word));
+    const int word_length = static_cast<int>(caption_length(caption.substr(pos, end - pos)));
     if (line_length > 0 && line_length + 1 + word_length > width) {
-      lines.push_back(line);
-      if (static_cast<int>(lines.size()) == max_lines) return lines;
-      line.clear();
+      line(row, caption.substr(line_start, line_end - line_start), line_length);
+      if (++row == max_lines) return;
       line_length = 0;
     }
     if (line_length > 0) {
-      line += ' ';
-      ++line_length;
+      line_length += 1 + word_length;
+      line_end = end;
+    } else if (word_length > 0) {
+      line_start = pos;
+      line_end = end;
+      line_length = word_length;
     }
-    line += word;
-    line_length += word_length;
     pos = end + 1;
   }
-  lines.push_back(line);
-  return lines;
+  line(row, caption.substr(line_start, line_length > 0 ? line_end - line_start : 0), line_length);
 }
 
 int aligned_column(Alignment alignment, int text_length, int width) {
@@ -89,12 +90,12 @@ void Label::draw(Painter& painter, const DrawContext& context) const {
     inside.caption(0, aligned_column(alignment_, length, area.width), line, text_attr, key_attr);
     return;
   }
-  const std::vector<std::string> lines = wrap_caption(caption(), area.width, area.height);
-  for (int row = 0; row < area.height && row < static_cast<int>(lines.size()); ++row) {
-    int length = static_cast<int>(caption_length(lines[row]));
-    inside.caption(row, aligned_column(alignment_, length, area.width), lines[row], text_attr,
-                   key_attr);
-  }
+  // Lines above the clip are still walked, for where the ones below it break; none below it.
+  const int rows = std::min(area.height, inside.clip().bottom() - inside.origin_row());
+  if (rows <= 0) return;
+  wrap_caption(caption(), area.width, rows, [&](int row, std::string_view line, int length) {
+    inside.caption(row, aligned_column(alignment_, length, area.width), line, text_attr, key_attr);
+  });
 }
 
 // The focus goes to the control that follows the label in tab order, as if the label were a tab

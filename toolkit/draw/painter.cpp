@@ -95,41 +95,55 @@ void Painter::fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_
   fill(Rect{row, col, 1, count}, ch, attr);
 }
 
+void Painter::fill_column(int row, int col, int count, std::uint8_t ch, std::uint8_t attr) {
+  const int c = origin_col_ + col;
+  if (c < clip_.left || c >= clip_.right()) return;
+  const int first = std::max(origin_row_ + row, clip_.top);
+  const int end = std::min(origin_row_ + row + count, clip_.bottom());
+  for (int r = first; r < end; ++r) grid_->at(r, c) = Cell{ch, attr};
+}
+
 void Painter::box(Rect local, std::uint8_t attr) {
   if (local.empty()) return;
   const int t = local.top, l = local.left, b = local.bottom() - 1, r = local.right() - 1;
   fill_row(t, l + 1, r - l - 1, cp437::kHorizontal, attr);
   fill_row(b, l + 1, r - l - 1, cp437::kHorizontal, attr);
-  for (int row = t + 1; row < b; ++row) {
-    put(row, l, cp437::kVertical, attr);
-    put(row, r, cp437::kVertical, attr);
-  }
+  fill_column(t + 1, l, b - t - 1, cp437::kVertical, attr);
+  fill_column(t + 1, r, b - t - 1, cp437::kVertical, attr);
   put(t, l, cp437::kTopLeft, attr);
   put(t, r, cp437::kTopRight, attr);
   put(b, l, cp437::kBottomLeft, attr);
   put(b, r, cp437::kBottomRight, attr);
 }
 
-int Painter::caption(int row, int col, std::string_view caption, std::uint8_t attr,
-                     std::uint8_t key_attr) {
-  int written = 0;
+void Painter::caption(int row, int col, std::string_view caption, std::uint8_t attr,
+                      std::uint8_t key_attr) {
+  const int r = origin_row_ + row;
+  if (r < clip_.top || r >= clip_.bottom()) return;
+  // The caption takes at most one column a character: most draws of it are for a few cells of
+  // a control elsewhere, and stop here.
+  const int left = clip_.left, right = clip_.right();
+  int at = origin_col_ + col;
+  if (at >= right || at + static_cast<int>(caption.size()) <= left) return;
+  // Captions are short: one pass over them, the row and clip worked out once, beats finding
+  // the marks first.
+  Cell* cells = grid_->row_cells(r);
+  const char* p = caption.data();
+  const char* const end = p + caption.size();
   bool key_done = false;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    char c = caption[i];
+  for (; p < end && at < right; ++at) {
+    char c = *p++;
     std::uint8_t a = attr;
-    if (c == '&' && i + 1 < caption.size()) {
-      ++i;
-      c = caption[i];
+    if (c == '&' && p < end) {
+      c = *p++;
       // "&&" is a literal ampersand; only the first marked letter is the access key.
       if (c != '&' && !key_done) {
         a = key_attr;
         key_done = true;
       }
     }
-    put(row, col + written, static_cast<std::uint8_t>(c), a);
-    ++written;
+    if (at >= left) cells[at] = Cell{static_cast<std::uint8_t>(c), a};
   }
-  return written;
 }
 
 Painter Painter::sub(Rect local) const {

@@ -69,11 +69,14 @@ class Painter {
   void fill(Rect local, std::uint8_t ch, std::uint8_t attr);
   // count cells of one row from (row, col) rightwards: a line of a box, a field's face.
   void fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_t attr);
+  // count cells of one column from (row, col) downwards: the side of a box.
+  void fill_column(int row, int col, int count, std::uint8_t ch, std::uint8_t attr);
   // A single-line box on the edge of local.
   void box(Rect local, std::uint8_t attr);
-  // Writes caption with its "&" removed; the access-key letter gets key_attr. Returns the columns
-  // written. "&&" is a literal "&".
-  int caption(int row, int col, std::string_view caption, std::uint8_t attr, std::uint8_t key_attr);
+  // Writes caption with its "&" removed; the access-key letter gets key_attr. "&&" is a literal
+  // "&". caption_length() gives the columns it takes.
+  void caption(int row, int col, std::string_view caption, std::uint8_t attr,
+               std::uint8_t key_attr);
   // A painter for a part of this one: origin moves by (row, col), clip shrinks to the part.
   Painter sub(Rect local) const;
 
