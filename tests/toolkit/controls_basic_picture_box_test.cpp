@@ -108,6 +108,20 @@ TEST_F(ControlsBasicPicturePage, DrawsTheBorderAndTheKeptCells) {
   EXPECT_EQ(drawn.attrs(15), attrs({{0x0E, 42}}));
 }
 
+// A box made larger keeps its cells; the room it gained shows blank in the current back colour,
+// inside the border that moved with it.
+TEST_F(ControlsBasicPicturePage, AGrownBoxShowsItsNewRoomBlank) {
+  box.print("Line 1");
+  box.set_back_color(1);
+  box.move(0, 2, 17, 44);
+  Drawn drawn(box, f.app.elements());
+  EXPECT_EQ(drawn.text(1), "│" + padded("Line 1", 42) + "│");
+  EXPECT_EQ(drawn.attrs(1), attrs({{0x17, 1}, {0x07, 40}, {0x17, 3}}));
+  EXPECT_EQ(drawn.text(15), "│" + padded("", 42) + "│");
+  EXPECT_EQ(drawn.attrs(15), attrs({{0x17, 44}}));
+  EXPECT_EQ(drawn.text(16).substr(0, 3), "└");
+}
+
 // A colour box of the control panel: 2 x 2, no border, its marker printed as two lines.
 TEST(ControlsBasicPictureBox, ColourBoxShowsTheMarker) {
   ControlDef d = def("picFColor", ControlKind::PictureBox, 0, 0, 2, 2);

@@ -66,6 +66,7 @@ TEST(ControlsClippedDraw, WritesTheWholeDrawingsCellsInsideTheClipOnly) {
        with(def("c", ControlKind::CheckBox, 0, 0, 1, 12, "&Wrap && go"), false, false, 1), false},
       {"chosen option button",
        with(def("c", ControlKind::OptionButton, 0, 0, 1, 11, "&Metric"), false, false, -1), false},
+      {"bordered picture box", with(def("c", ControlKind::PictureBox, 0, 0, 4, 6), true), false},
       {"frame with a caption", def("c", ControlKind::Frame, 0, 0, 5, 14, "&Units of it all"),
        false},
   };

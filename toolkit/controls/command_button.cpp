@@ -91,11 +91,14 @@ void CommandButton::draw(Painter& painter, const DrawContext& context) const {
                                     ? make_attr(el.byte(ScreenElements::kAccessKey), back_color())
                                     : face_attr;
 
-  painter.fill(Rect{0, 0, height(), width()}, ' ', face_attr);
   Rect inside{0, 0, height(), width()};
   if (height() >= 3) {
+    // The edges cover their first and last rows whole, so only the rows between are filled.
+    painter.fill(Rect{1, 0, height() - 2, width()}, ' ', face_attr);
     draw_edges(painter, context, face_attr);
     inside = Rect{1, 1, height() - 2, width() - 2};
+  } else {
+    painter.fill(inside, ' ', face_attr);
   }
   const bool sunken_flat = pressed_ && height() >= 3 && !el.three_d();
   const std::uint8_t text_attr = sunken_flat ? inverse(face_attr) : face_attr;

@@ -65,11 +65,15 @@ std::uint8_t PictureBox::cell_attr(int row, int col) const {
 // What lies outside the kept cells (when the box has grown) shows in the current back colour.
 void PictureBox::draw(Painter& painter, const DrawContext& context) const {
   (void)context;
-  painter.fill(Rect{0, 0, height(), width()}, ' ', current_attr());
+  const Rect inside = interior();
+  // The box's edge and the kept cells cover every cell unless the box has grown since it was
+  // made: only then is there blank room to fill first.
+  if (rows_ < inside.height || cols_ < inside.width) {
+    painter.fill(Rect{0, 0, height(), width()}, ' ', current_attr());
+  }
   if (border_) painter.box(Rect{0, 0, height(), width()}, current_attr());
   // The kept cells are copied a row span at a time, and only where the clip lets them show: a
   // window that opens or closes over the box draws a part of it.
-  const Rect inside = interior();
   const Painter content = painter.sub(inside);
   const Rect kept{content.origin_row(), content.origin_col(), std::min(rows_, inside.height),
                   std::min(cols_, inside.width)};
