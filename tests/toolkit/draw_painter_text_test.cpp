@@ -96,7 +96,8 @@ TEST(PainterText, CaptionsWriteWhatTheCharacterByCharacterRuleWrites) {
                                   "Calculator",
                                   "&Help",
                                   "&&",
-                                  "Metric to &Imperial units and more"};
+                                  "Metric to &Imperial units and more",
+                                  "Kilometres an hour to miles an hour, no mark"};
   for (const char* text : captions) {
     const std::string caption = text;
     // The head that shows in n columns is the longest start of the caption that takes n.
