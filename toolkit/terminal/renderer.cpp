@@ -449,13 +449,7 @@ char* Renderer::draw_narrow_row(char* at, const Cell* now, int row, ChangedCells
         for (int c = col + count; c < end && now[c] == cell; ++c) {
           if (changed.contains(c)) erase = c - col + 1;
         }
-        const bool more = changed.next(col + erase) < end;
-        // A later change in the row costs a move over the erased blanks. Written out instead, the
-        // blanks beyond an unchanged one would need another run.
-        const std::size_t erase_cost =
-            term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
-        if (erase_cost < put_cost(cell, count) ||
-            (erase > count && erase_cost <= put_cost(cell, erase))) {
+        if (erasing_is_shorter(cell, count, erase, changed.next(col + erase) < end)) {
           at = term::move_parts::put_csi_count(at, erase, 'X');
           col += erase;
           erased = true;
@@ -526,13 +520,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
         const ColumnBits further =
             drawn & ~ColumnBits::below(col + count) & ColumnBits::below(equal_end);
         const int erase = further.empty() ? count : further.last() + 1 - col;
-        const bool more = drawn.next(col + erase) < end;
-        // A later change in the row costs a move over the erased blanks. Written out instead, the
-        // blanks beyond an unchanged one would need another run.
-        const std::size_t erase_cost =
-            term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
-        if (erase_cost < put_cost(cell, count) ||
-            (erase > count && erase_cost <= put_cost(cell, erase))) {
+        if (erasing_is_shorter(cell, count, erase, drawn.next(col + erase) < end)) {
           at = term::move_parts::put_csi_count(at, erase, 'X');
           col += erase;
           break;
@@ -551,6 +539,15 @@ std::size_t Renderer::put_cost(Cell cell, int count) const {
   const std::size_t plain = static_cast<std::size_t>(count) * size;
   if (!may_repeat(size) || rest <= 0) return plain;
   return std::min(plain, size + 3 + term::decimal_digits(rest));
+}
+
+bool Renderer::erasing_is_shorter(Cell cell, int count, int erase, bool more) const {
+  // A later change in the row costs a move over the erased blanks. Written out instead, the
+  // blanks beyond an unchanged one would need another run.
+  const std::size_t erase_cost =
+      term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
+  return erase_cost < put_cost(cell, count) ||
+         (erase > count && erase_cost <= put_cost(cell, erase));
 }
 
 void Renderer::hide_cursor(std::string& out) {

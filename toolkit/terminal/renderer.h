@@ -123,6 +123,10 @@ class Renderer {
       cursor_.wrap_pending = true;
     }
   }
+  // Whether erasing `erase` blanks equal to cell (ECH) is shorter than writing the run of count
+  // of them; more: the row has a later change, which the erase leaves a move away.
+  [[gnu::always_inline]] inline bool erasing_is_shorter(Cell cell, int count, int erase,
+                                                        bool more) const;
   // The cost of sending count copies of cell as characters (with REP where allowed and shorter).
   // Built into the weighing of an erase, where it decides on a few bytes.
   [[gnu::always_inline]] inline std::size_t put_cost(Cell cell, int count) const;
