@@ -12,6 +12,7 @@
 
 #include "tests/support/screen_frames.h"
 #include "tests/support/vt_screen.h"
+#include "tests/terminal/window_shadow.h"
 #include "toolkit/terminal/renderer.h"
 #include "toolkit/terminal/screen_placement.h"
 
@@ -53,14 +54,8 @@ void open_window(Frame& frame, std::mt19937& rng) {
         Cell{static_cast<std::uint8_t>(edge ? 0xBF : 0xB3), border};
     for (int c = left + 1; edge && c < left + width - 1; ++c)
       frame.grid.at(row, c) = Cell{0xC4, border};
-    if (left + width < kScreenCols) frame.grid.at(row, left + width).attr = 0x08;
-    frame.touched.add(row);
   }
-  if (top + height < kScreenRows) {
-    for (int c = left + 1; c <= left + width && c < kScreenCols; ++c)
-      frame.grid.at(top + height, c).attr = 0x08;
-    frame.touched.add(top + height);
-  }
+  cast_shadow(frame, top, left, height, width);
 }
 
 // What another program or a terminal that reflowed its lines may leave anywhere on it: text in

@@ -11,6 +11,7 @@
 
 #include "tests/support/screen_frames.h"
 #include "tests/terminal/reference_renderer.h"
+#include "tests/terminal/window_shadow.h"
 #include "toolkit/terminal/renderer.h"
 
 namespace tk {
@@ -90,14 +91,8 @@ void paint_window(Frame& frame, std::mt19937& rng) {
                                              : std::uint8_t{0xD9};
       frame.grid.at(row, c) = Cell{glyph, frame_attr};
     }
-    if (left + width < kScreenCols) frame.grid.at(row, left + width).attr = 0x08;
-    frame.touched.add(row);
   }
-  if (top + height < kScreenRows) {
-    for (int c = left + 1; c <= left + width && c < kScreenCols; ++c)
-      frame.grid.at(top + height, c).attr = 0x08;
-    frame.touched.add(top + height);
-  }
+  cast_shadow(frame, top, left, height, width);
 }
 
 // One step of a session: what changes, and which rows the frame names as touched (always the
