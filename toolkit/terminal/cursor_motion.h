@@ -51,15 +51,19 @@ inline std::size_t cup(int row, int col) {
 }
 
 // Within a row, from a known column: CR to column 0, backspaces where fewer bytes than CUB,
-// else the relative or column-absolute CSI.
-inline std::size_t horizontal(int from, int to) {
+// else the relative or column-absolute CSI (absolute: the cost of the latter, when it is known).
+inline std::size_t horizontal(int from, int to, std::size_t absolute) {
   if (from == to) return 0;
   if (to == 0) return 1;
   const int distance = std::abs(to - from);
   const std::size_t relative = csi_count(distance);
   if (to < from && static_cast<std::size_t>(distance) < relative)
     return static_cast<std::size_t>(distance);
-  return std::min(relative, csi_count(to + 1));
+  return std::min(relative, absolute);
+}
+inline std::size_t horizontal(int from, int to) {
+  if (from == to) return 0;
+  return horizontal(from, to, csi_count(to + 1));
 }
 
 // LF to the row below (the row exists, so it never scrolls), else the relative or row-absolute
@@ -105,14 +109,7 @@ inline std::size_t vertical_to(int from, const MoveTarget& target) {
 }
 
 inline std::size_t horizontal_to(int from, const MoveTarget& target) {
-  const int to = target.col;
-  if (from == to) return 0;
-  if (to == 0) return 1;
-  const int distance = std::abs(to - from);
-  const std::size_t relative = csi_count(distance);
-  if (to < from && static_cast<std::size_t>(distance) < relative)
-    return static_cast<std::size_t>(distance);
-  return std::min(relative, target.to_col);
+  return horizontal(from, target.col, target.to_col);
 }
 
 }  // namespace move_costs
