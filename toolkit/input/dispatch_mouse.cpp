@@ -28,19 +28,19 @@ MouseInput local_input(const Control& c, MouseKind kind, const MouseEvent& mouse
 }  // namespace
 
 void Dispatcher::dispatch_mouse(const MouseEvent& mouse) {
-  if (overlays_.route_mouse(mouse) == OverlayInput::Taken) {
+  // Most events find no overlay open: they go to the windows without routing.
+  if (!overlays_.empty() && overlays_.route_mouse(mouse) == OverlayInput::Taken) {
     // A release ends the press, wherever it went.
     if (mouse.action == MouseAction::Release) windows_.capture().release();
     return;
   }
-  // While a message box is open, every other window is deaf.
-  Form* only = windows_.confining_form();
-
   if (mouse.action == MouseAction::Drag || mouse.action == MouseAction::Release) {
     dispatch_captured_mouse(mouse);
     return;
   }
 
+  // While a message box is open, every other window is deaf.
+  Form* only = windows_.confining_form();
   Form* form = windows_.form_at(mouse.row, mouse.col);
   if (form == nullptr || (only != nullptr && form != only)) return;
 
@@ -91,7 +91,8 @@ bool Dispatcher::count_press(const MouseEvent& mouse) {
 void Dispatcher::dispatch_client_mouse(Form& form, const MouseEvent& mouse, bool double_click) {
   Control* c = control_at(form, mouse.row, mouse.col);
   if (c == nullptr) return;
-  if (c->can_take_focus()) c->set_focus();
+  // A press on the focused control, the usual one, moves no focus.
+  if (form.active_control() != c && c->can_take_focus()) c->set_focus();
   // The got-focus handler may have hidden the control or unloaded its window.
   if (form.building() || !c->effectively_visible() || !c->effectively_enabled()) return;
   windows_.capture().grant(*c);

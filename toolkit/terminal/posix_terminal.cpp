@@ -37,6 +37,7 @@ PosixTerminal::PosixTerminal(RenderOptions options)
   for (std::size_t i = 0; i < signal_keys_.size(); ++i) {
     if (bytes[i] >= 0 && bytes[i] < 0x80 && bytes[i] != 0x1B) {
       signal_keys_[i] = {term::ascii_key(static_cast<std::uint8_t>(bytes[i])), signals[i]};
+      signal_key_kinds_ |= std::uint32_t{1} << static_cast<unsigned>(signal_keys_[i].key.key);
     }
   }
   read_terminal_size();
@@ -116,9 +117,11 @@ void PosixTerminal::redraw() {
   flush();
 }
 
+static_assert(static_cast<unsigned>(Key::F12) < 32, "every Key has its bit in signal_key_kinds_");
+
 int PosixTerminal::signal_of(const Event& ev) const {
   const auto* key = std::get_if<KeyEvent>(&ev);
-  if (key == nullptr) return 0;
+  if (key == nullptr || (signal_key_kinds_ >> static_cast<unsigned>(key->key) & 1U) == 0) return 0;
   // With Alt (an ESC before the byte) too: the terminal saw the byte whatever came before it.
   KeyEvent plain = *key;
   plain.mods.alt = false;

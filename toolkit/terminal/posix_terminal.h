@@ -3,6 +3,7 @@
 // reporting for as long as the object lives (see terminal_session.h for the restore paths).
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,9 @@ class PosixTerminal : public Terminal {
     int signal = 0;
   };
   std::array<SignalKey, 3> signal_keys_{};
+  // One bit per Key that a signal key has: the cursor keys, the mouse and most others are passed
+  // over without a comparison.
+  std::uint32_t signal_key_kinds_ = 0;
   Renderer renderer_;
   Placement placement_;
   std::optional<Frame> last_frame_;
