@@ -6,6 +6,7 @@
 #include "tests/toolkit/chrome_grid_checks.h"
 #include "toolkit/overlays/control_menu.h"
 #include "toolkit/windows/window_chrome.h"
+#include "toolkit/windows/window_frame.h"
 
 namespace tk {
 namespace {
@@ -130,6 +131,27 @@ TEST_F(ChromeWindow, HitTestOfAForm) {
   EXPECT_EQ(hit_test_window(help, 24, 79), ChromeHit::Border);
   help.set_window_state(WindowState::Minimized);
   EXPECT_EQ(hit_test_window(help, 10, 30), ChromeHit::None);
+}
+
+// The client area of a normal window is answered without its frame: on every cell of the
+// screen, in every state, the answer must still be the frame's.
+TEST_F(ChromeWindow, HitTestAgreesWithTheFrameOnEveryCell) {
+  Form& calc = load(calculator_def());
+  Form& help = load(help_def());
+  for (Form* form : {&calc, &help}) {
+    for (const WindowState state :
+         {WindowState::Normal, WindowState::Maximized, WindowState::Minimized}) {
+      form->set_window_state(state);
+      const WindowFrame frame = frame_of(*form);
+      for (int row = 0; row < kScreenRows; ++row) {
+        for (int col = 0; col < kScreenCols; ++col) {
+          ASSERT_EQ(hit_test_window(*form, row, col), hit_test_frame(frame, row, col))
+              << form->caption() << " in state " << static_cast<int>(state) << " at " << row
+              << "," << col;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ChromeWindow, ControlMenuOpensUnderTheControlBoxOrAboveTheIcon) {

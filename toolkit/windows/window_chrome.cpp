@@ -37,6 +37,10 @@ void draw_window(CellGrid& grid, const Form& form, const ScreenElements& element
 }
 
 ChromeHit hit_test_window(const Form& form, int row, int col) {
+  // Most presses land inside a normal window's border, where no part of the frame lies: that
+  // answer needs no frame worked out (nor its caption copied).
+  if (form.window_state() == WindowState::Normal && form.client_screen_rect().contains(row, col))
+    return ChromeHit::Client;
   return hit_test_frame(frame_of(form), row, col);
 }
 
