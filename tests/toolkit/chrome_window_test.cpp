@@ -146,8 +146,8 @@ TEST_F(ChromeWindow, HitTestAgreesWithTheFrameOnEveryCell) {
       for (int row = 0; row < kScreenRows; ++row) {
         for (int col = 0; col < kScreenCols; ++col) {
           ASSERT_EQ(hit_test_window(*form, row, col), hit_test_frame(frame, row, col))
-              << form->caption() << " in state " << static_cast<int>(state) << " at " << row
-              << "," << col;
+              << form->caption() << " in state " << static_cast<int>(state) << " at " << row << ","
+              << col;
         }
       }
     }

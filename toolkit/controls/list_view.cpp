@@ -193,7 +193,11 @@ bool ListView::scroll_by_mouse(const MouseInput& mouse) {
   switch (mouse.kind) {
     case MouseKind::Down:
     case MouseKind::DoubleClick: {
-      const VScrollBar bar = scroll_bar();
+      // The bar lies in the right border column alone: a press on a line, the usual one, is
+      // passed on without the bar worked out.
+      const Rect area = host_.list_area();
+      if (mouse.col != area.width - 1) return false;
+      const VScrollBar bar = scroll_bar_in(area);
       const ScrollPart part = bar.hit(mouse.row, mouse.col);
       if (part == ScrollPart::None) return false;
       if (part == ScrollPart::Thumb) {
