@@ -676,6 +676,55 @@ TEST_F(ComposeDamageTest, AControlDrawnAloneStaysUnderShadowsAndIcons) {
   }
 }
 
+// A control inside a frame is drawn from itself alone too, unless something drawn after it lies
+// over it: a later control in the same frame, or a later control on the form over the frame.
+// The check box in the back window's frame changes its colours and its access key's element
+// under each of them.
+TEST_F(ComposeDamageTest, AControlInAFrameStaysUnderWhatIsDrawnAfterIt) {
+  Form& back = form("Back");
+  Control& check = back.control("Check");
+  Control& inner = back.control("Inner");
+  Control& combo_box = back.control("Combo");
+  const Rect check_at = check.client_rect();
+  const Rect inner_home{inner.top(), inner.left(), inner.height(), inner.width()};
+  const Rect combo_home{combo_box.top(), combo_box.left(), combo_box.height(), combo_box.width()};
+  const auto place = [](Control& c, const Rect& r) { c.move(r.top, r.left, r.height, r.width); };
+  const struct {
+    const char* what;
+    std::function<void()> lay_out;
+  } cases[] = {
+      {"a later control in the frame",
+       [&] {
+         place(inner, Rect{check.top(), check.left() + 4, inner_home.height, inner_home.width});
+         place(combo_box, combo_home);
+       }},
+      {"a later control on the form over the frame",
+       [&] {
+         place(inner, inner_home);
+         place(combo_box,
+               Rect{check_at.top, check_at.left + 6, combo_home.height, combo_home.width});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    back.show();
+    c.lay_out();
+    run();
+    for (int k = 0; k < 4; ++k) {
+      if (k % 2 == 0) {
+        check.set_back_color(k + 1);
+      } else {
+        app().elements().set(ScreenElements::kAccessKey, static_cast<std::int16_t>(k + 8));
+      }
+      run();
+      EXPECT_EQ(terminal.take_fault(), "");
+      EXPECT_EQ(tk::testing::frame_difference(
+                    terminal.frame(), tk::testing::ApplicationAccess::compose_from_scratch(app())),
+                "");
+    }
+  }
+}
+
 // A control that has the focus marks less than the screen for most keys: the two lines a
 // selection moves between, the lines and the bar of a list that scrolls, the text from the first
 // column that changed, a check box switched or an option chosen (and the one no longer chosen)

@@ -211,6 +211,11 @@ class Control {
   CaptionAttrs caption_attrs(const ScreenElements& elements) const;
 
  private:
+  // Its form works out with the paint order whether a control drawn after this one may cover
+  // some of its cells.
+  friend class Form;
+  mutable bool drawn_over_ = true;
+
   Form* form_;
   // The form's layout counter, read without the form's definition.
   const std::uint32_t* form_layout_;

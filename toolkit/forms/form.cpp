@@ -39,7 +39,6 @@ Form::~Form() {
   focus_ = nullptr;
   // Latest first; no control's destructor looks at its container or runs an event.
   painted_.clear();
-  uncovered_.clear();
   while (!controls_.empty()) controls_.pop_back();
 }
 
@@ -133,20 +132,25 @@ Rect rect_of(const Control& c) {
 const std::vector<Control*>& Form::painted() const {
   if (painted_valid_) return painted_;
   painted_ = paint_order(*this);
-  // What a container holds lies inside it, and what is drawn after a control on the form is
-  // either another such control or inside one: those alone are compared, and a container is
-  // drawn over by what it holds.
-  uncovered_.clear();
-  for (auto it = painted_.begin(); it != painted_.end(); ++it) {
-    const Control& c = **it;
-    if (c.container() != nullptr) continue;
-    const bool covered = std::any_of(it + 1, painted_.end(), [&](const Control* later) {
-      if (later->container() == nullptr) return rect_of(*later).overlaps(rect_of(c));
-      const Control* outermost = later->container();
-      while (outermost->container() != nullptr) outermost = outermost->container();
-      return outermost == &c;
+  // A control on the form is followed in paint order by what it holds, then by the next control
+  // on the form. Whatever follows that run lies inside a later control on the form, so the run's
+  // first control answers for the whole run what is drawn over it from beyond; inside the run,
+  // each control is compared with those after it there, in the cells they can show.
+  for (auto run = painted_.begin(); run != painted_.end();) {
+    const Control& outermost = **run;
+    const auto run_end = std::find_if(run + 1, painted_.end(),
+                                      [](const Control* c) { return c->container() == nullptr; });
+    const bool covered_beyond = std::any_of(run_end, painted_.end(), [&](const Control* later) {
+      return later->container() == nullptr && rect_of(*later).overlaps(rect_of(outermost));
     });
-    if (!covered) uncovered_.push_back(&c);
+    for (auto it = run; it != run_end; ++it) {
+      const Rect shown = (*it)->client_visible_rect();
+      (*it)->drawn_over_ =
+          covered_beyond || std::any_of(it + 1, run_end, [&](const Control* later) {
+            return later->client_visible_rect().overlaps(shown);
+          });
+    }
+    run = run_end;
   }
   painted_valid_ = true;
   return painted_;
@@ -162,7 +166,7 @@ const HitRows& Form::hit_rows() const {
 
 bool Form::drawn_over(const Control& c) const {
   painted();
-  return std::find(uncovered_.begin(), uncovered_.end(), &c) == uncovered_.end();
+  return c.drawn_over_;
 }
 
 void Form::set_focus_to(Control* control) {

@@ -93,8 +93,8 @@ class Form {
   // The controls in the order they are drawn (see paint_order()), kept until a control is added,
   // moved or changes its container: every frame walks it.
   const std::vector<Control*>& painted() const;
-  // Whether a control drawn after c (shown or not) may cover some of c's cells; always true for
-  // a control inside a container, and for a container that holds any.
+  // Whether a control drawn after c (one of this form's, shown or not) may cover some of c's
+  // cells; always true for a container that holds any.
   bool drawn_over(const Control& c) const;
   // Which of painted() show on each row of the client area (shown or not as a property), kept
   // with painted().
@@ -162,8 +162,6 @@ class Form {
   bool building_ = true;
   std::vector<std::unique_ptr<Control>> controls_;
   mutable std::vector<Control*> painted_;
-  // The controls on the form itself that no control drawn after them overlaps.
-  mutable std::vector<const Control*> uncovered_;
   mutable bool painted_valid_ = false;
   mutable HitRows hit_rows_;
   mutable bool hit_rows_valid_ = false;
