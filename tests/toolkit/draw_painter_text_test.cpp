@@ -59,7 +59,7 @@ TEST(PainterText, WritesWhatTheCellByCellRuleWrites) {
       for (int col = -3; col <= 8; ++col) {
         for (std::size_t length : lengths) {
           const std::string s = text.substr(0, length);
-          for (int width : {-1, 0, 5, 12, 17, 40, 70}) {
+          for (int width : {-1, 0, 5, 7, 8, 9, 12, 17, 32, 40, 70}) {
             CellGrid grid;
             grid.fill(kUntouched);
             Painter painter(grid, 0, origin_col, c.clip);

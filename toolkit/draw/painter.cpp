@@ -43,6 +43,11 @@ void Painter::text_field(int row, int col, int width, std::string_view s, std::u
     // cells just written with the same values, rather than going on a cell at a time.
     const __m128i attr16 = _mm_set1_epi8(static_cast<char>(attr));
     const __m128i spaces = _mm_set1_epi8(' ');
+    const __m128i blanks = _mm_unpacklo_epi8(spaces, attr16);
+    // The field's last eight cells are blanked first, under whatever text reaches them: the
+    // blanks after the text then never go a cell at a time.
+    const bool tail_blanked = end - first >= 8;
+    if (tail_blanked) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + end - 8), blanks);
     const auto put16 = [&](int at, __m128i chars) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), _mm_unpacklo_epi8(chars, attr16));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at + 8),
@@ -67,10 +72,9 @@ void Painter::text_field(int row, int col, int width, std::string_view s, std::u
       put_text(cells, start, c, text_end, s, attr);
       c = text_end;
     }
-    const __m128i blanks = _mm_unpacklo_epi8(spaces, attr16);
-    if (end - c >= 8) {
+    if (tail_blanked) {
+      // What is left short of eight cells lies in the tail blanked first.
       for (; c + 8 <= end; c += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + c), blanks);
-      if (c < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + end - 8), blanks);
     } else {
       for (; c < end; ++c) cells[c] = Cell{' ', attr};
     }
