@@ -116,9 +116,9 @@ class Application final : private ModalLoop {
   // window.
   void run_modal(const std::function<bool()>& done) override;
   // Dispatches first and then every event that has already arrived, without drawing in between,
-  // until none is left, end() or done turns true (a modal loop's own end; an empty done never
-  // ends it early). The caller draws.
-  void work_off(const Event& first, const std::function<bool()>& done);
+  // until none is left, end() or *done turns true (a modal loop's own end; the main loop has no
+  // done). The caller draws.
+  void work_off(const Event& first, const std::function<bool()>* done = nullptr);
   // One event to its window, no frame.
   void handle(const Event& event);
   // Composes and hands the frame to the terminal.

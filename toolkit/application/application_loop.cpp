@@ -8,16 +8,6 @@
 
 namespace tk {
 
-namespace {
-
-// The main loop's batches end only when the input runs dry: no done to ask, made once.
-const std::function<bool()>& never_done() {
-  static const std::function<bool()> none;
-  return none;
-}
-
-}  // namespace
-
 void Application::start(std::string_view startup_form) {
   HandlerScope scope(*windows_);
   windows_->show(form(startup_form));
@@ -45,9 +35,9 @@ void Application::dispatch(const Event& event) {
 // resizes) is worked off first and drawn once. Only what has already arrived is taken: the wait
 // for more input always comes after a frame. The bells rung meanwhile are all kept by the
 // terminal and go out with that frame.
-void Application::work_off(const Event& first, const std::function<bool()>& done) {
+void Application::work_off(const Event& first, const std::function<bool()>* done) {
   handle(first);
-  while (!ended_ && !(done && done())) {
+  while (!ended_ && !(done != nullptr && (*done)())) {
     const std::optional<Event> next = terminal_.next_event(0);
     if (!next) return;
     handle(*next);
@@ -57,7 +47,7 @@ void Application::work_off(const Event& first, const std::function<bool()>& done
 void Application::run_until_idle() {
   try {
     std::optional<Event> event = terminal_.next_event(0);
-    if (event) work_off(*event, never_done());
+    if (event) work_off(*event);
   } catch (const EndProgram&) {
   }
   present();
@@ -72,7 +62,7 @@ int Application::run(std::string_view startup_form) {
       if (terminal_.exhausted()) break;
       // No timer runs in the toolkit: idle means waiting for the next input.
       std::optional<Event> event = terminal_.next_event(-1);
-      if (event) work_off(*event, never_done());
+      if (event) work_off(*event);
     }
   } catch (const EndProgram&) {
   } catch (const ScriptExhausted&) {
@@ -98,7 +88,7 @@ void Application::run_modal(const std::function<bool()>& done) {
       compose();
       throw ScriptExhausted{};
     }
-    work_off(*event, done);
+    work_off(*event, &done);
   }
 }
 

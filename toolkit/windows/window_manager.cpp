@@ -184,11 +184,10 @@ void WindowManager::leaving(Form& form) {
 }
 
 void WindowManager::leave_handler() {
-  if (--handlers_running_ == 0 && !unloaded_.empty()) destroy_unloaded();
+  if (--handlers_running_ == 0 && !unloaded_.empty()) destroy_waiting();
 }
 
-void WindowManager::destroy_unloaded() {
-  if (handlers_running_ != 0 || unloaded_.empty()) return;
+void WindowManager::destroy_waiting() {
   // A destructor may not run window code, but keep the scope closed while it runs anyway.
   ++handlers_running_;
   std::vector<std::unique_ptr<Form>> dying;

@@ -64,8 +64,10 @@ class WindowManager final : public WindowHost {
   void leave_handler() override;
 
   // Unloaded forms wait to be destroyed until no handler runs; the loop calls this between
-  // events.
-  void destroy_unloaded();
+  // events, mostly with none waiting.
+  void destroy_unloaded() {
+    if (handlers_running_ == 0 && !unloaded_.empty()) destroy_waiting();
+  }
 
   // Every window, bottom to top, hidden ones included.
   const std::vector<Form*>& stack() const { return order_; }
@@ -120,6 +122,8 @@ class WindowManager final : public WindowHost {
   // The window leaves the list; its form waits in unloaded_ for the handlers to return.
   std::unique_ptr<Form> remove(Form& form);
   void order_changed();
+  // Pre: no handler runs. Destroys the unloaded forms.
+  void destroy_waiting();
 
   ScreenService& screen_;
   OverlayStack& overlays_;
