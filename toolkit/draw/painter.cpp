@@ -13,12 +13,6 @@
 
 namespace tk {
 
-Painter::Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip)
-    : grid_(&grid),
-      origin_row_(origin_row),
-      origin_col_(origin_col),
-      clip_(clip.intersect(Rect{0, 0, kScreenRows, kScreenCols})) {}
-
 void Painter::text(int row, int col, std::string_view s, std::uint8_t attr) {
   const int r = origin_row_ + row;
   if (r < clip_.top || r >= clip_.bottom()) return;

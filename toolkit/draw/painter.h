@@ -54,8 +54,13 @@ inline constexpr std::uint8_t kArrowUp = 24, kArrowDown = 25, kTriangleUp = 30, 
 
 class Painter {
  public:
-  // origin: the screen cell that is (0, 0) for this painter; clip: in screen cells.
-  Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip);
+  // origin: the screen cell that is (0, 0) for this painter; clip: in screen cells. Inline: a
+  // painter is made for every control drawn.
+  Painter(CellGrid& grid, int origin_row, int origin_col, Rect clip)
+      : grid_(&grid),
+        origin_row_(origin_row),
+        origin_col_(origin_col),
+        clip_(clip.intersect(kWholeScreen)) {}
 
   void put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
     const int r = origin_row_ + row;
