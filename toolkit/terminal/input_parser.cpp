@@ -253,28 +253,40 @@ KeyEvent ascii_key(std::uint8_t b) {
   return KeyEvent{Key::Char, b, {}};
 }
 
-std::size_t parse_plain_sgr_mouse(std::string_view bytes, std::optional<MouseEvent>& ev) {
+namespace {
+
+// The number of at most kMaxDigits digits at s[i], with i moved past them; -1 when there is
+// none, or when the bytes end there (the report is not whole).
+inline int sgr_number(const char* s, std::size_t size, std::size_t& i) {
   // Five digits stay below the parameter limit, so the numbers read as read_params reads them.
   constexpr std::size_t kMaxDigits = 5;
-  const std::size_t size = bytes.size();
-  if (size < 9 || bytes[0] != kEsc || bytes[1] != '[' || bytes[2] != '<') return 0;
-  std::array<int, 3> values{};
-  std::size_t i = 3;
-  for (std::size_t n = 0; n < values.size(); ++n) {
-    const std::size_t first = i;
-    const std::size_t stop = std::min(size, first + kMaxDigits);
-    int value = 0;
-    for (; i < stop; ++i) {
-      const unsigned digit = static_cast<unsigned char>(bytes[i]) - unsigned{'0'};
-      if (digit > 9) break;
-      value = value * 10 + static_cast<int>(digit);
-    }
-    if (i == first || i == size) return 0;
-    values[n] = value;
-    const char next = bytes[i++];
-    if (n + 1 < values.size() ? next != ';' : next != 'M' && next != 'm') return 0;
+  const std::size_t first = i;
+  const std::size_t stop = size - i > kMaxDigits ? i + kMaxDigits : size;
+  unsigned value = 0;
+  for (; i < stop; ++i) {
+    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
   }
-  ev = mouse_from_report(values[0], values[1], values[2], bytes[i - 1] == 'm', false);
+  return i == first || i == size ? -1 : static_cast<int>(value);
+}
+
+}  // namespace
+
+std::size_t parse_plain_sgr_mouse(std::string_view bytes, std::optional<MouseEvent>& ev) {
+  const std::size_t size = bytes.size();
+  const char* const s = bytes.data();
+  if (size < 9 || s[0] != kEsc || s[1] != '[' || s[2] != '<') return 0;
+  std::size_t i = 3;
+  const int button = sgr_number(s, size, i);
+  if (button < 0 || s[i++] != ';') return 0;
+  const int x = sgr_number(s, size, i);
+  if (x < 0 || s[i++] != ';') return 0;
+  const int y = sgr_number(s, size, i);
+  if (y < 0) return 0;
+  const char final_byte = s[i++];
+  if (final_byte != 'M' && final_byte != 'm') return 0;
+  ev = mouse_from_report(button, x, y, final_byte == 'm', false);
   return i;
 }
 
