@@ -100,10 +100,31 @@ constexpr std::array<Utf8Word, 256> make_utf8_words() {
   return t;
 }
 
+constexpr std::array<GlyphWord, 256> make_utf8_glyph_words() {
+  const std::array<Utf8Word, 256> words = make_utf8_words();
+  std::array<GlyphWord, 256> t{};
+  for (std::size_t i = 0; i < t.size(); ++i)
+    t[i] = words[i].bytes | words[i].size << kGlyphSizeShift;
+  return t;
+}
+
+// Printable ASCII stands for itself; every other byte for its stand-in.
+constexpr std::array<GlyphWord, 256> make_ascii_glyph_words() {
+  std::array<GlyphWord, 256> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const bool plain = i >= 0x20 && i < 0x7F;
+    const auto ch = plain ? static_cast<std::uint8_t>(i) : static_cast<std::uint8_t>(kAscii[i]);
+    t[i] = ch | 1u << kGlyphSizeShift;
+  }
+  return t;
+}
+
 }  // namespace
 
 // Filled when the program is built.
 constinit const std::array<Utf8Word, 256> kCp437Utf8Words = make_utf8_words();
+constinit const std::array<GlyphWord, 256> kCp437Utf8GlyphWords = make_utf8_glyph_words();
+constinit const std::array<GlyphWord, 256> kCp437AsciiGlyphWords = make_ascii_glyph_words();
 
 std::string_view cp437_to_utf8(std::uint8_t ch) {
   const Utf8Glyph& g = kUtf8[ch];

@@ -19,6 +19,14 @@ struct Utf8Word {
 // The UTF-8 words of the 256 PC glyphs, as cp437_to_utf8 gives them.
 extern const std::array<Utf8Word, 256> kCp437Utf8Words;
 
+// Each glyph's bytes (up to three, the first in the low byte) with their count in the top byte:
+// a stretch of mixed glyphs is written one load, one four-byte store and one add a cell, each
+// store's top byte written over by the next glyph. As UTF-8, and as the ASCII stand-ins.
+using GlyphWord = std::uint32_t;
+inline constexpr unsigned kGlyphSizeShift = 24;
+extern const std::array<GlyphWord, 256> kCp437Utf8GlyphWords;
+extern const std::array<GlyphWord, 256> kCp437AsciiGlyphWords;
+
 // The UTF-8 form of the PC glyph of ch: 0x01-0x1F and 0x7F are the PC pictures (smiley, hearts,
 // notes, arrows...), never control codes; 0x00 shows as a space.
 std::string_view cp437_to_utf8(std::uint8_t ch);

@@ -139,6 +139,19 @@ int run_length(const Cell* now, int col, int end) {
   return at - col;
 }
 
+// length characters from `from`, sixteen at a time: a text is mostly one or two stores, which a
+// call of memcpy would cost more than. Reads and writes up to fifteen bytes past the end.
+[[gnu::always_inline]] inline char* put_characters(char* at, const char* from, int length) {
+  int i = 0;
+  do {
+    std::memcpy(at + i, from + i, 16);
+    // The compiler would otherwise turn the loop back into the call of memcpy.
+    asm("" : "+r"(i));
+    i += 16;
+  } while (i < length);
+  return at + length;
+}
+
 // count copies of a glyph of size bytes (one to three, the first in the low byte), stored
 // sixteen bytes at a time from the glyph repeated: the bytes of a store past the last whole glyph
 // are written again, the same, by the next. Writes up to fifteen bytes past the end.
@@ -220,7 +233,7 @@ void Renderer::render(const Frame& frame, std::string& out) {
     char* at = rows_.data();
     for (int row = 0; row < kScreenRows; ++row) {
       at = room_for_row(at, out);
-      at = draw_row(at, frame.grid.row_cells(row), row, ChangedCells::all(), 0, kScreenCols);
+      at = draw_full_row(at, frame.grid.row_cells(row), row, 0, kScreenCols);
     }
     out.append(rows_.data(), at);
     shown_ = frame.grid;
@@ -387,6 +400,17 @@ char* Renderer::put_glyph(char* at, std::uint8_t ch) const {
   return at + glyph.size;
 }
 
+char* Renderer::put_glyphs(char* at, const Cell* cells, int count) const {
+  const term::GlyphWord* words =
+      options_.utf8 ? term::kCp437Utf8GlyphWords.data() : term::kCp437AsciiGlyphWords.data();
+  for (int i = 0; i < count; ++i) {
+    const term::GlyphWord word = words[cells[i].ch];
+    std::memcpy(at, &word, sizeof word);
+    at += word >> term::kGlyphSizeShift;
+  }
+  return at;
+}
+
 char* Renderer::put_cells(char* at, Cell cell, int count) {
   const term::Utf8Word glyph = glyph_word(cell.ch);
   const int rest = count - 1;
@@ -474,11 +498,12 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
   // Where a run of equal cells goes on: the next cell is equal and drawn in the same stretch.
   const ColumnBits joins = masks.equal_next & next_drawn;
   // The cells that never go as text: those of four equal cells or more, where REP or ECH may
-  // beat writing them out (shorter runs of printable ASCII go as they stand), and any other
-  // than printable ASCII.
+  // beat writing them out, and of three equal glyphs of more than one byte, where REP may. Shorter
+  // runs go as they stand: text, PC glyphs among it, and a glyph on its own.
   const ColumnBits equal_after_next = masks.equal_next.of_next();
-  ColumnBits not_text =
-      (masks.equal_next & equal_after_next & equal_after_next.of_next()) | ~masks.plain;
+  const ColumnBits three_equal = masks.equal_next & equal_after_next;
+  const ColumnBits not_plain = ~masks.plain;
+  ColumnBits not_text = (three_equal & equal_after_next.of_next()) | (three_equal & not_plain);
   // The cells of a short run whose last cell's equal neighbour needs no drawing: erasing may
   // run on over the neighbour to a later blank that does, so the run is weighed too.
   if (options_.erase) {
@@ -507,8 +532,12 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
       if (!not_text.contains(col)) {
         const int stop = text_stops.next(col + 1);
         const int length = stop - col;
-        for (int i = 0; i < length; i += 16) std::memcpy(at + i, masks.characters + col + i, 16);
-        at += length;
+        if (not_plain.next(col) >= stop) {
+          for (int i = 0; i < length; i += 16) std::memcpy(at + i, masks.characters + col + i, 16);
+          at += length;
+        } else {
+          at = put_glyphs(at, now + col, length);
+        }
         advance_cursor(length);
         col = stop;
         continue;
@@ -530,6 +559,76 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
       col += count;
     } while (col < stretch_end);
   }
+  return at;
+}
+
+// As draw_row, for a row changed in every cell from first to end - 1 (every row of a frame drawn
+// in full): one stretch, broken only where an erase leaves the cursor behind, so the changed
+// cells need no asking, and the writers keep the cursor and the options in registers.
+char* Renderer::draw_full_row(char* at, const Cell* now, int row, int first, int end) {
+  const RowMasks masks = RowMasks::of(now, first, end);
+  // Within the row's changes: the cell after is equal and changed too.
+  const ColumnBits joins = masks.equal_next & ColumnBits::below(end - 1);
+  const ColumnBits equal_after_next = joins.of_next();
+  const ColumnBits three_equal = joins & equal_after_next;
+  const ColumnBits not_plain = ~masks.plain;
+  // As in draw_row: runs where REP or ECH may beat writing the cells out.
+  const ColumnBits not_text =
+      (three_equal & equal_after_next.of_next()) | (three_equal & not_plain);
+  const ColumnBits text_stops = not_text | masks.new_colours | ~ColumnBits::below(end);
+  const term::GlyphWord* const words =
+      options_.utf8 ? term::kCp437Utf8GlyphWords.data() : term::kCp437AsciiGlyphWords.data();
+  const bool erase = options_.erase;
+  const Repeat repeat = options_.repeat;
+  int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
+                                                          : -1;  // matches no cell
+  at = move_to(at, now, row, first);
+  int col = first;
+  int written_from = first;  // the cursor stands at written_from before the cells after it
+  while (col < end) {
+    const Cell cell = now[col];
+    if (cell.attr != in_force) {
+      at = change_colours(at, in_force, cell.attr);
+      in_force = cell.attr;
+    }
+    if (!not_text.contains(col)) {
+      const int stop = text_stops.next(col + 1);
+      const int length = stop - col;
+      at = not_plain.next(col) >= stop ? put_characters(at, masks.characters + col, length)
+                                       : put_glyphs(at, now + col, length);
+      col = stop;
+      continue;
+    }
+    const int count = joins.next_absent(col) + 1 - col;
+    if (erase && is_blank(cell.ch)) {
+      const bool more = col + count < end;
+      if (erasing_is_shorter(cell, count, count, more)) {
+        advance_cursor(col - written_from);
+        at = term::move_parts::put_csi_count(at, count, 'X');
+        col += count;
+        if (more) at = move_to(at, now, row, col);
+        written_from = col;
+        continue;
+      }
+    }
+    const term::GlyphWord word = words[cell.ch];
+    const std::size_t size = word >> term::kGlyphSizeShift;
+    const int rest = count - 1;
+    if (rest > 0 && (repeat == Repeat::Any || (repeat == Repeat::Ascii && size == 1)) &&
+        3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
+      std::memcpy(at, &word, sizeof word);
+      at += size;
+      // REP names its count even when it is 1.
+      *at++ = '\x1b';
+      *at++ = '[';
+      at = term::put_decimal(at, rest);
+      *at++ = 'b';
+    } else {
+      at = put_run(at, word & 0xFFFFFF, size, count);
+    }
+    col += count;
+  }
+  advance_cursor(col - written_from);
   return at;
 }
 

@@ -94,6 +94,8 @@ class Renderer {
   char* draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first, int end);
   char* draw_narrow_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
                         int end);
+  // As draw_row, when every cell from first to end - 1 changed.
+  char* draw_full_row(char* at, const Cell* now, int row, int first, int end);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;
@@ -112,6 +114,8 @@ class Renderer {
                                                   std::size_t move_cost) const;
   [[gnu::always_inline]] inline char* put_cells(char* at, Cell cell, int count);
   [[gnu::always_inline]] inline char* put_glyph(char* at, std::uint8_t ch) const;
+  // The glyphs of count cells as they stand, whatever they are (no REP, no stand-in weighing).
+  [[gnu::always_inline]] inline char* put_glyphs(char* at, const Cell* cells, int count) const;
   // From the colours in force (an attribute, or -1 when not known) to those of attr.
   [[gnu::always_inline]] inline char* change_colours(char* at, int in_force, std::uint8_t attr);
   // After count characters were written: a character in the last column leaves the cursor there,
