@@ -152,6 +152,18 @@ int run_length(const Cell* now, int col, int end) {
   return at + length;
 }
 
+// The cells col to stop - 1 as they stand (no REP, no weighing): the first from its glyph word,
+// whatever it is, and the printable ASCII after it copied from the row's characters a block at a
+// time.
+[[gnu::always_inline]] inline char* put_text(char* at, const RowMasks& masks,
+                                             const term::GlyphWord* words, const Cell* now, int col,
+                                             int stop) {
+  const term::GlyphWord word = words[now[col].ch];
+  std::memcpy(at, &word, sizeof word);
+  at += word >> term::kGlyphSizeShift;
+  return stop > col + 1 ? put_characters(at, masks.characters + col + 1, stop - col - 1) : at;
+}
+
 // count copies of a glyph of size bytes (one to three, the first in the low byte), stored
 // sixteen bytes at a time from the glyph repeated: the bytes of a store past the last whole glyph
 // are written again, the same, by the next. Writes up to fifteen bytes past the end.
@@ -177,6 +189,26 @@ int run_length(const Cell* now, int col, int end) {
     std::memcpy(at + done, repeated, sizeof repeated);
   }
   return at + total;
+}
+
+// count copies of the glyph of word: REP where that is allowed and shorter, else the glyph
+// count times. Leaves the cursor to the caller.
+[[gnu::always_inline]] inline char* put_equal_cells(char* at, term::GlyphWord word, int count,
+                                                    Repeat repeat) {
+  const std::size_t size = word >> term::kGlyphSizeShift;
+  const int rest = count - 1;
+  if (rest > 0 && (repeat == Repeat::Any || (repeat == Repeat::Ascii && size == 1)) &&
+      3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
+    std::memcpy(at, &word, sizeof word);
+    at += size;
+    // REP names its count even when it is 1.
+    *at++ = '\x1b';
+    *at++ = '[';
+    at = term::put_decimal(at, rest);
+    *at++ = 'b';
+    return at;
+  }
+  return put_run(at, word & ((1u << term::kGlyphSizeShift) - 1), size, count);
 }
 
 // The characters that look like an erased cell: the space, and the null byte, shown as one.
@@ -400,17 +432,6 @@ char* Renderer::put_glyph(char* at, std::uint8_t ch) const {
   return at + glyph.size;
 }
 
-char* Renderer::put_glyphs(char* at, const Cell* cells, int count) const {
-  const term::GlyphWord* words =
-      options_.utf8 ? term::kCp437Utf8GlyphWords.data() : term::kCp437AsciiGlyphWords.data();
-  for (int i = 0; i < count; ++i) {
-    const term::GlyphWord word = words[cells[i].ch];
-    std::memcpy(at, &word, sizeof word);
-    at += word >> term::kGlyphSizeShift;
-  }
-  return at;
-}
-
 char* Renderer::put_cells(char* at, Cell cell, int count) {
   const term::Utf8Word glyph = glyph_word(cell.ch);
   const int rest = count - 1;
@@ -487,9 +508,8 @@ char* Renderer::draw_narrow_row(char* at, const Cell* now, int row, ChangedCells
   return at;
 }
 
-// Pre: changed holds the columns where now differs from what the terminal shows of row (every
-// column when the terminal shows nothing known), none of them outside first to end - 1, and
-// first among them.
+// Pre: changed holds the columns where now differs from what the terminal shows of row, none of
+// them outside first to end - 1, and first among them.
 char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
                          int end) {
   const RowMasks masks = RowMasks::of(now, first, end);
@@ -506,15 +526,20 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
   ColumnBits not_text = (three_equal & equal_after_next.of_next()) | (three_equal & not_plain);
   // The cells of a short run whose last cell's equal neighbour needs no drawing: erasing may
   // run on over the neighbour to a later blank that does, so the run is weighed too.
-  if (options_.erase) {
+  const bool erase = options_.erase;
+  if (erase) {
     const ColumnBits last = masks.equal_next & ~next_drawn & ColumnBits::below(end - 1);
     if (!last.empty()) {
       not_text = not_text | last | (joins & last.of_next()) |
                  (joins & joins.of_next() & last.of_next().of_next());
     }
   }
-  // Where text stops: besides at those, at a cell not drawn or in other colours.
-  const ColumnBits text_stops = not_text | ~drawn | masks.new_colours;
+  // Where text stops: besides at those, at a cell not drawn, in other colours, or other than
+  // printable ASCII (which starts the next text).
+  const ColumnBits text_stops = not_text | ~drawn | masks.new_colours | not_plain;
+  const ColumnBits run_ends = ~joins;
+  const term::GlyphWord* const words = glyph_words();
+  const Repeat repeat = options_.repeat;
   // The colours in force as a cell's attribute; changed only where a colour change is written.
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
                                                           : -1;  // matches no cell
@@ -522,7 +547,9 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
     at = move_to(at, now, row, col);
     // Changed cells that follow one another are written without a move, a run of equal ones at
     // a time; an erased run ends the stretch, since ECH leaves the cursor where it was.
+    const int stretch_start = col;
     const int stretch_end = std::min(drawn.next_absent(col), end);
+    int written_end = stretch_end;
     do {
       const Cell cell = now[col];
       if (cell.attr != in_force) {
@@ -531,40 +558,35 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
       }
       if (!not_text.contains(col)) {
         const int stop = text_stops.next(col + 1);
-        const int length = stop - col;
-        if (not_plain.next(col) >= stop) {
-          for (int i = 0; i < length; i += 16) std::memcpy(at + i, masks.characters + col + i, 16);
-          at += length;
-        } else {
-          at = put_glyphs(at, now + col, length);
-        }
-        advance_cursor(length);
+        at = put_text(at, masks, words, now, col, stop);
         col = stop;
         continue;
       }
-      const int count = joins.next_absent(col) + 1 - col;
-      if (options_.erase && is_blank(cell.ch)) {
+      const int count = run_ends.next(col) + 1 - col;
+      if (erase && is_blank(cell.ch)) {
         // Erasing may run on over equal blanks that need no drawing, up to the last one that does.
         const int equal_end = std::min(masks.equal_next.next_absent(col) + 1, end);
         const ColumnBits further =
             drawn & ~ColumnBits::below(col + count) & ColumnBits::below(equal_end);
-        const int erase = further.empty() ? count : further.last() + 1 - col;
-        if (erasing_is_shorter(cell, count, erase, drawn.next(col + erase) < end)) {
-          at = term::move_parts::put_csi_count(at, erase, 'X');
-          col += erase;
+        const int erase_count = further.empty() ? count : further.last() + 1 - col;
+        if (erasing_is_shorter(cell, count, erase_count, drawn.next(col + erase_count) < end)) {
+          at = term::move_parts::put_csi_count(at, erase_count, 'X');
+          written_end = col;
+          col += erase_count;
           break;
         }
       }
-      at = put_cells(at, cell, count);
+      at = put_equal_cells(at, words[cell.ch], count, repeat);
       col += count;
     } while (col < stretch_end);
+    advance_cursor(written_end - stretch_start);
   }
   return at;
 }
 
 // As draw_row, for a row changed in every cell from first to end - 1 (every row of a frame drawn
 // in full): one stretch, broken only where an erase leaves the cursor behind, so the changed
-// cells need no asking, and the writers keep the cursor and the options in registers.
+// cells need no asking.
 char* Renderer::draw_full_row(char* at, const Cell* now, int row, int first, int end) {
   const RowMasks masks = RowMasks::of(now, first, end);
   // Within the row's changes: the cell after is equal and changed too.
@@ -575,9 +597,9 @@ char* Renderer::draw_full_row(char* at, const Cell* now, int row, int first, int
   // As in draw_row: runs where REP or ECH may beat writing the cells out.
   const ColumnBits not_text =
       (three_equal & equal_after_next.of_next()) | (three_equal & not_plain);
-  const ColumnBits text_stops = not_text | masks.new_colours | ~ColumnBits::below(end);
-  const term::GlyphWord* const words =
-      options_.utf8 ? term::kCp437Utf8GlyphWords.data() : term::kCp437AsciiGlyphWords.data();
+  const ColumnBits text_stops = not_text | masks.new_colours | not_plain | ~ColumnBits::below(end);
+  const ColumnBits run_ends = ~joins;
+  const term::GlyphWord* const words = glyph_words();
   const bool erase = options_.erase;
   const Repeat repeat = options_.repeat;
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
@@ -593,13 +615,11 @@ char* Renderer::draw_full_row(char* at, const Cell* now, int row, int first, int
     }
     if (!not_text.contains(col)) {
       const int stop = text_stops.next(col + 1);
-      const int length = stop - col;
-      at = not_plain.next(col) >= stop ? put_characters(at, masks.characters + col, length)
-                                       : put_glyphs(at, now + col, length);
+      at = put_text(at, masks, words, now, col, stop);
       col = stop;
       continue;
     }
-    const int count = joins.next_absent(col) + 1 - col;
+    const int count = run_ends.next(col) + 1 - col;
     if (erase && is_blank(cell.ch)) {
       const bool more = col + count < end;
       if (erasing_is_shorter(cell, count, count, more)) {
@@ -611,21 +631,7 @@ char* Renderer::draw_full_row(char* at, const Cell* now, int row, int first, int
         continue;
       }
     }
-    const term::GlyphWord word = words[cell.ch];
-    const std::size_t size = word >> term::kGlyphSizeShift;
-    const int rest = count - 1;
-    if (rest > 0 && (repeat == Repeat::Any || (repeat == Repeat::Ascii && size == 1)) &&
-        3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
-      std::memcpy(at, &word, sizeof word);
-      at += size;
-      // REP names its count even when it is 1.
-      *at++ = '\x1b';
-      *at++ = '[';
-      at = term::put_decimal(at, rest);
-      *at++ = 'b';
-    } else {
-      at = put_run(at, word & 0xFFFFFF, size, count);
-    }
+    at = put_equal_cells(at, words[cell.ch], count, repeat);
     col += count;
   }
   advance_cursor(col - written_from);

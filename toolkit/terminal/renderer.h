@@ -114,8 +114,6 @@ class Renderer {
                                                   std::size_t move_cost) const;
   [[gnu::always_inline]] inline char* put_cells(char* at, Cell cell, int count);
   [[gnu::always_inline]] inline char* put_glyph(char* at, std::uint8_t ch) const;
-  // The glyphs of count cells as they stand, whatever they are (no REP, no stand-in weighing).
-  [[gnu::always_inline]] inline char* put_glyphs(char* at, const Cell* cells, int count) const;
   // From the colours in force (an attribute, or -1 when not known) to those of attr.
   [[gnu::always_inline]] inline char* change_colours(char* at, int in_force, std::uint8_t attr);
   // After count characters were written: a character in the last column leaves the cursor there,
@@ -136,6 +134,10 @@ class Renderer {
   [[gnu::always_inline]] inline std::size_t put_cost(Cell cell, int count) const;
   std::size_t glyph_size(std::uint8_t ch) const {
     return ch >= ' ' && ch < 0x7f ? 1 : options_.utf8 ? term::kCp437Utf8Words[ch].size : 1;
+  }
+  // Each glyph as this terminal is sent it, its length in the top byte.
+  const term::GlyphWord* glyph_words() const {
+    return options_.utf8 ? term::kCp437Utf8GlyphWords.data() : term::kCp437AsciiGlyphWords.data();
   }
   // The bytes that show ch on this terminal.
   term::Utf8Word glyph_word(std::uint8_t ch) const;
