@@ -265,7 +265,7 @@ void Renderer::render(const Frame& frame, std::string& out) {
     char* at = rows_.data();
     for (int row = 0; row < kScreenRows; ++row) {
       at = room_for_row(at, out);
-      at = draw_full_row(at, frame.grid.row_cells(row), row, 0, kScreenCols);
+      at = draw_whole_row(at, frame.grid.row_cells(row), row);
     }
     out.append(rows_.data(), at);
     shown_ = frame.grid;
@@ -584,29 +584,37 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
   return at;
 }
 
-// As draw_row, for a row changed in every cell from first to end - 1 (every row of a frame drawn
-// in full): one stretch, broken only where an erase leaves the cursor behind, so the changed
-// cells need no asking.
-char* Renderer::draw_full_row(char* at, const Cell* now, int row, int first, int end) {
-  const RowMasks masks = RowMasks::of(now, first, end);
-  // Within the row's changes: the cell after is equal and changed too.
-  const ColumnBits joins = masks.equal_next & ColumnBits::below(end - 1);
+// As draw_row, for a row of a frame drawn in full, every cell of it changed: one stretch, broken
+// only where an erase leaves the cursor behind, so no cell needs asking whether it changed.
+char* Renderer::draw_whole_row(char* at, const Cell* now, int row) {
+  constexpr int end = kScreenCols;
+  const RowMasks masks = RowMasks::of(now, 0, end);
+  const ColumnBits joins = masks.equal_next;
   const ColumnBits equal_after_next = joins.of_next();
   const ColumnBits three_equal = joins & equal_after_next;
   const ColumnBits not_plain = ~masks.plain;
   // As in draw_row: runs where REP or ECH may beat writing the cells out.
   const ColumnBits not_text =
       (three_equal & equal_after_next.of_next()) | (three_equal & not_plain);
-  const ColumnBits text_stops = not_text | masks.new_colours | not_plain | ~ColumnBits::below(end);
+  const ColumnBits text_stops = not_text | masks.new_colours | not_plain;
   const ColumnBits run_ends = ~joins;
   const term::GlyphWord* const words = glyph_words();
   const bool erase = options_.erase;
   const Repeat repeat = options_.repeat;
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
                                                           : -1;  // matches no cell
-  at = move_to(at, now, row, first);
-  int col = first;
-  int written_from = first;  // the cursor stands at written_from before the cells after it
+  // From the row above, drawn to its end or erased there, to the first column of the terminal:
+  // CR LF, as no other move is as short.
+  if (offset_.col == 0 && cursor_.known && cursor_.row == offset_.row + row - 1 &&
+      (cursor_.wrap_pending || cursor_.col != 0)) {
+    *at++ = '\r';
+    *at++ = '\n';
+    cursor_ = term::CursorState{offset_.row + row, 0, true, false};
+  } else {
+    at = move_to(at, now, row, 0);
+  }
+  int col = 0;
+  int written_from = 0;  // the cursor stands at written_from before the cells after it
   while (col < end) {
     const Cell cell = now[col];
     if (cell.attr != in_force) {

@@ -94,8 +94,8 @@ class Renderer {
   char* draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first, int end);
   char* draw_narrow_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
                         int end);
-  // As draw_row, when every cell from first to end - 1 changed.
-  char* draw_full_row(char* at, const Cell* now, int row, int first, int end);
+  // As draw_row, for a whole row of a frame drawn in full.
+  char* draw_whole_row(char* at, const Cell* now, int row);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;
