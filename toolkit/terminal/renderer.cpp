@@ -263,9 +263,10 @@ void Renderer::render(const Frame& frame, std::string& out) {
     out += "\x1b[0m\x1b[2J";
     colours_ = {};
     char* at = rows_.data();
+    RowStartMove row_start;
     for (int row = 0; row < kScreenRows; ++row) {
       at = room_for_row(at, out);
-      at = draw_whole_row(at, frame.grid.row_cells(row), row);
+      at = draw_whole_row(at, frame.grid.row_cells(row), row, row_start);
     }
     out.append(rows_.data(), at);
     shown_ = frame.grid;
@@ -586,8 +587,46 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
 
 // As draw_row, for a row of a frame drawn in full, every cell of it changed: one stretch, broken
 // only where an erase leaves the cursor behind, so no cell needs asking whether it changed.
-char* Renderer::draw_whole_row(char* at, const Cell* now, int row) {
+char* Renderer::move_to_row_start(char* at, const Cell* now, int row, RowStartMove& row_start) {
+  const int term_row = offset_.row + row;
+  if (!cursor_.known || cursor_.row != term_row - 1) return move_to(at, now, row, 0);
+  if (cursor_.col == row_start.from_col && cursor_.wrap_pending == row_start.from_wrap_pending) {
+    std::memcpy(at, row_start.bytes, sizeof row_start.bytes);
+    cursor_ = term::CursorState{term_row, offset_.col, true, false};
+    return at + row_start.size;
+  }
+  // Relative moves cost the same from row to row, and a CUP more as the row's number grows: a
+  // move that beat the CUP once beats it further down too.
+  const term::Move move = term::plan_move(cursor_, term_row, offset_.col);
+  const int from_col = cursor_.col;
+  const bool from_wrap_pending = cursor_.wrap_pending;
+  char* const end = term::put_move(at, cursor_, move);
+  if (move.way != term::Move::Way::Cup) {
+    row_start.from_col = from_col;
+    row_start.from_wrap_pending = from_wrap_pending;
+    row_start.size = static_cast<std::uint8_t>(end - at);
+    std::memcpy(row_start.bytes, at, row_start.size);
+  }
+  return end;
+}
+
+char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove& row_start) {
   constexpr int end = kScreenCols;
+  const term::GlyphWord* const words = glyph_words();
+  const bool erase = options_.erase;
+  const Repeat repeat = options_.repeat;
+  int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
+                                                          : -1;  // matches no cell
+  at = move_to_row_start(at, now, row, row_start);
+  // A row of one cell repeated (the desktop's rows) is one run, found without the masks.
+  if (RowMasks::one_cell_repeated(now)) {
+    const Cell cell = now[0];
+    if (cell.attr != in_force) at = change_colours(at, in_force, cell.attr);
+    if (erase && is_blank(cell.ch) && erasing_is_shorter(cell, end, end, false))
+      return term::move_parts::put_csi_count(at, end, 'X');
+    advance_cursor(end);
+    return put_equal_cells(at, words[cell.ch], end, repeat);
+  }
   const RowMasks masks = RowMasks::of(now, 0, end);
   const ColumnBits joins = masks.equal_next;
   const ColumnBits equal_after_next = joins.of_next();
@@ -598,21 +637,6 @@ char* Renderer::draw_whole_row(char* at, const Cell* now, int row) {
       (three_equal & equal_after_next.of_next()) | (three_equal & not_plain);
   const ColumnBits text_stops = not_text | masks.new_colours | not_plain;
   const ColumnBits run_ends = ~joins;
-  const term::GlyphWord* const words = glyph_words();
-  const bool erase = options_.erase;
-  const Repeat repeat = options_.repeat;
-  int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
-                                                          : -1;  // matches no cell
-  // From the row above, drawn to its end or erased there, to the first column of the terminal:
-  // CR LF, as no other move is as short.
-  if (offset_.col == 0 && cursor_.known && cursor_.row == offset_.row + row - 1 &&
-      (cursor_.wrap_pending || cursor_.col != 0)) {
-    *at++ = '\r';
-    *at++ = '\n';
-    cursor_ = term::CursorState{offset_.row + row, 0, true, false};
-  } else {
-    at = move_to(at, now, row, 0);
-  }
   int col = 0;
   int written_from = 0;  // the cursor stands at written_from before the cells after it
   while (col < end) {

@@ -94,8 +94,21 @@ class Renderer {
   char* draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first, int end);
   char* draw_narrow_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
                         int end);
-  // As draw_row, for a whole row of a frame drawn in full.
-  char* draw_whole_row(char* at, const Cell* now, int row);
+  // The move from the end of one row of a frame drawn in full to the start of the next, as it
+  // was last made: from the same column, in the same state, it is the same move on every row
+  // further down (only a CUP, never remembered, names the row).
+  struct RowStartMove {
+    int from_col = -1;  // none yet
+    bool from_wrap_pending = false;
+    std::uint8_t size = 0;
+    char bytes[16];  // copied with one store
+    static_assert(term::kMaxMoveBytes <= sizeof bytes);
+  };
+  // As draw_row, for a whole row of a frame drawn in full, the rows top to bottom.
+  char* draw_whole_row(char* at, const Cell* now, int row, RowStartMove& row_start);
+  // The move to the first cell of such a row.
+  [[gnu::always_inline]] inline char* move_to_row_start(char* at, const Cell* now, int row,
+                                                        RowStartMove& row_start);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;

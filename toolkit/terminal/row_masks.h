@@ -25,6 +25,28 @@ struct RowMasks {
   ColumnBits new_colours;  // the attribute differs from the cell before's
   char characters[kScreenCols + 16];  // each cell's character; sixteen may be read from any
 
+  // Whether every cell of the row equals its first (a row of the desktop): a row that is not is
+  // mostly told by its first sixteen cells.
+  static bool one_cell_repeated(const Cell* row) {
+#ifdef __SSE2__
+    std::uint16_t lane;
+    std::memcpy(&lane, row, sizeof lane);
+    const __m128i first = _mm_set1_epi16(static_cast<short>(lane));
+    const auto same = [&](int col) {
+      return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + col)), first);
+    };
+    __m128i all = _mm_and_si128(same(0), same(8));
+    if (_mm_movemask_epi8(all) != 0xFFFF) return false;
+    for (int col = 16; col < kScreenCols; col += 8) all = _mm_and_si128(all, same(col));
+    return _mm_movemask_epi8(all) == 0xFFFF;
+#else
+    for (int col = 1; col < kScreenCols; ++col) {
+      if (!(row[col] == row[0])) return false;
+    }
+    return true;
+#endif
+  }
+
   // The masks of the blocks that hold columns first to end - 1 (first < end). The bits of the
   // other blocks say no cell is plain or equals the next and every one starts new colours, and
   // new_colours says nothing of column first.
