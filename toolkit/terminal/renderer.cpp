@@ -10,6 +10,7 @@
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/decimal_text.h"
 #include "toolkit/terminal/row_masks.h"
+#include "toolkit/terminal/row_output.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -17,6 +18,11 @@
 
 namespace tk {
 namespace {
+
+using row_output::is_blank;
+using row_output::put_equal_cells;
+using row_output::put_run;
+using row_output::put_text;
 
 static_assert(sizeof(Cell) == 2, "rows are compared as blocks of bytes");
 
@@ -137,83 +143,6 @@ int run_length(const Cell* now, int col, int end) {
   }
   while (at < end && now[at] == now[col]) ++at;
   return at - col;
-}
-
-// length characters from `from`, sixteen at a time: a text is mostly one or two stores, which a
-// call of memcpy would cost more than. Reads and writes up to fifteen bytes past the end.
-[[gnu::always_inline]] inline char* put_characters(char* at, const char* from, int length) {
-  int i = 0;
-  do {
-    std::memcpy(at + i, from + i, 16);
-    // The compiler would otherwise turn the loop back into the call of memcpy.
-    asm("" : "+r"(i));
-    i += 16;
-  } while (i < length);
-  return at + length;
-}
-
-// The cells col to stop - 1 as they stand (no REP, no weighing): the first from its glyph word,
-// whatever it is, and the printable ASCII after it copied from the row's characters a block at a
-// time.
-[[gnu::always_inline]] inline char* put_text(char* at, const RowMasks& masks,
-                                             const term::GlyphWord* words, const Cell* now, int col,
-                                             int stop) {
-  const term::GlyphWord word = words[now[col].ch];
-  std::memcpy(at, &word, sizeof word);
-  at += word >> term::kGlyphSizeShift;
-  return stop > col + 1 ? put_characters(at, masks.characters + col + 1, stop - col - 1) : at;
-}
-
-// count copies of a glyph of size bytes (one to three, the first in the low byte), stored
-// sixteen bytes at a time from the glyph repeated: the bytes of a store past the last whole glyph
-// are written again, the same, by the next. Writes up to fifteen bytes past the end.
-[[gnu::always_inline]] inline char* put_run(char* at, std::uint32_t glyph, std::size_t size,
-                                            int count) {
-  const std::uint64_t g = glyph;  // the products below wrap, as they may only unsigned
-  std::uint64_t repeated[2];
-  std::size_t step = 16;
-  if (size == 1) {
-    repeated[0] = repeated[1] = g * 0x0101'0101'0101'0101u;
-  } else if (size == 2) {
-    repeated[0] = repeated[1] = g * 0x0001'0001'0001'0001u;
-  } else {
-    // Bytes 0 to 7 hold the glyph two and two thirds times; bytes 8 to 15 go on from its third
-    // byte. Five whole glyphs to a store.
-    repeated[0] = g * 0x0001'0000'0100'0001u;
-    const std::uint64_t from_third = repeated[0] >> 16;
-    repeated[1] = from_third | from_third << 48;
-    step = 15;
-  }
-  const std::size_t total = size * static_cast<std::size_t>(count);
-  for (std::size_t done = 0; done < total; done += step) {
-    std::memcpy(at + done, repeated, sizeof repeated);
-  }
-  return at + total;
-}
-
-// count copies of the glyph of word: REP where that is allowed and shorter, else the glyph
-// count times. Leaves the cursor to the caller.
-[[gnu::always_inline]] inline char* put_equal_cells(char* at, term::GlyphWord word, int count,
-                                                    Repeat repeat) {
-  const std::size_t size = word >> term::kGlyphSizeShift;
-  const int rest = count - 1;
-  if (rest > 0 && (repeat == Repeat::Any || (repeat == Repeat::Ascii && size == 1)) &&
-      3 + term::decimal_digits(rest) < static_cast<std::size_t>(rest) * size) {
-    std::memcpy(at, &word, sizeof word);
-    at += size;
-    // REP names its count even when it is 1.
-    *at++ = '\x1b';
-    *at++ = '[';
-    at = term::put_decimal(at, rest);
-    *at++ = 'b';
-    return at;
-  }
-  return put_run(at, word & ((1u << term::kGlyphSizeShift) - 1), size, count);
-}
-
-// The characters that look like an erased cell: the space, and the null byte, shown as one.
-bool is_blank(std::uint8_t ch) {
-  return ch == ' ' || ch == 0;
 }
 
 // The caret may stay on while a change is drawn when the change lies on its row between where it
@@ -412,14 +341,6 @@ char* Renderer::rewrite_gap(char* at, const Cell* now, int first, int end,
   return at;
 }
 
-char* Renderer::change_colours(char* at, int in_force, std::uint8_t attr) {
-  if (options_.truecolor) return term::put_colours(at, colours_, attr, true);
-  const term::ColourChange& change = term::ansi_colour_change(in_force, attr);
-  std::memcpy(at, change.bytes, sizeof change.bytes);
-  colours_ = term::ColourState{attr & 15, attr >> 4};
-  return at + change.size;
-}
-
 term::Utf8Word Renderer::glyph_word(std::uint8_t ch) const {
   // Printable ASCII is the same in UTF-8 and in the ASCII stand-ins.
   if (is_plain_text(ch)) return {ch, 1};
@@ -559,7 +480,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
       }
       if (!not_text.contains(col)) {
         const int stop = text_stops.next(col + 1);
-        at = put_text(at, masks, words, now, col, stop);
+        at = put_text(at, words, now, masks.characters, col, stop);
         col = stop;
         continue;
       }
@@ -583,108 +504,6 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
     advance_cursor(written_end - stretch_start);
   }
   return at;
-}
-
-// As draw_row, for a row of a frame drawn in full, every cell of it changed: one stretch, broken
-// only where an erase leaves the cursor behind, so no cell needs asking whether it changed.
-char* Renderer::move_to_row_start(char* at, const Cell* now, int row, RowStartMove& row_start) {
-  const int term_row = offset_.row + row;
-  if (!cursor_.known || cursor_.row != term_row - 1) return move_to(at, now, row, 0);
-  if (cursor_.col == row_start.from_col && cursor_.wrap_pending == row_start.from_wrap_pending) {
-    std::memcpy(at, row_start.bytes, sizeof row_start.bytes);
-    cursor_ = term::CursorState{term_row, offset_.col, true, false};
-    return at + row_start.size;
-  }
-  // Relative moves cost the same from row to row, and a CUP more as the row's number grows: a
-  // move that beat the CUP once beats it further down too.
-  const term::Move move = term::plan_move(cursor_, term_row, offset_.col);
-  const int from_col = cursor_.col;
-  const bool from_wrap_pending = cursor_.wrap_pending;
-  char* const end = term::put_move(at, cursor_, move);
-  if (move.way != term::Move::Way::Cup) {
-    row_start.from_col = from_col;
-    row_start.from_wrap_pending = from_wrap_pending;
-    row_start.size = static_cast<std::uint8_t>(end - at);
-    std::memcpy(row_start.bytes, at, row_start.size);
-  }
-  return end;
-}
-
-char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove& row_start) {
-  constexpr int end = kScreenCols;
-  const term::GlyphWord* const words = glyph_words();
-  const bool erase = options_.erase;
-  const Repeat repeat = options_.repeat;
-  int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
-                                                          : -1;  // matches no cell
-  at = move_to_row_start(at, now, row, row_start);
-  // A row of one cell repeated (the desktop's rows) is one run, found without the masks.
-  if (RowMasks::one_cell_repeated(now)) {
-    const Cell cell = now[0];
-    if (cell.attr != in_force) at = change_colours(at, in_force, cell.attr);
-    if (erase && is_blank(cell.ch) && erasing_is_shorter(cell, end, end, false))
-      return term::move_parts::put_csi_count(at, end, 'X');
-    advance_cursor(end);
-    return put_equal_cells(at, words[cell.ch], end, repeat);
-  }
-  const RowMasks masks = RowMasks::of(now, 0, end);
-  const ColumnBits joins = masks.equal_next;
-  const ColumnBits equal_after_next = joins.of_next();
-  const ColumnBits three_equal = joins & equal_after_next;
-  const ColumnBits not_plain = ~masks.plain;
-  // As in draw_row: runs where REP or ECH may beat writing the cells out.
-  const ColumnBits not_text =
-      (three_equal & equal_after_next.of_next()) | (three_equal & not_plain);
-  const ColumnBits text_stops = not_text | masks.new_colours | not_plain;
-  const ColumnBits run_ends = ~joins;
-  int col = 0;
-  int written_from = 0;  // the cursor stands at written_from before the cells after it
-  while (col < end) {
-    const Cell cell = now[col];
-    if (cell.attr != in_force) {
-      at = change_colours(at, in_force, cell.attr);
-      in_force = cell.attr;
-    }
-    if (!not_text.contains(col)) {
-      const int stop = text_stops.next(col + 1);
-      at = put_text(at, masks, words, now, col, stop);
-      col = stop;
-      continue;
-    }
-    const int count = run_ends.next(col) + 1 - col;
-    if (erase && is_blank(cell.ch)) {
-      const bool more = col + count < end;
-      if (erasing_is_shorter(cell, count, count, more)) {
-        advance_cursor(col - written_from);
-        at = term::move_parts::put_csi_count(at, count, 'X');
-        col += count;
-        if (more) at = move_to(at, now, row, col);
-        written_from = col;
-        continue;
-      }
-    }
-    at = put_equal_cells(at, words[cell.ch], count, repeat);
-    col += count;
-  }
-  advance_cursor(col - written_from);
-  return at;
-}
-
-std::size_t Renderer::put_cost(Cell cell, int count) const {
-  const std::size_t size = glyph_size(cell.ch);
-  const int rest = count - 1;
-  const std::size_t plain = static_cast<std::size_t>(count) * size;
-  if (!may_repeat(size) || rest <= 0) return plain;
-  return std::min(plain, size + 3 + term::decimal_digits(rest));
-}
-
-bool Renderer::erasing_is_shorter(Cell cell, int count, int erase, bool more) const {
-  // A later change in the row costs a move over the erased blanks. Written out instead, the
-  // blanks beyond an unchanged one would need another run.
-  const std::size_t erase_cost =
-      term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
-  return erase_cost < put_cost(cell, count) ||
-         (erase > count && erase_cost <= put_cost(cell, erase));
 }
 
 void Renderer::hide_cursor(std::string& out) {

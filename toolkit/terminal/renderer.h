@@ -3,7 +3,9 @@
 // only the cells that changed, with no cursor move or colour change that the terminal does not
 // need. Pure: the caller writes the bytes.
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -106,9 +108,12 @@ class Renderer {
   };
   // As draw_row, for a whole row of a frame drawn in full, the rows top to bottom.
   char* draw_whole_row(char* at, const Cell* now, int row, RowStartMove& row_start);
+  // The cheapest move to (row, col) of the screen, without weighing a rewrite: for the moves of
+  // the rows drawn in full, out of line, so that the moves of the small frames stay inline.
+  // cup, if given: set when the move is a CUP.
+  [[gnu::noinline]] char* put_planned_move(char* at, int row, int col, bool* cup = nullptr);
   // The move to the first cell of such a row.
-  [[gnu::always_inline]] inline char* move_to_row_start(char* at, const Cell* now, int row,
-                                                        RowStartMove& row_start);
+  [[gnu::always_inline]] inline char* move_to_row_start(char* at, int row, RowStartMove& row_start);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;
@@ -184,5 +189,32 @@ class Renderer {
   // so that a frame of a few changed rows goes to the string at once.
   std::array<char, 2 * kMaxRowBytes> rows_;
 };
+
+// The weighing and colour writing that every path of the renderer builds in.
+
+inline std::size_t Renderer::put_cost(Cell cell, int count) const {
+  const std::size_t size = glyph_size(cell.ch);
+  const int rest = count - 1;
+  const std::size_t plain = static_cast<std::size_t>(count) * size;
+  if (!may_repeat(size) || rest <= 0) return plain;
+  return std::min(plain, size + 3 + term::decimal_digits(rest));
+}
+
+inline bool Renderer::erasing_is_shorter(Cell cell, int count, int erase, bool more) const {
+  // A later change in the row costs a move over the erased blanks. Written out instead, the
+  // blanks beyond an unchanged one would need another run.
+  const std::size_t erase_cost =
+      term::move_costs::csi_count(erase) + (more ? term::move_costs::csi_count(erase) : 0);
+  return erase_cost < put_cost(cell, count) ||
+         (erase > count && erase_cost <= put_cost(cell, erase));
+}
+
+inline char* Renderer::change_colours(char* at, int in_force, std::uint8_t attr) {
+  if (options_.truecolor) return term::put_colours(at, colours_, attr, true);
+  const term::ColourChange& change = term::ansi_colour_change(in_force, attr);
+  std::memcpy(at, change.bytes, sizeof change.bytes);
+  colours_ = term::ColourState{attr & 15, attr >> 4};
+  return at + change.size;
+}
 
 }  // namespace tk
