@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -222,6 +223,67 @@ TEST(RendererReference, EveryFrameOfALongSessionSendsWhatThePlainRulesSend) {
               }
               ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
             }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A row of runs of random length from a small set of cells: blanks (a space or the null byte)
+// in the colours in force or others, letters, printable ASCII's last character, DEL's PC glyph,
+// glyphs of one to three bytes in UTF-8; runs often end at the sixteen-cell blocks' edges, where
+// the row's masks are joined, and some rows are one cell repeated.
+void paint_runs(Frame& frame, int row, std::mt19937& rng) {
+  static constexpr Cell kCells[] = {{' ', 0x70},  {0, 0x70},    {' ', 0x07},  {'a', 0x70},
+                                    {'b', 0x70},  {'~', 0x1F},  {0x7F, 0x70}, {0xB0, 0x07},
+                                    {0xC4, 0x70}, {0x10, 0x7F}, {0xE6, 0x70}, {0xB3, 0x70}};
+  constexpr int kCellCount = sizeof kCells / sizeof kCells[0];
+  Cell* const cells = frame.grid.row_cells(row);
+  if (rng() % 8 == 0) {
+    const Cell one = kCells[rng() % kCellCount];
+    for (int col = 0; col < kScreenCols; ++col) cells[col] = one;
+    return;
+  }
+  int col = 0;
+  while (col < kScreenCols) {
+    int length = 1 + static_cast<int>(rng() % (rng() % 3 == 0 ? 20 : 4));
+    if (rng() % 4 == 0)
+      length = std::max(1, (col / 16 + 1) * 16 - col + static_cast<int>(rng() % 3) - 1);
+    const Cell cell = kCells[rng() % kCellCount];
+    for (int end = std::min(col + length, kScreenCols); col < end; ++col) cells[col] = cell;
+  }
+}
+
+TEST(RendererReference, FramesDrawnInFullAndRowsChangedAcrossSendWhatThePlainRulesSend) {
+  const ScreenOffset offsets[] = {{0, 0, 80}, {9, 26, 132}, {0, 0, 81}, {2, 10, 90}};
+  int options_tried = 0;
+  for (const ScreenOffset offset : offsets) {
+    for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
+      for (const bool utf8 : {true, false}) {
+        for (const bool erase : {true, false}) {
+          const RenderOptions options{utf8, false, repeat, erase};
+          SCOPED_TRACE(testing::Message()
+                       << "offset " << offset.row << "," << offset.col << " in "
+                       << offset.terminal_cols << " columns, repeat " << static_cast<int>(repeat)
+                       << (utf8 ? ", UTF-8" : ", ASCII") << (erase ? ", ECH" : ""));
+          std::mt19937 rng(static_cast<unsigned>(++options_tried));
+          Renderer renderer(options);
+          ReferenceRenderer reference(options);
+          renderer.set_offset(offset);
+          reference.set_offset(offset);
+          Frame frame;
+          for (int step = 0; step < 60; ++step) {
+            // Every third frame is drawn in full; the others change rows across or in part.
+            if (step % 3 == 0) {
+              renderer.invalidate();
+              reference.invalidate();
+            }
+            frame.touched = RowSet::first(kScreenRows);
+            for (int row = 0; row < kScreenRows; ++row) {
+              if (step % 3 == 0 || rng() % 3 == 0) paint_runs(frame, row, rng);
+            }
+            ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
           }
         }
       }
