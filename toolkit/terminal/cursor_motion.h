@@ -159,7 +159,7 @@ inline std::size_t move_cost(const CursorState& cursor, int row, int col) {
 namespace move_parts {
 
 // "ESC [ n final_byte", n left out when it is 1.
-inline char* put_csi_count(char* at, int n, char final_byte) {
+[[gnu::always_inline]] inline char* put_csi_count(char* at, int n, char final_byte) {
   *at++ = '\x1b';
   *at++ = '[';
   if (n != 1) at = put_decimal(at, n);
@@ -168,7 +168,7 @@ inline char* put_csi_count(char* at, int n, char final_byte) {
 }
 
 // The part move_costs::horizontal weighs, chosen the same way.
-inline char* put_horizontal(char* at, int from, int to) {
+[[gnu::always_inline]] inline char* put_horizontal(char* at, int from, int to) {
   if (from == to) return at;
   if (to == 0) {
     *at++ = '\r';
@@ -186,7 +186,7 @@ inline char* put_horizontal(char* at, int from, int to) {
 }
 
 // The part move_costs::vertical weighs, chosen the same way.
-inline char* put_vertical(char* at, int from, int to) {
+[[gnu::always_inline]] inline char* put_vertical(char* at, int from, int to) {
   if (from == to) return at;
   if (to == from + 1) {
     *at++ = '\n';
@@ -202,7 +202,7 @@ inline char* put_vertical(char* at, int from, int to) {
 
 // Writes move (move.cost bytes) at `at`, leaves cursor at its target and returns the end. Inline:
 // the renderer makes a move at nearly every row.
-inline char* put_move(char* at, CursorState& cursor, const Move& m) {
+[[gnu::always_inline]] inline char* put_move(char* at, CursorState& cursor, const Move& m) {
   using namespace move_parts;
   switch (m.way) {
     case Move::Way::Cup:

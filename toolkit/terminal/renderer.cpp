@@ -9,6 +9,7 @@
 #include "toolkit/terminal/cell_words.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/decimal_text.h"
+#include "toolkit/terminal/plain_text_row.h"
 #include "toolkit/terminal/row_masks.h"
 #include "toolkit/terminal/row_output.h"
 
@@ -220,14 +221,15 @@ void Renderer::render(const Frame& frame, std::string& out) {
 // the move_cost of its start: rows that start in the same colours or the same column as the row
 // weighed before share that part, and most rows of a list start alike, so each part is worked out
 // once for each run of alike rows.
-int Renderer::cheapest_row(const RowChange* changes, int from, int count) const {
-  int pick = from;
+int Renderer::cheapest_row(const RowChange* changes, std::uint32_t rest) const {
+  int pick = std::countr_zero(rest);
   std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
   int weighed_attr = -1;
   std::size_t colours = 0;
   int weighed_col = -1;
   std::size_t across = 0;  // once on the row: directly, or after a CR
-  for (int k = from; k < count && pick_cost != 0; ++k) {
+  for (; rest != 0 && pick_cost != 0; rest &= rest - 1) {
+    const int k = std::countr_zero(rest);
     const RowChange& c = changes[k];
     if (c.start_attr != weighed_attr) {
       colours = term::colours_cost(colours_, c.start_attr, options_.truecolor);
@@ -290,20 +292,67 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     }
   }
   char* at = rows_.data();
+  // The rows not drawn yet, one bit each in the screen's order: the rest keep their order as
+  // each pick leaves them, without moving a row's record.
+  static_assert(kScreenRows < 32, "a bit for each row");
+  std::uint32_t rest = (std::uint32_t{1} << count) - 1;
   for (int done = 0; done < count; ++done) {
-    if (reorder && done + 1 < count) {
-      // The picked row moves to the front of the rest, which keep their order.
-      const int pick = cheapest_row(changes.data(), done, count);
-      std::rotate(changes.begin() + done, changes.begin() + pick, changes.begin() + pick + 1);
+    int pick = done;
+    if (reorder) {
+      pick = (rest & (rest - 1)) != 0 ? cheapest_row(changes.data(), rest) : std::countr_zero(rest);
+      rest ^= std::uint32_t{1} << pick;
     }
-    const RowChange& c = changes[static_cast<std::size_t>(done)];
+    const RowChange& c = changes[static_cast<std::size_t>(pick)];
     at = room_for_row(at, out);
-    at = c.last - c.first < kNarrowSpan
-             ? draw_narrow_row(at, grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1)
-             : draw_row(at, grid.row_cells(c.row), c.row, c.cells, c.first, c.last + 1);
+    const Cell* const now = grid.row_cells(c.row);
+    if (const int tail = plain_text_tail(now, c.cells, c.first, c.last + 1); tail >= 0) {
+      at = draw_plain_text_row(at, now, c.row, c.first, tail, c.last + 1);
+    } else {
+      at = c.last - c.first < kNarrowSpan
+               ? draw_narrow_row(at, now, c.row, c.cells, c.first, c.last + 1)
+               : draw_row(at, now, c.row, c.cells, c.first, c.last + 1);
+    }
     std::memcpy(shown.row_cells(c.row), grid.row_cells(c.row), sizeof(Cell) * kScreenCols);
   }
-  out.append(rows_.data(), at);
+  // By pointer and length: the pair of pointers goes the general way of a replace.
+  out.append(rows_.data(), static_cast<std::size_t>(at - rows_.data()));
+}
+
+// What draw_narrow_row sends for such a row, without its weighing: the gaps it would write again
+// and the text it would write as it stands are all one stretch of characters here.
+char* Renderer::draw_plain_text_row(char* at, const Cell* now, int row, int first, int tail,
+                                    int end) {
+  at = move_to(at, now, row, first);
+  const std::uint8_t attr = now[first].attr;
+  if (!colours_in_force(attr)) {
+    const int in_force =
+        colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore : -1;
+    at = change_colours(at, in_force, attr);
+  }
+  int col = first;
+#ifdef __SSE2__
+  // Eight characters a store while eight cells lie in the row; the store may run past the text,
+  // which the bytes after it write over.
+  const __m128i characters = _mm_set1_epi16(0x00FF);
+  for (; col < tail && col + 8 <= kScreenCols; col += 8) {
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + col));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at),
+                     _mm_packus_epi16(_mm_and_si128(eight, characters), _mm_setzero_si128()));
+    at += std::min(8, tail - col);
+  }
+#endif
+  for (; col < tail; ++col) *at++ = static_cast<char>(now[col].ch);
+  advance_cursor(tail - first);
+  if (tail < end) {
+    const Cell blank = now[tail];
+    const int count = end - tail;
+    if (options_.erase && erasing_is_shorter(blank, count, count, false)) {
+      at = term::move_parts::put_csi_count(at, count, 'X');
+    } else {
+      at = put_cells(at, blank, count);
+    }
+  }
+  return at;
 }
 
 char* Renderer::move_to(char* at, const Cell* now, int row, int col) {

@@ -84,11 +84,11 @@ class Renderer {
   };
 
   void draw_changes(const Frame& frame, std::string& out);
-  // Of the rows changes[from..count), the one that costs least to start drawing now: the move to
-  // its first change and the colours it needs. Ties keep the screen's order. Built into
-  // draw_changes, its one caller, which asks at every step of a frame of a few rows.
-  [[gnu::always_inline]] inline int cheapest_row(const RowChange* changes, int from,
-                                                 int count) const;
+  // Of the rows of changes in rest (bit k: changes[k]), the one that costs least to start drawing
+  // now: the move to its first change and the colours it needs. Ties keep the screen's order.
+  // Built into draw_changes, its one caller, which asks at every step of a frame of a few rows.
+  [[gnu::always_inline]] inline int cheapest_row(const RowChange* changes,
+                                                 std::uint32_t rest) const;
   // The row's changed cells from first to end - 1, written at `at` (which has room for
   // kMaxRowBytes); returns the end. draw_row works out the row's masks first, which pays over a
   // wide span of changes; draw_narrow_row scans on from each step, which costs less over a few
@@ -114,6 +114,8 @@ class Renderer {
   [[gnu::noinline]] char* put_planned_move(char* at, int row, int col, bool* cup = nullptr);
   // The move to the first cell of such a row.
   [[gnu::always_inline]] inline char* move_to_row_start(char* at, int row, RowStartMove& row_start);
+  // A row that plain_text_tail found to be text from first to tail - 1, then blanks to end - 1.
+  char* draw_plain_text_row(char* at, const Cell* now, int row, int first, int tail, int end);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;
