@@ -216,46 +216,6 @@ void Renderer::render(const Frame& frame, std::string& out) {
   }
 }
 
-// The rows not drawn yet are from..count - 1, in the screen's order. A row's cost is the colours
-// it needs and min(CUP, the vertical part + the cheaper of a horizontal move and CR with one),
-// the move_cost of its start: rows that start in the same colours or the same column as the row
-// weighed before share that part, and most rows of a list start alike, so each part is worked out
-// once for each run of alike rows.
-int Renderer::cheapest_row(const RowChange* changes, std::uint32_t rest) const {
-  int pick = std::countr_zero(rest);
-  std::size_t pick_cost = std::numeric_limits<std::size_t>::max();
-  int weighed_attr = -1;
-  std::size_t colours = 0;
-  int weighed_col = -1;
-  std::size_t across = 0;  // once on the row: directly, or after a CR
-  for (; rest != 0 && pick_cost != 0; rest &= rest - 1) {
-    const int k = std::countr_zero(rest);
-    const RowChange& c = changes[k];
-    if (c.start_attr != weighed_attr) {
-      colours = term::colours_cost(colours_, c.start_attr, options_.truecolor);
-      weighed_attr = c.start_attr;
-    }
-    // The colours alone may rule the row out before its move is weighed.
-    if (colours >= pick_cost) continue;
-    std::size_t move = c.start.cup;
-    if (cursor_.known) {
-      if (c.start.col != weighed_col) {
-        across = 1 + c.start.after_return;
-        if (!cursor_.wrap_pending)
-          across = std::min(across, term::move_costs::horizontal_to(cursor_.col, c.start));
-        weighed_col = c.start.col;
-      }
-      move = std::min(move, term::move_costs::vertical_to(cursor_.row, c.start) + across);
-    }
-    const std::size_t cost = colours + move;
-    if (cost < pick_cost) {
-      pick = k;
-      pick_cost = cost;
-    }
-  }
-  return pick;
-}
-
 void Renderer::draw_changes(const Frame& frame, std::string& out) {
   const CellGrid& grid = frame.grid;
   CellGrid& shown = *shown_;
@@ -283,12 +243,13 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   // colours already in force goes first, and one colour change is saved. Ties keep the screen's
   // order. Many rows (a window opening) go in the screen's order: measured, that is as short,
   // and the search would grow with the square of the rows.
+  static_assert(kMaxReorderedRows <= RowStarts::kLanes, "a lane for each row weighed");
   const bool reorder = count <= kMaxReorderedRows;
   if (reorder) {
     for (int k = 0; k < count; ++k) {
-      RowChange& c = changes[static_cast<std::size_t>(k)];
-      c.start = term::move_target(offset_.row + c.row, offset_.col + c.first);
-      c.start_attr = grid.at(c.row, c.first).attr;
+      const RowChange& c = changes[static_cast<std::size_t>(k)];
+      starts_.set(k, term::move_target(offset_.row + c.row, offset_.col + c.first),
+                  grid.at(c.row, c.first).attr, options_.truecolor);
     }
   }
   char* at = rows_.data();
@@ -299,7 +260,8 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   for (int done = 0; done < count; ++done) {
     int pick = done;
     if (reorder) {
-      pick = (rest & (rest - 1)) != 0 ? cheapest_row(changes.data(), rest) : std::countr_zero(rest);
+      pick = (rest & (rest - 1)) != 0 ? starts_.cheapest(cursor_, colours_, rest)
+                                      : std::countr_zero(rest);
       rest ^= std::uint32_t{1} << pick;
     }
     const RowChange& c = changes[static_cast<std::size_t>(pick)];

@@ -14,6 +14,7 @@
 #include "toolkit/terminal/column_bits.h"
 #include "toolkit/terminal/cp437_glyphs.h"
 #include "toolkit/terminal/cursor_motion.h"
+#include "toolkit/terminal/row_starts.h"
 #include "toolkit/terminal/sgr_colours.h"
 
 namespace tk {
@@ -77,18 +78,9 @@ class Renderer {
     ChangedCells cells;
     int first;  // the first and last changed columns
     int last;
-    // Where drawing the row starts, and in which colours, for weighing the order of the rows:
-    // the part of the weighing that stays the same from step to step.
-    term::MoveTarget start;
-    std::uint8_t start_attr;
   };
 
   void draw_changes(const Frame& frame, std::string& out);
-  // Of the rows of changes in rest (bit k: changes[k]), the one that costs least to start drawing
-  // now: the move to its first change and the colours it needs. Ties keep the screen's order.
-  // Built into draw_changes, its one caller, which asks at every step of a frame of a few rows.
-  [[gnu::always_inline]] inline int cheapest_row(const RowChange* changes,
-                                                 std::uint32_t rest) const;
   // The row's changed cells from first to end - 1, written at `at` (which has room for
   // kMaxRowBytes); returns the end. draw_row works out the row's masks first, which pays over a
   // wide span of changes; draw_narrow_row scans on from each step, which costs less over a few
@@ -186,6 +178,9 @@ class Renderer {
   // A narrowed scrolling region would scroll part of the screen at each row's wrap, the
   // line-drawing character set turn the letters into lines, insert mode push the row aside.
   bool modes_unknown_ = false;
+  // Where the rows of the frame being drawn start, when their order is weighed; kept from frame to
+  // frame, so that the lanes of rows not in a frame hold old rows rather than nothing.
+  RowStarts starts_;
   // Rows are built here and appended to the frame's bytes a few at a time: growing a string by
   // each small sequence costs more than working out the sequence. Room for two rows at least,
   // so that a frame of a few changed rows goes to the string at once.
