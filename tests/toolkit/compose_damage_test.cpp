@@ -200,21 +200,8 @@ class ComposeDamageTest : public ::testing::Test {
         form(name).unload();
         return std::string("unload of ") + name;
       }
-      case 10: {
-        // Any element of the scheme, as the control panel sets them: each one recolours (or
-        // reshapes) only what draws with it, the open menus and lists and the title bars of
-        // windows behind among them. Pattern 0 shows a copy of the screen as the desktop.
-        const int index = rng() % 3 == 0
-                              ? (rng() % 2 ? ScreenElements::kShadow : ScreenElements::kThreeD)
-                              : static_cast<int>(rng() % ScreenElements::kCount);
-        static const int patterns[] = {176, 177, 178, 32, 0};
-        const int value = index == ScreenElements::kShadow || index == ScreenElements::kThreeD
-                              ? static_cast<int>(rng() % 2)
-                          : index == ScreenElements::kDesktopPattern ? patterns[rng() % 5]
-                                                                     : static_cast<int>(rng() % 16);
-        app().elements().set(static_cast<std::int16_t>(index), static_cast<std::int16_t>(value));
-        return "element " + std::to_string(index) + " to " + std::to_string(value);
-      }
+      case 10:
+        return element_change();
       case 11:
         form(rng() % 2 ? "Back" : "Middle").show();
         return "activation";
@@ -234,6 +221,107 @@ class ComposeDamageTest : public ::testing::Test {
       }
       default:
         return input();
+    }
+  }
+
+  // Any element of the scheme, as the control panel sets them: each one recolours (or reshapes)
+  // only what draws with it, the open menus and lists and the title bars of windows behind among
+  // them. Pattern 0 shows a copy of the screen as the desktop.
+  std::string element_change() {
+    const int index = rng() % 3 == 0
+                          ? (rng() % 2 ? ScreenElements::kShadow : ScreenElements::kThreeD)
+                          : static_cast<int>(rng() % ScreenElements::kCount);
+    static const int patterns[] = {176, 177, 178, 32, 0};
+    const int value = index == ScreenElements::kShadow || index == ScreenElements::kThreeD
+                          ? static_cast<int>(rng() % 2)
+                      : index == ScreenElements::kDesktopPattern ? patterns[rng() % 5]
+                                                                 : static_cast<int>(rng() % 16);
+    app().elements().set(static_cast<std::int16_t>(index), static_cast<std::int16_t>(value));
+    return "element " + std::to_string(index) + " to " + std::to_string(value);
+  }
+
+  // A control of a window other than the one on top, changed by window code.
+  Control& control_beneath(const std::string& top) {
+    static const char* const names[] = {"Back", "Middle", "Front"};
+    for (;;) {
+      const char* name = names[rng() % 3];
+      if (name != top) {
+        Form& f = form(name);
+        return *f.controls()[rng() % f.controls().size()];
+      }
+    }
+  }
+
+  // What changes under a window on top while it stays there: window code changing a control
+  // beneath (its caption, colours, place, visibility, a list, a picture), an element, a window
+  // beneath coming to the top, a message box over everything, the terminal drawing the frame
+  // again, or any other change or user step.
+  std::string change_beneath(const std::string& top) {
+    switch (rng() % 10) {
+      case 0: {
+        Control& c = control_beneath(top);
+        c.set_caption(word());
+        return "caption of " + c.name();
+      }
+      case 1: {
+        Control& c = control_beneath(top);
+        c.set_back_color(static_cast<int>(rng() % 16));
+        return "back colour of " + c.name();
+      }
+      case 2: {
+        Control& c = control_beneath(top);
+        c.move(c.top() + static_cast<int>(rng() % 3) - 1,
+               c.left() + static_cast<int>(rng() % 5) - 2, c.height(), c.width());
+        return "move of " + c.name();
+      }
+      case 3: {
+        Control& c = control_beneath(top);
+        c.set_visible(!c.visible());
+        return "visibility of " + c.name();
+      }
+      case 4:
+        if (top == "Middle") {
+          list().set_list_index(static_cast<int>(rng() % 30));
+          return "list index beneath";
+        }
+        form("Middle").get<PictureBox>("Picture").print(word());
+        return "picture print beneath";
+      case 5:
+        return element_change();
+      case 6:
+        form("Back").show();
+        return "the back window to the top";
+      case 7:
+        app().msg_box("Over everything", kMbOk, "Box");
+        return "message box";
+      case 8:
+        terminal.push(RedrawEvent{});
+        return "redraw";
+      default:
+        return rng() % 2 ? change() : pointer();
+    }
+  }
+
+  // The window on top goes from its place: hidden, unloaded, made an icon, moved or sized.
+  std::string leave(Form& top) {
+    switch (rng() % 5) {
+      case 0:
+        top.hide();
+        return "hide";
+      case 1:
+        top.unload();
+        return "unload";
+      case 2:
+        top.set_window_state(WindowState::Minimized);
+        return "minimise";
+      case 3:
+        top.move(top.top() + static_cast<int>(rng() % 5) - 2,
+                 top.left() + static_cast<int>(rng() % 9) - 4, top.height(), top.width());
+        return "move";
+      default:
+        top.move(top.top(), top.left(), top.height() + static_cast<int>(rng() % 3) - 1,
+                 top.width() + static_cast<int>(rng() % 5) - 2);
+        return "size";
     }
   }
 
@@ -591,6 +679,29 @@ TEST_F(ComposeDamageTest, PointerStepsLookAsIfEverythingWereDrawnAgain) {
   EXPECT_GT(reached_.states, 2);
   EXPECT_GT(reached_.overlays, 50);
   EXPECT_GT(reached_.boxes, 2);
+}
+
+// A window that comes to the top over the others, stays there while things change beneath it
+// (or above it) and goes: what it leaves shows what lies beneath it now, however little of that
+// was drawn while it was there.
+TEST_F(ComposeDamageTest, WhatChangedBeneathAWindowShowsWhenItGoes) {
+  check_steps(kSteps / 4, [this] {
+    const std::string name = rng() % 2 ? "Front" : "Middle";
+    Form& top = form(name.c_str());
+    std::string did = name + " comes to the top";
+    if (top.visible()) top.hide();
+    run();
+    top.set_window_state(WindowState::Normal);
+    top.show();
+    run();
+    for (unsigned n = rng() % 4; n-- > 0;) {
+      did += ", " + change_beneath(name);
+      run();
+    }
+    // A step may have unloaded it: then it has left already, and another form may have its name.
+    if (app().find_form(name) == &top) did += ", " + leave(top);
+    return did;
+  });
 }
 
 // Window code sets properties to what they already are all the time (clearing an empty field,

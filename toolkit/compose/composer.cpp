@@ -160,8 +160,8 @@ Composer::Cover Composer::cover_of(const Rect& area, const Control* marked_by) c
     const Form& form = *stack[i];
     if (!form.visible() || form.window_state() == WindowState::Minimized) continue;
     const Rect r = window_rect(form);
-    const Rect client{r.top + 1, r.left + 1, r.height - 2, r.width - 2};
-    if (r.height < 2 || r.width < 2 || client.intersect(area) != area) continue;
+    // The frame and the filled client area hide every cell of the window's rectangle.
+    if (r.height < 2 || r.width < 2 || r.intersect(area) != area) continue;
     cover.window = i;
     cover.hides_desktop = true;
     const Placer placer(form.client_screen_rect(), area);
@@ -282,23 +282,70 @@ bool Composer::is_listed(const Form* form) const {
   return std::find(stack.begin(), stack.end(), form) != stack.end();
 }
 
-const DamageRegion& Composer::damage_of(const DamageMarks& marks) {
-  DamageRegion& damage = damage_;
-  damage.clear();
-  if (!marks.windows().empty()) {
-    places_.add_window_damage(windows_, marks.windows(), damage);
-    places_.remember_windows(windows_);
-  }
+const Form* Composer::just_on_top(const DamageMarks& marks) const {
+  const std::vector<Form*>& stack = windows_.stack();
+  auto top = stack.rbegin();
+  while (top != stack.rend() && !(*top)->visible()) ++top;
+  if (top == stack.rend() || (*top)->window_state() == WindowState::Minimized) return nullptr;
+  const Form* window = *top;
+  const std::vector<const Form*>& marked = marks.windows();
+  if (std::find(marked.begin(), marked.end(), window) == marked.end()) return nullptr;
+  const Rect* before = places_.place_of(window);
+  if (before != nullptr && before->overlaps(window_cover(windows_, *window))) return nullptr;
+  return window;
+}
+
+void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const Form* own) {
+  if (!marks.windows().empty()) places_.add_window_damage(windows_, marks.windows(), damage, own);
   for (const Form* form : marks.frames()) {
-    if (is_listed(form)) add_frame_cells(windows_, *form, damage);
+    if (form != own && is_listed(form)) add_frame_cells(windows_, *form, damage);
   }
   // Most frames have no overlay open, nor had one.
   if (!overlays_.empty() || places_.overlays_shown()) {
     places_.add_overlay_damage(overlays_, marks.overlays(), damage);
     places_.remember_overlays(overlays_);
   }
-  for (const DamageMarks::ControlMark& mark : marks.controls())
-    damage.add(marked_cells(mark), mark.control);
+  for (const DamageMarks::ControlMark& mark : marks.controls()) {
+    if (own == nullptr || &mark.control->form() != own)
+      damage.add(marked_cells(mark), mark.control);
+  }
+}
+
+void Composer::add_own_marks(const DamageMarks& marks, DamageRegion& damage, const Form& own,
+                             bool old_place) const {
+  const std::vector<const Form*>& windows = marks.windows();
+  if (std::find(windows.begin(), windows.end(), &own) != windows.end())
+    places_.add_window_damage(windows_, &own, damage, old_place);
+  const std::vector<const Form*>& frames = marks.frames();
+  if (std::find(frames.begin(), frames.end(), &own) != frames.end() && is_listed(&own))
+    add_frame_cells(windows_, own, damage);
+  for (const DamageMarks::ControlMark& mark : marks.controls()) {
+    if (&mark.control->form() == &own) damage.add(marked_cells(mark), mark.control);
+  }
+}
+
+const DamageRegion& Composer::damage_of(const DamageMarks& marks, Frame& frame,
+                                        bool elements_changed) {
+  DamageRegion& damage = damage_;
+  damage.clear();
+  if (elements_changed) beneath_.drop();
+  const bool put_back = beneath_.left(marks, windows_);
+  const Form* arrived = beneath_.held() || elements_changed ? nullptr : just_on_top(marks);
+  const Form* own = arrived != nullptr ? arrived : beneath_.window();
+  // What the window on top marked is drawn above what lies beneath it: the rest is what
+  // changed there.
+  add_marks(marks, damage, own);
+  if (put_back) {
+    const Rect place = beneath_.put_back(frame.grid, damage);
+    frame.touched.add_rows(place.top, place.bottom());
+  } else if (arrived != nullptr) {
+    beneath_.keep(*arrived, window_cover(windows_, *arrived).intersect(kWholeScreen), frame.grid);
+    beneath_.changed(damage);
+  } else if (beneath_.held()) {
+    beneath_.changed(damage);
+  }
+  if (own != nullptr) add_own_marks(marks, damage, *own, !put_back);
+  if (!marks.windows().empty()) places_.remember_windows(windows_);
   return damage;
 }
 
@@ -309,13 +356,14 @@ void Composer::compose(Frame& frame, const DamageMarks& marks, ElementDamage& el
     shown_desktop_ = grid;
     draw_windows(grid, kWholeScreen);
     frame.touched = RowSet::first(kScreenRows);
+    beneath_.drop();
     places_.remember_windows(windows_);
     places_.remember_overlays(overlays_);
   } else {
     // The damage repaints what lies over the desktop from the one drawn last.
     if (!elements.empty() && elements.desktop_changed())
       draw_desktop(shown_desktop_, elements_, desktop_copy_ ? &*desktop_copy_ : nullptr);
-    const DamageRegion& damage = damage_of(marks);
+    const DamageRegion& damage = damage_of(marks, frame, !elements.empty());
     for (const Rect& area : damage) {
       const Control* by = damage.marked_by(&area);
       if (by == nullptr || !draw_alone(grid, area, *by)) repaint(grid, area, by);

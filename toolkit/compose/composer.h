@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "toolkit/compose/cells_beneath.h"
 #include "toolkit/compose/damage_marks.h"
 #include "toolkit/compose/damage_region.h"
 #include "toolkit/compose/element_damage.h"
@@ -51,10 +52,10 @@ class Composer {
   void drop_desktop_copy() { desktop_copy_.reset(); }
 
  private:
-  // Where drawing an area starts: the topmost window whose client area holds it (everything
-  // beneath is hidden by the filled client area), and in it the controls that show in the area,
-  // topmost first, down to the first that fills every cell of it (which hides the window's
-  // chrome, its client area and the controls beneath).
+  // Where drawing an area starts: the topmost window whose rectangle holds it (everything
+  // beneath is hidden by its frame and its filled client area), and in it the controls that show in
+  // the area, topmost first, down to the first that fills every cell of it (which hides the
+  // window's chrome, its client area and the controls beneath).
   struct Cover {
     std::size_t window = 0;  // in the window manager's stack
     bool hides_desktop = false;
@@ -89,8 +90,17 @@ class Composer {
   bool draw_alone(CellGrid& grid, const Rect& area, const Control& c) const;
   void place_caret(Frame& frame) const;
   // The screen cells of everything marked, into damage_; and where the windows and overlays
-  // are now.
-  const DamageRegion& damage_of(const DamageMarks& marks);
+  // are now. The cells beneath the window on top are taken from the frame when it has just come
+  // there, and put back into it when it leaves. elements_changed: they may look otherwise now.
+  const DamageRegion& damage_of(const DamageMarks& marks, Frame& frame, bool elements_changed);
+  // Those of every mark but own's (a window's, its frame's and its controls').
+  void add_marks(const DamageMarks& marks, DamageRegion& damage, const Form* own);
+  // Those of own's marks; its old place only when old_place.
+  void add_own_marks(const DamageMarks& marks, DamageRegion& damage, const Form& own,
+                     bool old_place) const;
+  // The window on top when it has just come there, over nothing of itself, with nothing above
+  // the windows: what the frame shows in its place is what lies beneath it.
+  const Form* just_on_top(const DamageMarks& marks) const;
   bool is_listed(const Form* form) const;
 
   const WindowManager& windows_;
@@ -103,6 +113,7 @@ class Composer {
   // Whether drawing a control adds the elements it read to what the control is known to use.
   mutable bool noting_reads_ = true;
   ShownPlaces places_;
+  CellsBeneath beneath_;
   // Kept from frame to frame, not made anew for each.
   DamageRegion damage_;
 };

@@ -11,7 +11,7 @@ namespace tk {
 namespace {
 
 template <class Places, class T>
-const Rect* place_of(const Places& places, const T* item) {
+const Rect* place_in(const Places& places, const T* item) {
   for (const auto& p : places) {
     if (p.item == item) return &p.cover;
   }
@@ -49,14 +49,23 @@ void ShownPlaces::remember_overlays(const OverlayStack& overlays) {
 }
 
 void ShownPlaces::add_window_damage(const WindowManager& windows,
-                                    const std::vector<const Form*>& marked,
-                                    DamageRegion& damage) const {
-  const std::vector<Form*>& live = windows.stack();
+                                    const std::vector<const Form*>& marked, DamageRegion& damage,
+                                    const Form* except) const {
   for (const Form* form : marked) {
-    if (const Rect* before = place_of(windows_, form)) damage.add(*before);
-    // A form that has left the list may be destroyed already: only its old place is drawn.
-    if (holds(live, form)) damage.add(window_cover(windows, *form));
+    if (form != except) add_window_damage(windows, form, damage, true);
   }
+}
+
+void ShownPlaces::add_window_damage(const WindowManager& windows, const Form* form,
+                                    DamageRegion& damage, bool old_place) const {
+  if (const Rect* before = place_in(windows_, form); before != nullptr && old_place)
+    damage.add(*before);
+  // A form that has left the list may be destroyed already: only its old place is drawn.
+  if (holds(windows.stack(), form)) damage.add(window_cover(windows, *form));
+}
+
+const Rect* ShownPlaces::place_of(const Form* form) const {
+  return place_in(windows_, form);
 }
 
 void ShownPlaces::add_overlay_damage(const OverlayStack& overlays,
@@ -68,7 +77,7 @@ void ShownPlaces::add_overlay_damage(const OverlayStack& overlays,
   }
   for (const Overlay* overlay : live) {
     const Rect now = overlay->bounds();
-    const Rect* before = place_of(overlays_, overlay);
+    const Rect* before = place_in(overlays_, overlay);
     if (before == nullptr || *before != now || holds(marked, overlay)) damage.add(now);
   }
 }

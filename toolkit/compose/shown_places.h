@@ -24,9 +24,14 @@ class ShownPlaces {
   void remember_windows(const WindowManager& windows);
   void remember_overlays(const OverlayStack& overlays);
 
-  // What each marked window covered when last drawn and what it covers now.
+  // What each marked window but except covered when last drawn and what it covers now.
   void add_window_damage(const WindowManager& windows, const std::vector<const Form*>& marked,
-                         DamageRegion& damage) const;
+                         DamageRegion& damage, const Form* except = nullptr) const;
+  // The same for one window, without its old place when that is drawn otherwise.
+  void add_window_damage(const WindowManager& windows, const Form* form, DamageRegion& damage,
+                         bool old_place) const;
+  // Where the window was last drawn, or nullptr; form may be gone.
+  const Rect* place_of(const Form* form) const;
   // What each overlay that moved, opened or closed covered and covers, and the bounds of each
   // marked one that is open.
   void add_overlay_damage(const OverlayStack& overlays, const std::vector<const Overlay*>& marked,

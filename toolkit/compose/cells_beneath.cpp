@@ -1,0 +1,58 @@
+#include "toolkit/compose/cells_beneath.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/compose/shown_places.h"
+#include "toolkit/windows/window_manager.h"
+
+namespace tk {
+
+namespace {
+
+constexpr std::size_t kCellBytes = sizeof(Cell);
+
+}  // namespace
+
+void CellsBeneath::keep(const Form& window, const Rect& place, const CellGrid& shown) {
+  window_ = &window;
+  place_ = place;
+  stale_.clear();
+  cells_.resize(static_cast<std::size_t>(place.height) * static_cast<std::size_t>(place.width));
+  Cell* to = cells_.data();
+  for (int row = place.top; row < place.bottom(); ++row, to += place.width)
+    std::memcpy(static_cast<void*>(to), shown.row_cells(row) + place.left,
+                kCellBytes * static_cast<std::size_t>(place.width));
+}
+
+void CellsBeneath::changed(const DamageRegion& damage) {
+  if (damage.everything()) {
+    drop();
+    return;
+  }
+  for (const Rect& r : damage) stale_.add(r.intersect(place_));
+}
+
+bool CellsBeneath::left(const DamageMarks& marks, const WindowManager& windows) const {
+  if (!held()) return false;
+  const std::vector<const Form*>& marked = marks.windows();
+  if (std::find(marked.begin(), marked.end(), window_) == marked.end()) return false;
+  const std::vector<Form*>& live = windows.stack();
+  // The form may be gone already: it is looked at only while it is in the list.
+  const bool stays = std::find(live.begin(), live.end(), window_) != live.end() &&
+                     window_->visible() && window_->window_state() != WindowState::Minimized &&
+                     window_cover(windows, *window_).intersect(kWholeScreen) == place_;
+  return !stays;
+}
+
+Rect CellsBeneath::put_back(CellGrid& grid, DamageRegion& damage) {
+  const Cell* from = cells_.data();
+  for (int row = place_.top; row < place_.bottom(); ++row, from += place_.width)
+    std::memcpy(static_cast<void*>(grid.row_cells(row) + place_.left), from,
+                kCellBytes * static_cast<std::size_t>(place_.width));
+  for (const Rect& r : stale_) damage.add(r);
+  drop();
+  return place_;
+}
+
+}  // namespace tk

@@ -1,0 +1,47 @@
+#pragma once
+// What lies beneath the window on top, taken from the screen as it was just before the window
+// came: when the window leaves, those cells go back without drawing the windows beneath again.
+// What changes beneath meanwhile is noted as damage of its own, drawn again over the cells put
+// back; the cells are let go when that cannot be noted (a changed screen element, the whole
+// screen drawn again).
+
+#include <vector>
+
+#include "toolkit/compose/damage_marks.h"
+#include "toolkit/compose/damage_region.h"
+#include "toolkit/terminal/cell_grid.h"
+
+namespace tk {
+
+class Form;
+class WindowManager;
+
+class CellsBeneath {
+ public:
+  bool held() const { return window_ != nullptr; }
+  const Form* window() const { return window_; }
+
+  // shown's cells inside place (on the screen) are what lies beneath window, except where the
+  // damage noted next says otherwise.
+  void keep(const Form& window, const Rect& place, const CellGrid& shown);
+  void drop() { window_ = nullptr; }
+  // What changed beneath the window (damage from everything but the window itself) no longer
+  // shows as the cells held.
+  void changed(const DamageRegion& damage);
+
+  // Whether the marks say that the window left its place, so that the cells go back.
+  bool left(const DamageMarks& marks, const WindowManager& windows) const;
+  // Pre: held(). The cells go back into grid and are let go; what changed beneath them since
+  // they were taken joins damage; returns the rows put back.
+  Rect put_back(CellGrid& grid, DamageRegion& damage);
+
+ private:
+  const Form* window_ = nullptr;
+  Rect place_;
+  // The place's rows, top to bottom; kept from window to window, not made anew for each.
+  std::vector<Cell> cells_;
+  // Inside the place: what no longer shows as the cells say.
+  DamageRegion stale_;
+};
+
+}  // namespace tk
