@@ -25,22 +25,17 @@ void CellsBeneath::keep(const Form& window, const Rect& place, const CellGrid& s
                 kCellBytes * static_cast<std::size_t>(place.width));
 }
 
-void CellsBeneath::changed(const DamageRegion& damage) {
-  if (damage.everything()) {
-    drop();
-    return;
-  }
-  for (const Rect& r : damage) stale_.add(r.intersect(place_));
+void CellsBeneath::changed(const Rect& r) {
+  const Rect in = r.intersect(place_);
+  if (!in.empty()) stale_.add(in);
 }
 
-bool CellsBeneath::left(const DamageMarks& marks, const WindowManager& windows) const {
-  if (!held()) return false;
+bool CellsBeneath::marked_away(const DamageMarks& marks, const WindowManager& windows) const {
   const std::vector<const Form*>& marked = marks.windows();
   if (std::find(marked.begin(), marked.end(), window_) == marked.end()) return false;
-  const std::vector<Form*>& live = windows.stack();
   // The form may be gone already: it is looked at only while it is in the list.
-  const bool stays = std::find(live.begin(), live.end(), window_) != live.end() &&
-                     window_->visible() && window_->window_state() != WindowState::Minimized &&
+  const bool stays = is_listed(windows, window_) && window_->visible() &&
+                     window_->window_state() != WindowState::Minimized &&
                      window_cover(windows, *window_).intersect(kWholeScreen) == place_;
   return !stays;
 }

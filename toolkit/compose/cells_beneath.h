@@ -25,17 +25,21 @@ class CellsBeneath {
   // damage noted next says otherwise.
   void keep(const Form& window, const Rect& place, const CellGrid& shown);
   void drop() { window_ = nullptr; }
-  // What changed beneath the window (damage from everything but the window itself) no longer
-  // shows as the cells held.
-  void changed(const DamageRegion& damage);
+  // Pre: held(). What changed beneath the window (damage from anything but the window itself)
+  // no longer shows as the cells held.
+  void changed(const Rect& r);
 
   // Whether the marks say that the window left its place, so that the cells go back.
-  bool left(const DamageMarks& marks, const WindowManager& windows) const;
+  bool left(const DamageMarks& marks, const WindowManager& windows) const {
+    return held() && !marks.windows().empty() && marked_away(marks, windows);
+  }
   // Pre: held(). The cells go back into grid and are let go; what changed beneath them since
   // they were taken joins damage; returns the rows put back.
   Rect put_back(CellGrid& grid, DamageRegion& damage);
 
  private:
+  bool marked_away(const DamageMarks& marks, const WindowManager& windows) const;
+
   const Form* window_ = nullptr;
   Rect place_;
   // The place's rows, top to bottom; kept from window to window, not made anew for each.

@@ -277,11 +277,6 @@ void Composer::take_desktop_copy() {
   desktop_copy_ = screen;
 }
 
-bool Composer::is_listed(const Form* form) const {
-  const std::vector<Form*>& stack = windows_.stack();
-  return std::find(stack.begin(), stack.end(), form) != stack.end();
-}
-
 const Form* Composer::just_on_top(const DamageMarks& marks) const {
   const std::vector<Form*>& stack = windows_.stack();
   auto top = stack.rbegin();
@@ -295,56 +290,65 @@ const Form* Composer::just_on_top(const DamageMarks& marks) const {
   return window;
 }
 
-void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const Form* own) {
-  if (!marks.windows().empty()) places_.add_window_damage(windows_, marks.windows(), damage, own);
-  for (const Form* form : marks.frames()) {
-    if (form != own && is_listed(form)) add_frame_cells(windows_, *form, damage);
-  }
-  // Most frames have no overlay open, nor had one.
-  if (!overlays_.empty() || places_.overlays_shown()) {
-    places_.add_overlay_damage(overlays_, marks.overlays(), damage);
-    places_.remember_overlays(overlays_);
-  }
-  for (const DamageMarks::ControlMark& mark : marks.controls()) {
-    if (own == nullptr || &mark.control->form() != own)
-      damage.add(marked_cells(mark), mark.control);
-  }
-}
-
-void Composer::add_own_marks(const DamageMarks& marks, DamageRegion& damage, const Form& own,
-                             bool old_place) const {
-  const std::vector<const Form*>& windows = marks.windows();
-  if (std::find(windows.begin(), windows.end(), &own) != windows.end())
-    places_.add_window_damage(windows_, &own, damage, old_place);
-  const std::vector<const Form*>& frames = marks.frames();
-  if (std::find(frames.begin(), frames.end(), &own) != frames.end() && is_listed(&own))
-    add_frame_cells(windows_, own, damage);
-  for (const DamageMarks::ControlMark& mark : marks.controls()) {
-    if (&mark.control->form() == &own) damage.add(marked_cells(mark), mark.control);
-  }
-}
-
 const DamageRegion& Composer::damage_of(const DamageMarks& marks, Frame& frame,
                                         bool elements_changed) {
   DamageRegion& damage = damage_;
   damage.clear();
   if (elements_changed) beneath_.drop();
-  const bool put_back = beneath_.left(marks, windows_);
-  const Form* arrived = beneath_.held() || elements_changed ? nullptr : just_on_top(marks);
-  const Form* own = arrived != nullptr ? arrived : beneath_.window();
-  // What the window on top marked is drawn above what lies beneath it: the rest is what
-  // changed there.
-  add_marks(marks, damage, own);
-  if (put_back) {
+  const Form* put_back = nullptr;
+  if (beneath_.left(marks, windows_)) {
+    put_back = beneath_.window();
     const Rect place = beneath_.put_back(frame.grid, damage);
     frame.touched.add_rows(place.top, place.bottom());
-  } else if (arrived != nullptr) {
-    beneath_.keep(*arrived, window_cover(windows_, *arrived).intersect(kWholeScreen), frame.grid);
-    beneath_.changed(damage);
-  } else if (beneath_.held()) {
-    beneath_.changed(damage);
+  } else if (!beneath_.held() && !elements_changed && !marks.windows().empty()) {
+    if (const Form* arrived = just_on_top(marks)) {
+      beneath_.keep(*arrived, window_cover(windows_, *arrived).intersect(kWholeScreen), frame.grid);
+    }
   }
-  if (own != nullptr) add_own_marks(marks, damage, *own, !put_back);
+  // What changed beneath the window whose cells are held (every mark but its own) is noted for
+  // them; put_back's old place is not drawn.
+  const Form* held = beneath_.window();
+  if (!marks.windows().empty()) {
+    places_.visit_window_damage(windows_, marks.windows(),
+                                [&](const Rect& r, const Form* form, bool before) {
+                                  if (before && form == put_back) return;
+                                  damage.add(r);
+                                  if (held != nullptr && form != held) beneath_.changed(r);
+                                });
+  }
+  for (const Form* form : marks.frames()) {
+    if (!is_listed(windows_, form)) continue;
+    if (held == nullptr || form == held) {
+      add_frame_cells(windows_, *form, damage);
+      continue;
+    }
+    DamageRegion cells;
+    add_frame_cells(windows_, *form, cells);
+    for (const Rect& r : cells) {
+      damage.add(r, cells.marked_by(&r));
+      beneath_.changed(r);
+    }
+  }
+  // Most frames have no overlay open, nor had one.
+  if (!overlays_.empty() || places_.overlays_shown()) {
+    if (held == nullptr) {
+      places_.add_overlay_damage(overlays_, marks.overlays(), damage);
+    } else {
+      DamageRegion cells;
+      places_.add_overlay_damage(overlays_, marks.overlays(), cells);
+      for (const Rect& r : cells) {
+        damage.add(r);
+        beneath_.changed(r);
+      }
+    }
+    places_.remember_overlays(overlays_);
+  }
+  for (const DamageMarks::ControlMark& mark : marks.controls()) {
+    const Rect r = marked_cells(mark);
+    damage.add(r, mark.control);
+    // A window's controls draw inside its client area, over what lies beneath it.
+    if (held != nullptr && &mark.control->form() != held) beneath_.changed(r);
+  }
   if (!marks.windows().empty()) places_.remember_windows(windows_);
   return damage;
 }

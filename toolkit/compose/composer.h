@@ -93,15 +93,9 @@ class Composer {
   // are now. The cells beneath the window on top are taken from the frame when it has just come
   // there, and put back into it when it leaves. elements_changed: they may look otherwise now.
   const DamageRegion& damage_of(const DamageMarks& marks, Frame& frame, bool elements_changed);
-  // Those of every mark but own's (a window's, its frame's and its controls').
-  void add_marks(const DamageMarks& marks, DamageRegion& damage, const Form* own);
-  // Those of own's marks; its old place only when old_place.
-  void add_own_marks(const DamageMarks& marks, DamageRegion& damage, const Form& own,
-                     bool old_place) const;
   // The window on top when it has just come there, over nothing of itself, with nothing above
   // the windows: what the frame shows in its place is what lies beneath it.
   const Form* just_on_top(const DamageMarks& marks) const;
-  bool is_listed(const Form* form) const;
 
   const WindowManager& windows_;
   const OverlayStack& overlays_;

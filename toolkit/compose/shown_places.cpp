@@ -32,6 +32,10 @@ Rect window_cover(const WindowManager& windows, const Form& form) {
   return Rect{w.top, w.left, w.height + kShadowRows, w.width + kShadowCols};
 }
 
+bool is_listed(const WindowManager& windows, const Form* form) {
+  return holds(windows.stack(), form);
+}
+
 void ShownPlaces::remember_windows(const WindowManager& windows) {
   windows_.clear();
   for (const Form* form : windows.stack()) {
@@ -46,22 +50,6 @@ void ShownPlaces::remember_overlays(const OverlayStack& overlays) {
     const Rect cover = overlay->bounds();
     if (!cover.empty()) overlays_.push_back(Place<Overlay>{overlay, cover});
   }
-}
-
-void ShownPlaces::add_window_damage(const WindowManager& windows,
-                                    const std::vector<const Form*>& marked, DamageRegion& damage,
-                                    const Form* except) const {
-  for (const Form* form : marked) {
-    if (form != except) add_window_damage(windows, form, damage, true);
-  }
-}
-
-void ShownPlaces::add_window_damage(const WindowManager& windows, const Form* form,
-                                    DamageRegion& damage, bool old_place) const {
-  if (const Rect* before = place_in(windows_, form); before != nullptr && old_place)
-    damage.add(*before);
-  // A form that has left the list may be destroyed already: only its old place is drawn.
-  if (holds(windows.stack(), form)) damage.add(window_cover(windows, *form));
 }
 
 const Rect* ShownPlaces::place_of(const Form* form) const {

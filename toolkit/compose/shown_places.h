@@ -18,18 +18,26 @@ class WindowManager;
 // is hidden.
 Rect window_cover(const WindowManager& windows, const Form& form);
 
+// Whether form is in the window list; it may be gone otherwise.
+bool is_listed(const WindowManager& windows, const Form* form);
+
 class ShownPlaces {
  public:
   // After a composition that drew the windows or the overlays as they are now.
   void remember_windows(const WindowManager& windows);
   void remember_overlays(const OverlayStack& overlays);
 
-  // What each marked window but except covered when last drawn and what it covers now.
-  void add_window_damage(const WindowManager& windows, const std::vector<const Form*>& marked,
-                         DamageRegion& damage, const Form* except = nullptr) const;
-  // The same for one window, without its old place when that is drawn otherwise.
-  void add_window_damage(const WindowManager& windows, const Form* form, DamageRegion& damage,
-                         bool old_place) const;
+  // What each marked window covered when last drawn and what it covers now: visit(rect, form,
+  // whether rect is where it was).
+  template <class Visit>
+  void visit_window_damage(const WindowManager& windows, const std::vector<const Form*>& marked,
+                           Visit&& visit) const {
+    for (const Form* form : marked) {
+      if (const Rect* before = place_of(form)) visit(*before, form, true);
+      // A form that has left the list may be destroyed already: only its old place is drawn.
+      if (is_listed(windows, form)) visit(window_cover(windows, *form), form, false);
+    }
+  }
   // Where the window was last drawn, or nullptr; form may be gone.
   const Rect* place_of(const Form* form) const;
   // What each overlay that moved, opened or closed covered and covers, and the bounds of each
