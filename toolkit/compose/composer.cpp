@@ -198,22 +198,22 @@ Composer::Cover Composer::cover_of(const Rect& area, const Control* marked_by) c
 
 void Composer::draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const {
   const std::vector<Form*>& stack = windows_.stack();
-  // Each window fills its client area over whatever lies beneath: what a window above hides in
-  // area is not drawn.
+  // Each window draws its frame and fills its client area over whatever lies beneath: what a
+  // window above hides in area is not drawn.
   std::array<std::size_t, Occluders::kMax> owner;
-  std::array<Rect, Occluders::kMax> clients;
+  std::array<Rect, Occluders::kMax> hidden;
   std::size_t count = 0;
   for (std::size_t i = stack.size(); i-- > cover.window + 1 && count < Occluders::kMax;) {
     const Form& form = *stack[i];
     if (!form.visible() || form.window_state() == WindowState::Minimized) continue;
     const Rect r = window_rect(form);
     if (r.height < 2 || r.width < 2) continue;
-    const Rect client = Rect{r.top + 1, r.left + 1, r.height - 2, r.width - 2}.intersect(area);
-    if (client.empty()) continue;
+    const Rect inside = r.intersect(area);
+    if (inside.empty()) continue;
     owner[count] = i;
-    clients[count++] = client;
+    hidden[count++] = inside;
   }
-  Occluders above{clients.data(), count};
+  Occluders above{hidden.data(), count};
   for (std::size_t i = cover.window; i < stack.size(); ++i) {
     if (!stack[i]->visible()) continue;
     // The windows above i are those recorded first, topmost first.

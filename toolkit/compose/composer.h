@@ -67,8 +67,8 @@ class Composer {
     std::array<const Control*, 8> shown{};
     std::size_t count = 0;
   };
-  // The client areas of windows above the one drawn, inside the area drawn: each is filled over
-  // what lies beneath it. The topmost few are kept; more only hide less.
+  // The rectangles of windows above the one drawn, inside the area drawn: each is drawn whole
+  // over what lies beneath it. The topmost few are kept; more only hide less.
   struct Occluders {
     static constexpr std::size_t kMax = 4;
     const Rect* rects;
