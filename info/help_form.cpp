@@ -77,15 +77,34 @@ constexpr tk::FormDef kHelp = info_window({.name = forms::kHelp,
 using Page = HelpControls::Page;
 using enum HelpControls::Page;
 
+// A form is built with its controls in the order of their definitions: the help window's are
+// bound by their place there, without a search by name at every opening.
+enum Place : std::size_t { kPicture1, kPicture2, kPicture3, kOk, kMore, kBack };
+static_assert(kControls[kPicture1].name == forms::info::kPicture1 &&
+              kControls[kPicture2].name == forms::info::kPicture2 &&
+              kControls[kPicture3].name == forms::info::kPicture3 &&
+              kControls[kOk].name == forms::info::kCommand1 &&
+              kControls[kMore].name == forms::info::kMorecom &&
+              kControls[kBack].name == forms::info::kCommand3);
+
+// Error 423 when the form was not built from the help window's definition.
+template <class T>
+T& control_at(const tk::Form& form, Place place) {
+  if (&form.def() != &kHelp) tk::raise(tk::err::kControlNotFound);
+  tk::Control& control = *form.controls()[place];
+  if (control.kind() != tk::KindOfControl<T>::value) tk::raise(tk::err::kControlNotFound);
+  return static_cast<T&>(control);
+}
+
 }  // namespace
 
 HelpControls::HelpControls(const tk::Form& form)
-    : page_boxes_{&tk::bind_control<tk::PictureBox>(form, forms::info::kPicture1),
-                  &tk::bind_control<tk::PictureBox>(form, forms::info::kPicture2),
-                  &tk::bind_control<tk::PictureBox>(form, forms::info::kPicture3)},
-      more_button_(tk::bind_control<tk::CommandButton>(form, forms::info::kMorecom)),
-      back_button_(tk::bind_control<tk::CommandButton>(form, forms::info::kCommand3)),
-      ok_button_(tk::bind_control<tk::CommandButton>(form, forms::info::kCommand1)) {}
+    : page_boxes_{&control_at<tk::PictureBox>(form, kPicture1),
+                  &control_at<tk::PictureBox>(form, kPicture2),
+                  &control_at<tk::PictureBox>(form, kPicture3)},
+      more_button_(control_at<tk::CommandButton>(form, kMore)),
+      back_button_(control_at<tk::CommandButton>(form, kBack)),
+      ok_button_(control_at<tk::CommandButton>(form, kOk)) {}
 
 const tk::FormDef& HelpModule::form_def() const {
   return kHelp;
