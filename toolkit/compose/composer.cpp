@@ -290,35 +290,25 @@ const Form* Composer::just_on_top(const DamageMarks& marks) const {
   return window;
 }
 
-const DamageRegion& Composer::damage_of(const DamageMarks& marks, Frame& frame,
-                                        bool elements_changed) {
-  DamageRegion& damage = damage_;
-  damage.clear();
-  if (elements_changed) beneath_.drop();
-  const Form* put_back = nullptr;
-  if (beneath_.left(marks, windows_)) {
-    put_back = beneath_.window();
-    const Rect place = beneath_.put_back(frame.grid, damage);
-    frame.touched.add_rows(place.top, place.bottom());
-  } else if (!beneath_.held() && !elements_changed && !marks.windows().empty()) {
-    if (const Form* arrived = just_on_top(marks)) {
-      beneath_.keep(*arrived, window_cover(windows_, *arrived).intersect(kWholeScreen), frame.grid);
-    }
-  }
+template <bool kNoting>
+void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const Form* put_back) {
+  const Form* held = kNoting ? beneath_.window() : nullptr;
   // What changed beneath the window whose cells are held (every mark but its own) is noted for
-  // them; put_back's old place is not drawn.
-  const Form* held = beneath_.window();
+  // them.
+  const auto note = [&](const Rect& r, const Form* from) {
+    if (kNoting && from != held) beneath_.changed(r);
+  };
   if (!marks.windows().empty()) {
     places_.visit_window_damage(windows_, marks.windows(),
                                 [&](const Rect& r, const Form* form, bool before) {
                                   if (before && form == put_back) return;
                                   damage.add(r);
-                                  if (held != nullptr && form != held) beneath_.changed(r);
+                                  note(r, form);
                                 });
   }
   for (const Form* form : marks.frames()) {
     if (!is_listed(windows_, form)) continue;
-    if (held == nullptr || form == held) {
+    if (!kNoting || form == held) {
       add_frame_cells(windows_, *form, damage);
       continue;
     }
@@ -326,19 +316,19 @@ const DamageRegion& Composer::damage_of(const DamageMarks& marks, Frame& frame,
     add_frame_cells(windows_, *form, cells);
     for (const Rect& r : cells) {
       damage.add(r, cells.marked_by(&r));
-      beneath_.changed(r);
+      note(r, form);
     }
   }
   // Most frames have no overlay open, nor had one.
   if (!overlays_.empty() || places_.overlays_shown()) {
-    if (held == nullptr) {
+    if (!kNoting) {
       places_.add_overlay_damage(overlays_, marks.overlays(), damage);
     } else {
       DamageRegion cells;
       places_.add_overlay_damage(overlays_, marks.overlays(), cells);
       for (const Rect& r : cells) {
         damage.add(r);
-        beneath_.changed(r);
+        note(r, nullptr);
       }
     }
     places_.remember_overlays(overlays_);
@@ -347,10 +337,42 @@ const DamageRegion& Composer::damage_of(const DamageMarks& marks, Frame& frame,
     const Rect r = marked_cells(mark);
     damage.add(r, mark.control);
     // A window's controls draw inside its client area, over what lies beneath it.
-    if (held != nullptr && &mark.control->form() != held) beneath_.changed(r);
+    if (kNoting) note(r, &mark.control->form());
   }
   if (!marks.windows().empty()) places_.remember_windows(windows_);
-  return damage;
+}
+
+void Composer::add_marks_beneath(const DamageMarks& marks, Frame& frame, bool elements_changed) {
+  if (beneath_.left(marks, windows_)) {
+    const Form* put_back = beneath_.window();
+    const Rect place = beneath_.put_back(frame.grid, damage_);
+    frame.touched.add_rows(place.top, place.bottom());
+    add_marks<false>(marks, damage_, put_back);
+    return;
+  }
+  if (!beneath_.held() && !elements_changed) {
+    if (const Form* arrived = just_on_top(marks)) {
+      beneath_.keep(*arrived, window_cover(windows_, *arrived).intersect(kWholeScreen), frame.grid);
+    }
+  }
+  if (beneath_.held()) {
+    add_marks<true>(marks, damage_, nullptr);
+  } else {
+    add_marks<false>(marks, damage_, nullptr);
+  }
+}
+
+const DamageRegion& Composer::damage_of(const DamageMarks& marks, Frame& frame,
+                                        bool elements_changed) {
+  damage_.clear();
+  if (elements_changed) beneath_.drop();
+  // Most frames have no window come, go or move, and no cells beneath one held.
+  if (beneath_.held() || !marks.windows().empty()) {
+    add_marks_beneath(marks, frame, elements_changed);
+  } else {
+    add_marks<false>(marks, damage_, nullptr);
+  }
+  return damage_;
 }
 
 void Composer::compose(Frame& frame, const DamageMarks& marks, ElementDamage& elements) {

@@ -93,6 +93,13 @@ class Composer {
   // are now. The cells beneath the window on top are taken from the frame when it has just come
   // there, and put back into it when it leaves. elements_changed: they may look otherwise now.
   const DamageRegion& damage_of(const DamageMarks& marks, Frame& frame, bool elements_changed);
+  // Those of every mark; put_back's old place is left out. kNoting: what changed beneath the
+  // window whose cells are held (every mark but its own) is noted for them.
+  template <bool kNoting>
+  void add_marks(const DamageMarks& marks, DamageRegion& damage, const Form* put_back);
+  // The same when a window came, went or moved, or cells beneath one are held: those cells are
+  // taken, noted or put back.
+  void add_marks_beneath(const DamageMarks& marks, Frame& frame, bool elements_changed);
   // The window on top when it has just come there, over nothing of itself, with nothing above
   // the windows: what the frame shows in its place is what lies beneath it.
   const Form* just_on_top(const DamageMarks& marks) const;
