@@ -100,5 +100,54 @@ TEST_F(ComposeElementDamage, WhatAContainerHoldsIsDrawnOverItWhenItChanges) {
   EXPECT_TRUE(testing::find_text(frame(), "Held").has_value());
 }
 
+// The access key colours the key letter of each caption alone, wherever the control's alignment,
+// border, edges and room put it (or leave it out): a change of it, drawn into those cells only,
+// must look as if everything were drawn again.
+TEST(ComposeAccessKeyCells, EachCaptionsKeyLetterIsRepaintedWhereItIsDrawn) {
+  const auto aligned = [](ControlDef d, Alignment alignment, int width, bool border = false) {
+    d.alignment = alignment;
+    d.width = width;
+    d.border = border;
+    d.height = border ? 3 : 1;
+    return d;
+  };
+  const auto sized = [](ControlDef d, int height, int width) {
+    d.height = height;
+    d.width = width;
+    return d;
+  };
+  std::vector<ControlDef> controls = {
+      aligned(label("lblLeft", 0, 0, "&Left", 1), Alignment::Left, 10),
+      aligned(label("lblCentre", 1, 0, "Ce&ntre", 2), Alignment::Center, 15),
+      aligned(label("lblRight", 2, 0, "Rig&ht", 3), Alignment::Right, 15),
+      aligned(label("lblBoxed", 3, 0, "B&oxed", 4), Alignment::Center, 16, true),
+      aligned(label("lblLiteral", 6, 0, "a&&b &Key", 5), Alignment::Right, 14),
+      // The key lies past what fits, and is not drawn.
+      aligned(label("lblCut", 7, 0, "Long caption &Z", 6), Alignment::Left, 6),
+      aligned(label("lblCutRight", 8, 0, "Ov&erlong text", 7), Alignment::Right, 6),
+      sized(control(ControlKind::CheckBox, "chkKey", 9, 0, 1, 14, "Chec&k", 8), 1, 14),
+      option("optKey", 10, 0, "&Opt", 9, 0),
+      sized(control(ControlKind::Frame, "fraKey", 11, 0, 3, 14, "Fr&ame", 10), 3, 14),
+      // Room for four columns of the caption: the key is the fifth.
+      sized(control(ControlKind::Frame, "fraCut", 14, 0, 3, 8, "Fram&Q", 11), 3, 8),
+      button("cmdThree", 17, 0, "&Go", 12),
+      sized(button("cmdOne", 20, 0, "Sto&p", 13), 1, 9),
+      sized(button("cmdTwo", 21, 0, "Ta&ll", 14), 2, 12),
+      sized(button("cmdNarrow", 0, 30, "Much too &wide", 15), 3, 6),
+  };
+  testing::HeadlessApp h;
+  TestModule keys("frmKeys", Rect{0, 0, 25, 50}, controls);
+  h.add(keys);
+  ApplicationAccess::start(h.app, "frmKeys");
+  h.run();
+  for (std::int16_t colour : {4, 12, 1}) {
+    SCOPED_TRACE("access key colour " + std::to_string(colour));
+    h.app.elements().set(ScreenElements::kAccessKey, colour);
+    const Frame& frame = ApplicationAccess::compose(h.app);
+    EXPECT_TRUE(frame == ApplicationAccess::compose_from_scratch(h.app));
+    h.run();
+  }
+}
+
 }  // namespace
 }  // namespace tk::forms_test

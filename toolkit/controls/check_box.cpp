@@ -23,6 +23,11 @@ void CheckBox::draw(Painter& painter, const DrawContext& context) const {
   painter.caption(0, 4, caption(), attr, key_attr);
 }
 
+Rect CheckBox::part_drawn_with(std::uint32_t elements) const {
+  if (!access_key_alone(elements)) return Control::part_drawn_with(elements);
+  return access_key_cell(caption(), 0, 4);
+}
+
 bool CheckBox::handle_key(const KeyEvent& key) {
   if (key.key != Key::Char || key.ch != ' ' || key.mods.alt || key.mods.ctrl) return false;
   toggle();

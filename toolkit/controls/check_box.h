@@ -13,6 +13,7 @@ class CheckBox : public Control {
   void draw(Painter& painter, const DrawContext& context) const override;
   // Its drawing starts by filling its whole rectangle.
   bool fills_its_rect() const override { return true; }
+  Rect part_drawn_with(std::uint32_t elements) const override;
   bool handle_key(const KeyEvent& key) override;
   void handle_mouse(const MouseInput& mouse) override;
   void access_key_pressed() override;

@@ -116,12 +116,16 @@ void CommandButton::draw(Painter& painter, const DrawContext& context) const {
   }
 }
 
-// The access key colours one letter of the caption's row; everything else colours the face.
+// The access key colours one letter of the caption, where the face lets it show; everything
+// else colours the face.
 Rect CommandButton::part_drawn_with(std::uint32_t elements) const {
-  if (elements != std::uint32_t{1} << ScreenElements::kAccessKey || height() < 3) {
-    return Control::part_drawn_with(elements);
-  }
-  return Rect{1 + (height() - 3) / 2, 1, 1, width() - 2};
+  if (!access_key_alone(elements)) return Control::part_drawn_with(elements);
+  const Rect inside =
+      height() >= 3 ? Rect{1, 1, height() - 2, width() - 2} : Rect{0, 0, height(), width()};
+  const int length = static_cast<int>(caption_length(caption()));
+  return access_key_cell(caption(), inside.top + (inside.height - 1) / 2,
+                         inside.left + std::max(0, (inside.width - length) / 2))
+      .intersect(inside);
 }
 
 bool CommandButton::handle_key(const KeyEvent& key) {

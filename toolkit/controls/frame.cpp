@@ -49,10 +49,15 @@ void FrameControl::draw(Painter& painter, const DrawContext& context) const {
   painter.put(0, 2 + length, ' ', text_attr);
 }
 
-// Only the three-dimensional look reaches past the caption in the top line.
+// Only the three-dimensional look reaches past the caption in the top line; the access key
+// colours its letter alone, where the caption's room lets it show.
 Rect FrameControl::part_drawn_with(std::uint32_t elements) const {
   if ((elements & (std::uint32_t{1} << ScreenElements::kThreeD)) != 0) {
     return Control::part_drawn_with(elements);
+  }
+  if (access_key_alone(elements)) {
+    if (caption().empty() || width() < 5) return Rect{};
+    return access_key_cell(caption(), 0, 2).intersect(Rect{0, 2, 1, width() - 4});
   }
   return Rect{0, 0, 1, width()};
 }

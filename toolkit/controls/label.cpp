@@ -98,6 +98,19 @@ void Label::draw(Painter& painter, const DrawContext& context) const {
   });
 }
 
+// On one row the access key colours its letter alone; a flowing caption is not followed here.
+Rect Label::part_drawn_with(std::uint32_t elements) const {
+  const Rect area = border_ ? Rect{1, 1, height() - 2, width() - 2} : Rect{0, 0, height(), width()};
+  if (!access_key_alone(elements) || area.height != 1 || area.empty()) {
+    return Control::part_drawn_with(elements);
+  }
+  const std::string_view line =
+      caption_head(caption(), static_cast<std::string_view::size_type>(area.width));
+  const int length = static_cast<int>(caption_length(line));
+  return access_key_cell(line, area.top, area.left + aligned_column(alignment_, length, area.width))
+      .intersect(area);
+}
+
 // The focus goes to the control that follows the label in tab order, as if the label were a tab
 // stop itself; wraps to the first one.
 void Label::access_key_pressed() {

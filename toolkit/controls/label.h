@@ -13,6 +13,7 @@ class Label : public Control {
   void draw(Painter& painter, const DrawContext& context) const override;
   // Its drawing starts by filling its whole rectangle.
   bool fills_its_rect() const override { return true; }
+  Rect part_drawn_with(std::uint32_t elements) const override;
   bool can_take_focus() const override { return false; }
   void access_key_pressed() override;
 

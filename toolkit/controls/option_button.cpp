@@ -68,6 +68,11 @@ void OptionButton::draw(Painter& painter, const DrawContext& context) const {
   painter.caption(0, 4, caption(), attr, key_attr);
 }
 
+Rect OptionButton::part_drawn_with(std::uint32_t elements) const {
+  if (!access_key_alone(elements)) return Control::part_drawn_with(elements);
+  return access_key_cell(caption(), 0, 4);
+}
+
 // The arrows walk the group in tab-index order, wrapping, over the buttons that can be chosen.
 bool OptionButton::handle_key(const KeyEvent& key) {
   if (key.mods.alt || key.mods.ctrl) return false;

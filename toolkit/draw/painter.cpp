@@ -167,6 +167,15 @@ std::string_view caption_head(std::string_view caption, std::string_view::size_t
   return caption.substr(0, i);
 }
 
+int access_key_column(std::string_view caption) {
+  int column = 0;
+  for (std::size_t i = 0; i < caption.size(); ++i, ++column) {
+    if (caption[i] != '&' || i + 1 == caption.size()) continue;
+    if (caption[++i] != '&') return column;
+  }
+  return -1;
+}
+
 char access_key_of(std::string_view caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;

@@ -109,6 +109,9 @@ std::string_view::size_type caption_length(std::string_view caption);  // withou
 // The start of caption that shows in at most columns cells; walks no further than that.
 std::string_view caption_head(std::string_view caption, std::string_view::size_type columns);
 char access_key_of(std::string_view caption);  // lower-case letter after "&", or 0
+// The column, counted from the caption's first, where caption() writes the access-key letter;
+// -1 when it writes none.
+int access_key_column(std::string_view caption);
 // Whether caption() could write a letter in its key colour: only with an "&" in it.
 inline bool may_mark_access_key(std::string_view caption) {
   return caption.find('&') != std::string_view::npos;

@@ -188,6 +188,16 @@ void Control::invalidate(const Rect& part) const {
   marked_beyond_itself();
 }
 
+bool Control::access_key_alone(std::uint32_t elements) {
+  return elements == std::uint32_t{1} << ScreenElements::kAccessKey;
+}
+
+Rect Control::access_key_cell(std::string_view caption, int row, int col) {
+  const int key = access_key_column(caption);
+  if (key < 0) return Rect{};
+  return Rect{row, col + key, 1, 1};
+}
+
 Control::CaptionAttrs Control::caption_attrs(const ScreenElements& elements) const {
   if (!enabled()) {
     const std::uint8_t disabled =

@@ -209,6 +209,12 @@ class Control {
     std::uint8_t key;
   };
   CaptionAttrs caption_attrs(const ScreenElements& elements) const;
+  // For part_drawn_with: whether elements is the access-key element alone, which colours nothing
+  // but the key letter of a caption.
+  static bool access_key_alone(std::uint32_t elements);
+  // The cell of caption's key letter when the caption is written from (row, col) of the
+  // control; empty when it has none.
+  static Rect access_key_cell(std::string_view caption, int row, int col);
 
  private:
   // Its form works out with the paint order whether a control drawn after this one may cover
