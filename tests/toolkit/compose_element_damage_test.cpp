@@ -2,6 +2,8 @@
 // else; what controls hold is drawn over them whichever of them changed.
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/toolkit/forms_fixture.h"
@@ -140,9 +142,42 @@ TEST(ComposeAccessKeyCells, EachCaptionsKeyLetterIsRepaintedWhereItIsDrawn) {
   h.add(keys);
   ApplicationAccess::start(h.app, "frmKeys");
   h.run();
-  for (std::int16_t colour : {4, 12, 1}) {
-    SCOPED_TRACE("access key colour " + std::to_string(colour));
-    h.app.elements().set(ScreenElements::kAccessKey, colour);
+  // Between the changes of the colour, what decides where the key letters show changes too; and
+  // a control disabled comes to draw with the disabled-text element.
+  Form& form = h.app.form("frmKeys");
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int element = ScreenElements::kAccessKey;
+  } between[] = {
+      {"nothing", [] {}},
+      {"again", [] {}},
+      {"captions whose key moves",
+       [&] {
+         form.control("lblLeft").set_caption("Le&ft");
+         form.control("lblRight").set_caption("Right&!");
+         form.control("fraKey").set_caption("* Fr&ame");
+         form.control("cmdThree").set_caption("G&o on");
+         form.control("chkKey").set_caption("&Check");
+       }},
+      {"a control hidden, and another's key moved",
+       [&] {
+         form.control("lblCentre").set_visible(false);
+         form.control("lblLeft").set_caption("&Left");
+       }},
+      {"the control shown again", [&] { form.control("lblCentre").set_visible(true); }},
+      {"a caption that gains a key", [&] { form.control("lblCut").set_caption("&Cut"); }},
+      {"the disabled text, nothing disabled", [] {}, ScreenElements::kDisabledText},
+      {"the disabled text, a control disabled", [&] { form.control("chkKey").set_enabled(false); },
+       ScreenElements::kDisabledText},
+  };
+  std::int16_t colour = 4;
+  for (const auto& step : between) {
+    SCOPED_TRACE(std::string("after ") + step.what);
+    step.change();
+    h.run();
+    colour = static_cast<std::int16_t>((colour + 5) & 15);
+    h.app.elements().set(static_cast<std::int16_t>(step.element), colour);
     const Frame& frame = ApplicationAccess::compose(h.app);
     EXPECT_TRUE(frame == ApplicationAccess::compose_from_scratch(h.app));
     h.run();

@@ -108,9 +108,9 @@ bool ElementDamage::desktop_changed() const {
   return (changed_ & kDesktop) != 0;
 }
 
-void ElementDamage::add_desktop(const DamageRegion& damage) {
+void ElementDamage::add_desktop() {
   if (above_.size() > kMaxWindows) {
-    add(kWholeScreen, nullptr, damage);
+    add(kWholeScreen, nullptr);
     return;
   }
   // The stretches of the rows before that are still growing downwards, in two buffers, the one
@@ -139,7 +139,7 @@ void ElementDamage::add_desktop(const DamageRegion& damage) {
       if (repeated) {
         next.at[next.count++] = {r.top, r.left, r.height + 1, r.width};
       } else {
-        add(Rect{r.top, r.left, r.height, r.width}, nullptr, damage);
+        add(Rect{r.top, r.left, r.height, r.width}, nullptr);
       }
     }
     for (std::size_t k = 0; k < row_spans.count; ++k) {
@@ -149,15 +149,10 @@ void ElementDamage::add_desktop(const DamageRegion& damage) {
   }
 }
 
-void ElementDamage::add(const Rect& r, const Control* by, const DamageRegion& damage) {
+void ElementDamage::add(const Rect& r, const Control* by) {
   const Rect on_screen = r.intersect(kWholeScreen);
   if (on_screen.empty() || hidden(on_screen)) return;
-  if (!damage.everything() && std::any_of(damage.begin(), damage.end(), [&](const Rect& held) {
-        return held.intersect(on_screen) == on_screen;
-      })) {
-    return;
-  }
-  areas_.push_back(Area{on_screen, by});
+  found_.push_back(Area{on_screen, by});
 }
 
 bool ElementDamage::hidden(const Rect& r) const {
@@ -165,9 +160,47 @@ bool ElementDamage::hidden(const Rect& r) const {
                      [&](const Rect& window) { return window.intersect(r) == r; });
 }
 
+ElementDamage::WindowSeen ElementDamage::seen(const WindowManager& windows, const Form& form) {
+  const bool minimised = form.window_state() == WindowState::Minimized;
+  return WindowSeen{&form,
+                    form.layout(),
+                    form.element_uses(),
+                    window_rect(form),
+                    form.window_state(),
+                    minimised ? windows.icon_slot(form) : -1,
+                    form.visible(),
+                    windows.active() == &form};
+}
+
+bool ElementDamage::windows_as_seen(const WindowManager& windows) const {
+  const std::vector<Form*>& stack = windows.stack();
+  if (stack.size() != windows_seen_.size()) return false;
+  for (std::size_t i = 0; i < stack.size(); ++i) {
+    if (!(seen(windows, *stack[i]) == windows_seen_[i])) return false;
+  }
+  return true;
+}
+
 const std::vector<ElementDamage::Area>& ElementDamage::areas(const WindowManager& windows,
                                                              const DamageRegion& damage) {
+  if (found_for_ != changed_ || !windows_as_seen(windows)) find_areas(windows);
   areas_.clear();
+  for (const Area& area : found_) {
+    if (!damage.everything() && std::any_of(damage.begin(), damage.end(), [&](const Rect& held) {
+          return held.intersect(area.rect) == area.rect;
+        })) {
+      continue;
+    }
+    areas_.push_back(area);
+  }
+  return areas_;
+}
+
+void ElementDamage::find_areas(const WindowManager& windows) {
+  found_.clear();
+  found_for_ = changed_;
+  windows_seen_.clear();
+  for (const Form* form : windows.stack()) windows_seen_.push_back(seen(windows, *form));
   const Form* active = windows.active();
   // Topmost first, so that what a window hides is known by the time its controls are looked at.
   above_.clear();
@@ -177,21 +210,21 @@ const std::vector<ElementDamage::Area>& ElementDamage::areas(const WindowManager
     if (!form->visible()) continue;
     if (form->window_state() == WindowState::Minimized) {
       if (form == active && (changed_ & kActiveChrome) != 0) {
-        add(icon_rect(windows.icon_slot(*form)), nullptr, damage);
+        add(icon_rect(windows.icon_slot(*form)), nullptr);
       }
       continue;
     }
     const Rect r = window_rect(*form);
     if (form == active && (changed_ & kActiveChrome) != 0) {
       // The frame's ring of cells; the client area inside it is the window's own colour.
-      add(Rect{r.top, r.left, 1, r.width}, nullptr, damage);
-      add(Rect{r.bottom() - 1, r.left, 1, r.width}, nullptr, damage);
-      add(Rect{r.top + 1, r.left, r.height - 2, 1}, nullptr, damage);
-      add(Rect{r.top + 1, r.right() - 1, r.height - 2, 1}, nullptr, damage);
+      add(Rect{r.top, r.left, 1, r.width}, nullptr);
+      add(Rect{r.bottom() - 1, r.left, 1, r.width}, nullptr);
+      add(Rect{r.top + 1, r.left, r.height - 2, 1}, nullptr);
+      add(Rect{r.top + 1, r.right() - 1, r.height - 2, 1}, nullptr);
     }
     if (form == active && (changed_ & bit(E::kShadow)) != 0) {
-      add(Rect{r.top, r.right(), r.height + kShadowRows, kShadowCols}, nullptr, damage);
-      add(Rect{r.bottom(), r.left, kShadowRows, r.width}, nullptr, damage);
+      add(Rect{r.top, r.right(), r.height + kShadowRows, kShadowCols}, nullptr);
+      add(Rect{r.bottom(), r.left, kShadowRows, r.width}, nullptr);
     }
     const Rect client = form->client_screen_rect();
     for (const Control* c : form->painted()) {
@@ -201,13 +234,12 @@ const std::vector<ElementDamage::Area>& ElementDamage::areas(const WindowManager
       const Rect shown = shown_cells(*c, client);
       if (shown.empty() || hidden(shown) || !c->effectively_visible()) continue;
       if (inside_repainted_container(*c, changed_)) continue;
-      add(changed_part(*c, used, client, shown), c, damage);
+      add(changed_part(*c, used, client, shown), c);
     }
     // A window too small for its frame draws nothing, and hides nothing.
     if (r.height >= 2 && r.width >= 2) above_.push_back(r);
   }
-  if (desktop_changed()) add_desktop(damage);
-  return areas_;
+  if (desktop_changed()) add_desktop();
 }
 
 }  // namespace tk

@@ -16,13 +16,19 @@ class ScreenDamage final : public ScreenService {
   // Nothing has been drawn yet: the first frame is drawn whole.
   ScreenDamage() { marks_.add_everything(); }
 
-  void invalidate() override { marks_.add_everything(); }
+  void invalidate() override {
+    marks_.add_everything();
+    elements_.forget_areas();
+  }
   void mark(const Control& control) override { marks_.add(control); }
   void mark(const Control& control, const Rect& part) override { marks_.add(control, part); }
   void mark_window(const Form& form) override { marks_.add_window(form); }
   void mark_window_frame(const Form& form) override { marks_.add_window_frame(form); }
   void mark_overlay(const Overlay& overlay) override { marks_.add_overlay(overlay); }
-  void forget(const Control& control) override { marks_.forget(control); }
+  void forget(const Control& control) override {
+    marks_.forget(control);
+    elements_.forget_areas();
+  }
   const Frame& frame() const override { return frame_; }
 
   // A screen element changed: what was drawn with it is drawn again.

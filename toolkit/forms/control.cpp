@@ -90,9 +90,15 @@ Rect Control::visible_screen_rect() const {
   return Rect{client.top + r.top, client.left + r.left, r.height, r.width}.intersect(client);
 }
 
+void Control::add_new_drawn_elements(std::uint32_t elements) const {
+  drawn_elements_ |= elements;
+  form_->element_uses_changed();
+}
+
 void Control::set_caption(std::string_view caption) {
   if (caption_ == caption) return;
   caption_ = std::string(caption);
+  form_->element_uses_changed();
   invalidate();
 }
 
@@ -103,6 +109,7 @@ void Control::edit_caption(std::size_t keep, std::string_view tail) {
   }
   caption_.resize(keep);
   caption_ += tail;
+  form_->element_uses_changed();
   invalidate();
 }
 
@@ -121,6 +128,7 @@ void Control::set_back_color(int colour) {
 void Control::set_visible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
+  form_->element_uses_changed();
   invalidate();
   if (!visible) form_->control_became_unusable(*this);
 }

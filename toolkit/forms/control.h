@@ -147,9 +147,11 @@ class Control {
   // --- Used by the toolkit itself ---
   virtual void draw(Painter& painter, const DrawContext& context) const = 0;
   // The screen elements that its drawings have read, one bit each, gathered over every drawing
-  // so far: what it shows depends on no other element.
+  // so far: what it shows depends on no other element. A new one is told to its form.
   std::uint32_t drawn_elements() const { return drawn_elements_; }
-  void add_drawn_elements(std::uint32_t elements) const { drawn_elements_ |= elements; }
+  void add_drawn_elements(std::uint32_t elements) const {
+    if ((elements & ~drawn_elements_) != 0) add_new_drawn_elements(elements);
+  }
   // The part of the control (in its own coordinates) whose cells a change of these elements
   // (one bit each) can change: all of it, unless its drawing confines them to fewer cells.
   virtual Rect part_drawn_with(std::uint32_t elements) const {
@@ -217,6 +219,8 @@ class Control {
   static Rect access_key_cell(std::string_view caption, int row, int col);
 
  private:
+  void add_new_drawn_elements(std::uint32_t elements) const;
+
   // Its form works out with the paint order whether a control drawn after this one may cover
   // some of its cells.
   friend class Form;

@@ -117,6 +117,7 @@ std::vector<Control*> Form::array(std::string_view name) const {
 
 void Form::add_control(std::unique_ptr<Control> control) {
   controls_.push_back(std::move(control));
+  element_uses_changed();
   painted_valid_ = false;
   hit_rows_valid_ = false;
 }

@@ -133,6 +133,10 @@ class Form {
   }
   // Changes whenever a control moves or changes its container.
   const std::uint32_t& layout() const { return layout_; }
+  // Changes whenever a control is added, shows or hides, takes another caption, or comes to
+  // draw with another screen element: where a change of an element shows is worked out anew.
+  std::uint32_t element_uses() const { return element_uses_; }
+  void element_uses_changed() { ++element_uses_; }
 
  private:
   // The lifecycle is the window manager's to run: it builds the form, shows, hides and unloads
@@ -166,6 +170,7 @@ class Form {
   mutable HitRows hit_rows_;
   mutable bool hit_rows_valid_ = false;
   std::uint32_t layout_ = 1;
+  std::uint32_t element_uses_ = 0;
   Control* focus_ = nullptr;
   // The control that holds the focus but has not had its got-focus event yet.
   Control* arriving_ = nullptr;
