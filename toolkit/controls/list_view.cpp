@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/collation.h"
+#include "toolkit/draw/text_field.h"
 #include "toolkit/errors.h"
 #include "toolkit/forms/mouse_capture.h"
 #include "toolkit/forms/services.h"
@@ -235,10 +236,12 @@ void ListView::draw(Painter& painter, const Rect& area, LineColours colours,
   const int first_row = std::max(0, painter.clip().top - painter.origin_row() - 1);
   const int end_row =
       std::min({shown, painter.clip().bottom() - painter.origin_row() - 1, count() - top_});
+  // The lines share their columns: these are clipped once.
+  const Painter::FieldColumns columns = painter.field_columns(1, text_width);
   for (int r = first_row; r < end_row; ++r) {
     const int line = top_ + r;
     const std::uint8_t a = line == colours.marked ? colours.marked_attr : colours.attr;
-    painter.text_field(1 + r, 1, text_width, lines_[static_cast<std::size_t>(line)], a);
+    put_text_field(painter, 1 + r, columns, lines_[static_cast<std::size_t>(line)], a);
   }
   // The bar in the right border column, where the painter reaches it.
   const int bar_col = painter.origin_col() + area.width - 1;

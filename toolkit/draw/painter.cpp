@@ -1,15 +1,11 @@
 #include "toolkit/draw/painter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cstddef>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "toolkit/draw/text_cells.h"
+#include "toolkit/draw/text_field.h"
 
 namespace tk {
 
@@ -25,59 +21,8 @@ void Painter::text(int row, int col, std::string_view s, std::uint8_t attr) {
 void Painter::text_field(int row, int col, int width, std::string_view s, std::uint8_t attr) {
   const int r = origin_row_ + row;
   if (r < clip_.top || r >= clip_.bottom()) return;
-  const int start = origin_col_ + col;
-  const int first = std::max(start, clip_.left);
-  const int end = std::min(start + width, clip_.right());
-  const int text_end = std::min(end, start + static_cast<int>(s.size()));
-  Cell* cells = grid_->row_cells(r);
-#if defined(__SSE2__)
-  if constexpr (std::endian::native == std::endian::little) {
-    // Every frame of a scrolling list writes whole lines, mostly a name and blanks. Sixteen
-    // cells a store; the last store of the text and of the blanks ends where they end, over
-    // cells just written with the same values, rather than going on a cell at a time.
-    const __m128i attr16 = _mm_set1_epi8(static_cast<char>(attr));
-    const __m128i spaces = _mm_set1_epi8(' ');
-    const __m128i blanks = _mm_unpacklo_epi8(spaces, attr16);
-    // The field's last eight cells are blanked first, under whatever text reaches them: the
-    // blanks after the text then never go a cell at a time.
-    const bool tail_blanked = end - first >= 8;
-    if (tail_blanked) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + end - 8), blanks);
-    const auto put16 = [&](int at, __m128i chars) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at), _mm_unpacklo_epi8(chars, attr16));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + at + 8),
-                       _mm_unpackhi_epi8(chars, attr16));
-    };
-    const auto chars_at = [&](int at) {
-      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + (at - start)));
-    };
-    int c = first;
-    if (text_end - first >= 16) {
-      for (; c + 16 <= text_end; c += 16) put16(c, chars_at(c));
-      if (c < text_end) put16(text_end - 16, chars_at(text_end - 16));
-      c = text_end;
-    } else if (c < text_end && c + 16 <= end) {
-      // A short text and its first blanks in one store.
-      alignas(16) char chunk[16];
-      _mm_store_si128(reinterpret_cast<__m128i*>(chunk), spaces);
-      std::memcpy(chunk, s.data() + (c - start), static_cast<std::size_t>(text_end - c));
-      put16(c, _mm_load_si128(reinterpret_cast<const __m128i*>(chunk)));
-      c += 16;
-    } else if (c < text_end) {
-      put_text(cells, start, c, text_end, s, attr);
-      c = text_end;
-    }
-    if (tail_blanked) {
-      // What is left short of eight cells lies in the tail blanked first.
-      for (; c + 8 <= end; c += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + c), blanks);
-    } else {
-      for (; c < end; ++c) cells[c] = Cell{' ', attr};
-    }
-    return;
-  }
-#endif
-  if (first < text_end) put_text(cells, start, first, text_end, s, attr);
-  const int blank = std::max(first, text_end);
-  if (blank < end) CellGrid::fill_cells(cells + blank, end - blank, Cell{' ', attr});
+  const FieldColumns columns = field_columns(col, width);
+  put_text_field(grid_->row_cells(r), columns.start, columns.first, columns.end, s, attr);
 }
 
 void Painter::fill(Rect local, std::uint8_t ch, std::uint8_t attr) {

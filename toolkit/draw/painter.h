@@ -71,6 +71,17 @@ class Painter {
   void text(int row, int col, std::string_view s, std::uint8_t attr);
   // width cells from (row, col): s cut to width, then blanks, all in attr.
   void text_field(int row, int col, int width, std::string_view s, std::uint8_t attr);
+  // The screen columns a field of width cells from col starts at and shows in, clipped: worked
+  // out once for fields in the same columns on many rows (see text_field.h).
+  struct FieldColumns {
+    int start;
+    int first;
+    int end;
+  };
+  FieldColumns field_columns(int col, int width) const {
+    const int start = origin_col_ + col;
+    return FieldColumns{start, std::max(start, clip_.left), std::min(start + width, clip_.right())};
+  }
   void fill(Rect local, std::uint8_t ch, std::uint8_t attr);
   // count cells of one row from (row, col) rightwards: a line of a box, a field's face.
   void fill_row(int row, int col, int count, std::uint8_t ch, std::uint8_t attr);
