@@ -99,8 +99,11 @@ class Painter {
   // Whether every cell this painter can draw lies inside local: what lies outside it need not
   // be drawn.
   bool draws_within(const Rect& local) const {
-    const Rect screen{origin_row_ + local.top, origin_col_ + local.left, local.height, local.width};
-    return screen.intersect(clip_) == clip_;
+    const int top = origin_row_ + local.top;
+    const int left = origin_col_ + local.left;
+    return clip_.empty() ||
+           (clip_.top >= top && clip_.left >= left && clip_.bottom() <= top + local.height &&
+            clip_.right() <= left + local.width);
   }
 
   int origin_row() const { return origin_row_; }
