@@ -119,12 +119,24 @@ constexpr std::array<GlyphWord, 256> make_ascii_glyph_words() {
   return t;
 }
 
+constexpr std::array<GlyphRun, 256> make_runs(const std::array<GlyphWord, 256>& words) {
+  std::array<GlyphRun, 256> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const std::uint32_t size = words[i] >> kGlyphSizeShift;
+    for (std::uint32_t b = 0; b < sizeof t[i].bytes; ++b)
+      t[i].bytes[b] = static_cast<char>(words[i] >> (8 * (b % size)) & 0xFF);
+  }
+  return t;
+}
+
 }  // namespace
 
 // Filled when the program is built.
 constinit const std::array<Utf8Word, 256> kCp437Utf8Words = make_utf8_words();
 constinit const std::array<GlyphWord, 256> kCp437Utf8GlyphWords = make_utf8_glyph_words();
 constinit const std::array<GlyphWord, 256> kCp437AsciiGlyphWords = make_ascii_glyph_words();
+constinit const std::array<GlyphRun, 256> kCp437Utf8Runs = make_runs(make_utf8_glyph_words());
+constinit const std::array<GlyphRun, 256> kCp437AsciiRuns = make_runs(make_ascii_glyph_words());
 
 std::string_view cp437_to_utf8(std::uint8_t ch) {
   const Utf8Glyph& g = kUtf8[ch];

@@ -27,6 +27,15 @@ inline constexpr unsigned kGlyphSizeShift = 24;
 extern const std::array<GlyphWord, 256> kCp437Utf8GlyphWords;
 extern const std::array<GlyphWord, 256> kCp437AsciiGlyphWords;
 
+// Each glyph repeated over sixteen bytes: a run of it goes out sixteen bytes a store (fifteen for
+// a glyph of three bytes, which fills the last byte with its first again), with nothing worked out
+// for the run but its length.
+struct alignas(16) GlyphRun {
+  char bytes[16];
+};
+extern const std::array<GlyphRun, 256> kCp437Utf8Runs;
+extern const std::array<GlyphRun, 256> kCp437AsciiRuns;
+
 // The UTF-8 form of the PC glyph of ch: 0x01-0x1F and 0x7F are the PC pictures (smiley, hearts,
 // notes, arrows...), never control codes; 0x00 shows as a space.
 std::string_view cp437_to_utf8(std::uint8_t ch);

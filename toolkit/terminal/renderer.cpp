@@ -472,6 +472,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
   const ColumnBits text_stops = not_text | ~drawn | masks.new_colours | not_plain;
   const ColumnBits run_ends = ~joins;
   const term::GlyphWord* const words = glyph_words();
+  const term::GlyphRun* const runs = glyph_runs();
   const Repeat repeat = options_.repeat;
   // The colours in force as a cell's attribute; changed only where a colour change is written.
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
@@ -509,7 +510,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
           break;
         }
       }
-      at = put_equal_cells(at, words[cell.ch], count, repeat);
+      at = put_equal_cells(at, words[cell.ch], runs[cell.ch], count, repeat);
       col += count;
     } while (col < stretch_end);
     advance_cursor(written_end - stretch_start);

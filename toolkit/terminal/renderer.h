@@ -151,6 +151,9 @@ class Renderer {
   const term::GlyphWord* glyph_words() const {
     return options_.utf8 ? term::kCp437Utf8GlyphWords.data() : term::kCp437AsciiGlyphWords.data();
   }
+  const term::GlyphRun* glyph_runs() const {
+    return options_.utf8 ? term::kCp437Utf8Runs.data() : term::kCp437AsciiRuns.data();
+  }
   // The bytes that show ch on this terminal.
   term::Utf8Word glyph_word(std::uint8_t ch) const;
   bool may_repeat(std::size_t glyph_size) const {

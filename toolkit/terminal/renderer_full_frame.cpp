@@ -49,6 +49,7 @@ char* Renderer::move_to_row_start(char* at, int row, RowStartMove& row_start) {
 char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove& row_start) {
   constexpr int end = kScreenCols;
   const term::GlyphWord* const words = glyph_words();
+  const term::GlyphRun* const runs = glyph_runs();
   const bool erase = options_.erase;
   const Repeat repeat = options_.repeat;
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
@@ -61,7 +62,7 @@ char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove&
     if (erase && is_blank(cell.ch) && erasing_is_shorter(cell, end, end, false))
       return term::move_parts::put_csi_count(at, end, 'X');
     advance_cursor(end);
-    return put_equal_cells(at, words[cell.ch], end, repeat);
+    return put_equal_cells(at, words[cell.ch], runs[cell.ch], end, repeat);
   }
   const RowMasks masks = RowMasks::of(now, 0, end);
   const ColumnBits joins = masks.equal_next;
@@ -94,13 +95,17 @@ char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove&
         advance_cursor(col - written_from);
         at = term::move_parts::put_csi_count(at, count, 'X');
         col += count;
-        // An erase with a change after it is longer than kMaxRewriteGap blanks: no rewrite.
-        if (more) at = put_planned_move(at, row, col);
+        // An erase with a change after it is longer than kMaxRewriteGap blanks, so no rewrite
+        // is weighed; on the row, forward, CUF or CHA beats CR and CUP.
+        if (more) {
+          at = term::move_parts::put_horizontal(at, cursor_.col, offset_.col + col);
+          cursor_.col = offset_.col + col;
+        }
         written_from = col;
         continue;
       }
     }
-    at = put_equal_cells(at, words[cell.ch], count, repeat);
+    at = put_equal_cells(at, words[cell.ch], runs[cell.ch], count, repeat);
     col += count;
   }
   advance_cursor(col - written_from);

@@ -66,9 +66,11 @@ namespace tk::row_output {
   return at + total;
 }
 
-// count copies of the glyph of word: REP where that is allowed and shorter, else the glyph
-// count times. Leaves the cursor to the caller.
-[[gnu::always_inline]] inline char* put_equal_cells(char* at, term::GlyphWord word, int count,
+// count copies of the glyph of word, whose run is run: REP where that is allowed and shorter,
+// else the glyph count times, a store of the run at a time. Leaves the cursor to the caller.
+// Writes up to fifteen bytes past the end.
+[[gnu::always_inline]] inline char* put_equal_cells(char* at, term::GlyphWord word,
+                                                    const term::GlyphRun& run, int count,
                                                     Repeat repeat) {
   const std::size_t size = word >> term::kGlyphSizeShift;
   const int rest = count - 1;
@@ -83,7 +85,10 @@ namespace tk::row_output {
     *at++ = 'b';
     return at;
   }
-  return put_run(at, word & ((1u << term::kGlyphSizeShift) - 1), size, count);
+  const std::size_t total = size * static_cast<std::size_t>(count);
+  const std::size_t step = size == 3 ? 15 : 16;
+  for (std::size_t done = 0; done < total; done += step) std::memcpy(at + done, run.bytes, 16);
+  return at + total;
 }
 
 // The characters that look like an erased cell: the space, and the null byte, shown as one.
