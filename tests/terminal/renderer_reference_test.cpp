@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tests/support/screen_frames.h"
 #include "tests/terminal/reference_renderer.h"
@@ -288,6 +289,28 @@ TEST(RendererReference, FramesDrawnInFullAndRowsChangedAcrossSendWhatThePlainRul
         }
       }
     }
+  }
+}
+
+// The move from a row's end to the next row's start is remembered from row to row: from another
+// placement of the screen the same columns of the terminal lead elsewhere. Rows that end at the
+// terminal's column 80, written out at the first placement and erased at the second.
+TEST(RendererReference, AMoveRememberedAtOnePlacementIsNotMadeAtAnother) {
+  Frame written, erased;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      written.grid.at(row, col) = Cell{'a', 0x07};
+      erased.grid.at(row, col) = Cell{static_cast<std::uint8_t>(col < 70 ? 'a' : ' '), 0x07};
+    }
+  }
+  const RenderOptions options{true, false, Repeat::Off, true};
+  Renderer renderer(options);
+  ReferenceRenderer reference(options);
+  for (const auto& [offset, frame] : {std::pair{ScreenOffset{0, 0, 100}, &written},
+                                      std::pair{ScreenOffset{0, 10, 100}, &erased}}) {
+    renderer.set_offset(offset);
+    reference.set_offset(offset);
+    ASSERT_EQ(renderer.render(*frame), reference.render(*frame)) << "at column " << offset.col;
   }
 }
 
