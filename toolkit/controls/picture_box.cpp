@@ -65,26 +65,26 @@ std::uint8_t PictureBox::cell_attr(int row, int col) const {
 // What lies outside the kept cells (when the box has grown) shows in the current back colour.
 void PictureBox::draw(Painter& painter, const DrawContext& context) const {
   (void)context;
-  const Rect inside = interior();
+  const int edge = border_ ? 1 : 0;
+  const int inside_rows = std::max(0, height() - 2 * edge);
+  const int inside_cols = std::max(0, width() - 2 * edge);
   // The box's edge and the kept cells cover every cell unless the box has grown since it was
   // made: only then is there blank room to fill first.
-  if (rows_ < inside.height || cols_ < inside.width) {
+  if (rows_ < inside_rows || cols_ < inside_cols) {
     painter.fill(Rect{0, 0, height(), width()}, ' ', current_attr());
   }
   if (border_) painter.box(Rect{0, 0, height(), width()}, current_attr());
   // The kept cells are copied a row span at a time, and only where the clip lets them show: a
-  // window that opens or closes over the box draws a part of it.
-  const Painter content = painter.sub(inside);
-  const Rect kept{content.origin_row(), content.origin_col(), std::min(rows_, inside.height),
-                  std::min(cols_, inside.width)};
-  const Rect shown = kept.intersect(content.clip());
+  // window that opens or closes over the box draws a part of it. They lie inside the box, so
+  // the painter's clip alone bounds them.
+  const Rect kept{painter.origin_row() + edge, painter.origin_col() + edge,
+                  std::min(rows_, inside_rows), std::min(cols_, inside_cols)};
+  const Rect shown = kept.intersect(painter.clip());
   if (shown.empty()) return;
-  CellGrid& grid = content.grid();
-  for (int row = shown.top; row < shown.bottom(); ++row) {
-    const auto first =
-        static_cast<std::size_t>((row - kept.top) * cols_ + (shown.left - kept.left));
-    std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(first), shown.width,
-                grid.row_cells(row) + shown.left);
+  CellGrid& grid = painter.grid();
+  const Cell* from = cells_.data() + (shown.top - kept.top) * cols_ + (shown.left - kept.left);
+  for (int row = shown.top; row < shown.bottom(); ++row, from += cols_) {
+    std::copy_n(from, shown.width, grid.row_cells(row) + shown.left);
   }
 }
 
