@@ -66,6 +66,24 @@ void ControlPanelModule::put_marker(Grid grid, int index) {
   b.set_tab_stop(true);
 }
 
+bool ControlPanelModule::shows_marker(Grid grid, int index) const {
+  const tk::PictureBox& b = box(grid, index);
+  return b.tab_stop() && b.cell_char(0, 0) == static_cast<std::uint8_t>(kMarkerTop[0]) &&
+         b.cell_char(0, 1) == static_cast<std::uint8_t>(kMarkerTop[1]) &&
+         b.cell_char(1, 0) == static_cast<std::uint8_t>(kMarkerBottom[0]) &&
+         b.cell_char(1, 1) == static_cast<std::uint8_t>(kMarkerBottom[1]);
+}
+
+void ControlPanelModule::move_marker(Grid grid, int index) {
+  std::int16_t& at = current_box(grid);
+  // A marker already in its box stays: printing it again would only draw the box again.
+  if (at != index || !shows_marker(grid, at)) {
+    remove_marker(grid, at);
+    put_marker(grid, index);
+  }
+  at = static_cast<std::int16_t>(index);
+}
+
 void ControlPanelModule::show_group() {
   const int e = selected_group();
   if (e < 0) return;
@@ -81,12 +99,8 @@ void ControlPanelModule::show_group() {
   }
   const std::int16_t fore = elements.get(grid_element(Grid::Fore));
   sample().set_fore_color(fore);
-  remove_marker(Grid::Fore, current_fore_);
-  remove_marker(Grid::Back, current_back_);
-  current_fore_ = fore;
-  put_marker(Grid::Fore, current_fore_);
-  current_back_ = back;
-  put_marker(Grid::Back, current_back_);
+  move_marker(Grid::Fore, fore);
+  move_marker(Grid::Back, back);
 }
 
 void ControlPanelModule::pick_colour(Grid grid, int index) {
@@ -97,9 +111,7 @@ void ControlPanelModule::pick_colour(Grid grid, int index) {
   } else {
     sample().set_back_color(index);
   }
-  remove_marker(grid, current_box(grid));
-  put_marker(grid, index);
-  current_box(grid) = static_cast<std::int16_t>(index);
+  move_marker(grid, index);
   state_.changed = -1;
 }
 

@@ -82,6 +82,10 @@ class ControlPanelModule : public tk::WindowModule {
   // The colour marker in box index of a grid, which makes that box the grid's tab stop.
   void remove_marker(Grid grid, int index);
   void put_marker(Grid grid, int index);
+  // Whether box index of a grid shows the marker, and is the tab stop.
+  bool shows_marker(Grid grid, int index) const;
+  // The grid's marker goes to box index, and that becomes its current box.
+  void move_marker(Grid grid, int index);
   // The element that a grid colours for the selected group.
   std::int16_t grid_element(Grid grid) const;
   std::int16_t& current_box(Grid grid) {

@@ -77,6 +77,22 @@ TEST_F(ControlPanelGridsTest, ClickingTheCurrentBoxStillCountsAsAChange) {
   EXPECT_EQ(session_.fore_box(15).cell_char(0, 0), 0xDA);
 }
 
+// The boxes of a panel loaded again start blank, though the module still knows the boxes its
+// markers stood in: they are put there again.
+TEST_F(ControlPanelGridsTest, APanelLoadedAgainShowsItsMarkers) {
+  open_panel();
+  session_.alt('c');
+  ASSERT_FALSE(session_.panel_shown());
+  session_.press_screen();
+  ASSERT_TRUE(session_.panel_shown());
+  for (const tk::PictureBox* b : {&session_.fore_box(15), &session_.back_box(0)}) {
+    SCOPED_TRACE(Session::label(*b));
+    EXPECT_EQ(b->cell_char(0, 0), 0xDA);
+    EXPECT_EQ(b->cell_char(1, 1), 0xD9);
+    EXPECT_TRUE(b->tab_stop());
+  }
+}
+
 TEST_F(ControlPanelGridsTest, ArrowsMoveFromTheCurrentBoxWithWrapping) {
   struct Case {
     int from;

@@ -22,7 +22,7 @@ class PictureBox : public Control {
   int current_col() const { return col_; }
   // Changing the colours affects what is printed afterwards; cls uses the new back colour.
   Rect interior() const override;
-  std::uint8_t cell_char(int row, int col) const;  // of the interior, for tests
+  std::uint8_t cell_char(int row, int col) const;  // of the interior
   std::uint8_t cell_attr(int row, int col) const;
   void draw(Painter& painter, const DrawContext& context) const override;
   // Its drawing starts by filling its whole rectangle.
