@@ -267,7 +267,11 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     const RowChange& c = changes[static_cast<std::size_t>(pick)];
     at = room_for_row(at, out);
     const Cell* const now = grid.row_cells(c.row);
-    if (const int tail = plain_text_tail(now, c.cells, c.first, c.last + 1); tail >= 0) {
+    // Only the rows of small frames are tested for plain text: a frame of many rows is a window
+    // opening or closing, whose rows hold its frame and shadow, and the test would cost more
+    // there than it saves.
+    if (const int tail = reorder ? plain_text_tail(now, c.cells, c.first, c.last + 1) : -1;
+        tail >= 0) {
       at = draw_plain_text_row(at, now, c.row, c.first, tail, c.last + 1);
     } else {
       at = c.last - c.first < kNarrowSpan
