@@ -84,11 +84,29 @@ void topmost_first(const Form& form, const Placer& placer, Visit&& visit) {
 
 }  // namespace
 
-bool Composer::Occluders::hide(const Rect& r) const {
-  for (std::size_t i = 0; i < count; ++i) {
-    if (rects[i].intersect(r) == r) return true;
+Rect Composer::Occluders::trim(Rect r) const {
+  for (std::size_t i = 0; i < count && !r.empty(); ++i) {
+    const Rect& o = rects[i];
+    if (o.top <= r.top && o.bottom() >= r.bottom()) {
+      // Across every row of r: what is left of it on one side is a rectangle.
+      if (o.left <= r.left && o.right() > r.left) {
+        const int right = r.right();
+        r.left = std::min(o.right(), right);
+        r.width = right - r.left;
+      } else if (o.right() >= r.right() && o.left < r.right()) {
+        r.width = std::max(o.left, r.left) - r.left;
+      }
+    } else if (o.left <= r.left && o.right() >= r.right()) {
+      if (o.top <= r.top && o.bottom() > r.top) {
+        const int bottom = r.bottom();
+        r.top = std::min(o.bottom(), bottom);
+        r.height = bottom - r.top;
+      } else if (o.bottom() >= r.bottom() && o.top < r.bottom()) {
+        r.height = std::max(o.top, r.top) - r.top;
+      }
+    }
   }
-  return false;
+  return r;
 }
 
 void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area, const Cover* cover,
@@ -104,17 +122,18 @@ void Composer::draw_form(CellGrid& grid, const Form& form, const Rect& area, con
     const Rect window = window_rect(form);
     const Rect with_shadow{window.top, window.left, window.height + kShadowRows,
                            window.width + kShadowCols};
-    const Rect shown = with_shadow.intersect(area);
-    if (shown.empty() || above.hide(shown)) return;
-    draw_window(grid, form, elements_, is_active, area);
+    const Rect shown = above.trim(with_shadow.intersect(area));
+    if (shown.empty()) return;
+    draw_window(grid, form, elements_, is_active, shown);
   }
   const Placer placer(form.client_screen_rect(), area);
   if (placer.empty()) return;
   const Control* focused = is_active ? form.active_control() : nullptr;
   const auto draw = [&](const Control& c) {
     const Placement at = placer.place(c);
-    if (at.clip.empty() || above.hide(at.clip)) return;
-    Painter painter(grid, at.top, at.left, at.clip);
+    const Rect clip = above.trim(at.clip);
+    if (clip.empty()) return;
+    Painter painter(grid, at.top, at.left, clip);
     elements_.take_reads();
     c.draw(painter, DrawContext{elements_, &c == focused, is_active});
     const std::uint32_t reads = elements_.take_reads();

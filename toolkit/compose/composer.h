@@ -73,8 +73,9 @@ class Composer {
     static constexpr std::size_t kMax = 4;
     const Rect* rects;
     std::size_t count;
-    // Whether r lies wholly inside one of them.
-    bool hide(const Rect& r) const;
+    // r without what they hide of it where what is left stays a rectangle: a side that one of
+    // them covers across the whole of r; empty when one holds all of r.
+    Rect trim(Rect r) const;
   };
   // marked_by: the control that marked the area alone, if known.
   Cover cover_of(const Rect& area, const Control* marked_by = nullptr) const;
