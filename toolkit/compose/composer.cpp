@@ -325,8 +325,12 @@ void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const F
                                   note(r, form);
                                 });
   }
+  const std::vector<const Form*>& windows = marks.windows();
   for (const Form* form : marks.frames()) {
-    if (!is_listed(windows_, form)) continue;
+    // A window marked whole has its frame and its focused control in the cells it covers now.
+    if (!is_listed(windows_, form) ||
+        std::find(windows.begin(), windows.end(), form) != windows.end())
+      continue;
     if (!kNoting || form == held) {
       add_frame_cells(windows_, *form, damage);
       continue;
