@@ -196,17 +196,33 @@ void Form::set_focus_to(Control* control) {
   if (control != nullptr && control->on_got_focus) control->on_got_focus();
 }
 
+namespace {
+
+bool is_tab_stop(const Control& c) {
+  return c.can_take_focus() && c.tab_stop() && c.usable();
+}
+
+}  // namespace
+
 std::vector<Control*> Form::tab_order() const {
   std::vector<Control*> order;
   for (const auto& c : controls_) {
-    if (c->can_take_focus() && c->tab_stop() && c->usable()) {
-      order.push_back(c.get());
-    }
+    if (is_tab_stop(*c)) order.push_back(c.get());
   }
   std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
     return a->tab_index() < b->tab_index();
   });
   return order;
+}
+
+Control* Form::first_in_tab_order() const {
+  // The order is stable: of equal tab indexes, the control made first.
+  Control* first = nullptr;
+  for (const auto& c : controls_) {
+    if (is_tab_stop(*c) && (first == nullptr || c->tab_index() < first->tab_index()))
+      first = c.get();
+  }
+  return first;
 }
 
 Control* Form::next_in_order(const std::vector<Control*>& order, int tab_index,

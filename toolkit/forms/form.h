@@ -105,6 +105,8 @@ class Form {
   void set_focus_to(Control* control);  // runs lost and got focus; nullptr clears
   // Visible, enabled tab stops in tab-index order.
   std::vector<Control*> tab_order() const;
+  // The first of them, or nullptr; without building the order, for every first activation.
+  Control* first_in_tab_order() const;
   void focus_next(bool backwards);
   // The focus goes to the first tab stop whose tab index follows tab_index (wrapping round), as a
   // label's access key wants it.

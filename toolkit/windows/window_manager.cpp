@@ -221,8 +221,7 @@ void WindowManager::activate(Form* form) {
   // focused control became unusable) gives the focus to the first tab stop, with its events.
   Control* focus = form->active_control();
   if (focus != nullptr && focus->usable()) return;
-  const std::vector<Control*> order = form->tab_order();
-  form->set_focus_to(order.empty() ? nullptr : order.front());
+  form->set_focus_to(form->first_in_tab_order());
 }
 
 void WindowManager::reactivate(Form& form) {
