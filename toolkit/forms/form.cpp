@@ -32,7 +32,10 @@ Form::Form(const Services& services, const FormDef& def)
       width_(def.width),
       fore_(def.fore & 15),
       back_(def.back & 15),
-      normal_rect_{def.top, def.left, def.height, def.width} {}
+      normal_rect_{def.top, def.left, def.height, def.width} {
+  // The builder adds the defined controls next: room for them at once, not grown one by one.
+  controls_.reserve(def.controls.size());
+}
 
 Form::~Form() {
   building_ = true;
