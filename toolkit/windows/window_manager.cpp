@@ -241,13 +241,15 @@ Form* WindowManager::next_visible(const Form* leaving) const {
 }
 
 void WindowManager::bring_to_front(Form& form) {
+  // A press on the top window, the most common press of all, restacks nothing.
+  if (!windows_.empty() && windows_.back().form.get() == &form) return;
   const auto it = std::find_if(windows_.begin(), windows_.end(),
                                [&](const Window& w) { return w.form.get() == &form; });
   if (it == windows_.end()) return;
-  // Modal windows stay above every other while they are open.
+  // Modal windows stay above every other while they are open: a press on a window just below
+  // them, or among them, restacks nothing either.
   const auto top = std::find_if(windows_.begin(), windows_.end(),
                                 [](const Window& w) { return w.record->modal; });
-  // A press on the window in front, the most common press of all, restacks nothing.
   if (it >= top || it + 1 == top) return;
   std::rotate(it, it + 1, top);
   order_changed();
