@@ -115,8 +115,9 @@ std::size_t InputDecoder::decode_bytes(std::string_view bytes, bool at_end, std:
 
 std::size_t InputDecoder::decode_common_sequence(std::string_view rest, std::uint64_t now_ms) {
   if (rest.size() < 3 || rest[0] != '\x1b') return 0;
-  // The cursor keys, Home, End and F1-F4 come unmodified as three bytes whose last names the key.
-  if (rest[1] == '[' || rest[1] == 'O') {
+  // The cursor keys, Home, End and F1-F4 come unmodified as three bytes whose last names the key;
+  // a mouse report's third byte is '<', which names none.
+  if ((rest[1] == '[' && rest[2] != '<') || rest[1] == 'O') {
     if (const std::optional<Key> k = term::letter_key(rest[2])) {
       ready_.emplace_back(KeyEvent{*k, 0, {}});
       return 3;
