@@ -19,8 +19,10 @@ namespace tk {
 // The field starts at column start (its text's first character) and shows in columns
 // [first, end): s cut to it, then blanks, in attr. Pre: start <= first, and the columns lie
 // within the row.
-inline void put_text_field(Cell* cells, int start, int first, int end, std::string_view s,
-                           std::uint8_t attr) {
+// Inline always: a list draws a field for each line it shows, and the call would cost a fifth of
+// a line.
+[[gnu::always_inline]] inline void put_text_field(Cell* cells, int start, int first, int end,
+                                                  std::string_view s, std::uint8_t attr) {
   const int text_end = std::min(end, start + static_cast<int>(s.size()));
 #if defined(__SSE2__)
   if constexpr (std::endian::native == std::endian::little) {
