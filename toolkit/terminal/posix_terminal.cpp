@@ -216,7 +216,12 @@ std::optional<Event> PosixTerminal::next_event(int timeout_ms) {
         return ev;
       }
     }
-    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) read_input();
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      read_input();
+    } else if (timeout_ms == 0 && decoder_.idle()) {
+      // The look after a batch's event, the commonest: nothing more has come.
+      return ev;
+    }
   }
 }
 
