@@ -216,6 +216,15 @@ void Renderer::render(const Frame& frame, std::string& out) {
   }
 }
 
+bool Renderer::second_goes_first(const CellGrid& grid, const RowChange& first,
+                                 const RowChange& second) const {
+  const auto cost = [&](const RowChange& c) {
+    return term::colours_cost(colours_, grid.at(c.row, c.first).attr, options_.truecolor) +
+           term::move_cost(cursor_, offset_.row + c.row, offset_.col + c.first);
+  };
+  return cost(second) < cost(first);
+}
+
 void Renderer::draw_changes(const Frame& frame, std::string& out) {
   const CellGrid& grid = frame.grid;
   CellGrid& shown = *shown_;
@@ -245,7 +254,12 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   // and the search would grow with the square of the rows.
   static_assert(kMaxReorderedRows <= RowStarts::kLanes, "a lane for each row weighed");
   const bool reorder = count <= kMaxReorderedRows;
-  if (reorder) {
+  // Two rows (the selection moving within the shown lines) are weighed one against the other,
+  // for less than setting up the lanes.
+  int first_pick = 0;
+  if (count == 2) {
+    first_pick = second_goes_first(grid, changes[0], changes[1]) ? 1 : 0;
+  } else if (reorder) {
     for (int k = 0; k < count; ++k) {
       const RowChange& c = changes[static_cast<std::size_t>(k)];
       starts_.set(k, term::move_target(offset_.row + c.row, offset_.col + c.first),
@@ -260,8 +274,9 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   for (int done = 0; done < count; ++done) {
     int pick = done;
     if (reorder) {
-      pick = (rest & (rest - 1)) != 0 ? starts_.cheapest(cursor_, colours_, rest)
-                                      : std::countr_zero(rest);
+      pick = (rest & (rest - 1)) == 0 ? std::countr_zero(rest)
+             : count == 2             ? first_pick
+                                      : starts_.cheapest(cursor_, colours_, rest);
       rest ^= std::uint32_t{1} << pick;
     }
     const RowChange& c = changes[static_cast<std::size_t>(pick)];
