@@ -263,11 +263,14 @@ TEST(RendererReference, FramesDrawnInFullAndRowsChangedAcrossSendWhatThePlainRul
     for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
       for (const bool utf8 : {true, false}) {
         for (const bool erase : {true, false}) {
-          const RenderOptions options{utf8, false, repeat, erase};
+          // 24-bit colour, written by its own writer, with one of the four sets.
+          const bool truecolor = utf8 && erase;
+          const RenderOptions options{utf8, truecolor, repeat, erase};
           SCOPED_TRACE(testing::Message()
                        << "offset " << offset.row << "," << offset.col << " in "
                        << offset.terminal_cols << " columns, repeat " << static_cast<int>(repeat)
-                       << (utf8 ? ", UTF-8" : ", ASCII") << (erase ? ", ECH" : ""));
+                       << (utf8 ? ", UTF-8" : ", ASCII") << (truecolor ? ", truecolour" : "")
+                       << (erase ? ", ECH" : ""));
           std::mt19937 rng(static_cast<unsigned>(++options_tried));
           Renderer renderer(options);
           ReferenceRenderer reference(options);

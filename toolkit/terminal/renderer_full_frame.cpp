@@ -14,6 +14,10 @@ using row_output::is_blank;
 using row_output::put_equal_cells;
 using row_output::put_text;
 
+// Both blanks, the space and the null byte, go out as a space: weighed as the space, whose glyph's
+// length the compiler knows.
+constexpr Cell kBlank{' ', 0};
+
 char* Renderer::put_planned_move(char* at, int row, int col, bool* cup) {
   const term::Move move = term::plan_move(cursor_, offset_.row + row, offset_.col + col);
   if (cup != nullptr) *cup = move.way == term::Move::Way::Cup;
@@ -54,12 +58,29 @@ char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove&
   const Repeat repeat = options_.repeat;
   int in_force = colours_.fore >= 0 && colours_.back >= 0 ? colours_.back << 4 | colours_.fore
                                                           : -1;  // matches no cell
+  // The colours in force are kept in in_force along the row and noted in colours_ at its end,
+  // but for 24-bit colour, whose writer keeps colours_ itself.
+  const bool truecolor = options_.truecolor;
+  const auto change_colours_to = [&](std::uint8_t attr) {
+    if (truecolor) {
+      at = term::put_colours(at, colours_, attr, true);
+    } else {
+      const term::ColourChange& change = term::ansi_colour_change(in_force, attr);
+      std::memcpy(at, change.bytes, sizeof change.bytes);
+      at += change.size;
+    }
+    in_force = attr;
+  };
+  const auto note_colours = [&] {
+    if (!truecolor && in_force >= 0) colours_ = term::ColourState{in_force & 15, in_force >> 4};
+  };
   at = move_to_row_start(at, row, row_start);
   // A row of one cell repeated (the desktop's rows) is one run, found without the masks.
   if (RowMasks::one_cell_repeated(now)) {
     const Cell cell = now[0];
-    if (cell.attr != in_force) at = change_colours(at, in_force, cell.attr);
-    if (erase && is_blank(cell.ch) && erasing_is_shorter(cell, end, end, false))
+    if (cell.attr != in_force) change_colours_to(cell.attr);
+    note_colours();
+    if (erase && is_blank(cell.ch) && erasing_is_shorter(kBlank, end, end, false))
       return term::move_parts::put_csi_count(at, end, 'X');
     advance_cursor(end);
     return put_equal_cells(at, words[cell.ch], runs[cell.ch], end, repeat);
@@ -78,10 +99,7 @@ char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove&
   int written_from = 0;  // the cursor stands at written_from before the cells after it
   while (col < end) {
     const Cell cell = now[col];
-    if (cell.attr != in_force) {
-      at = change_colours(at, in_force, cell.attr);
-      in_force = cell.attr;
-    }
+    if (cell.attr != in_force) change_colours_to(cell.attr);
     if (!not_text.contains(col)) {
       const int stop = text_stops.next(col + 1);
       at = put_text(at, words, now, masks.characters, col, stop);
@@ -91,7 +109,7 @@ char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove&
     const int count = run_ends.next(col) + 1 - col;
     if (erase && is_blank(cell.ch)) {
       const bool more = col + count < end;
-      if (erasing_is_shorter(cell, count, count, more)) {
+      if (erasing_is_shorter(kBlank, count, count, more)) {
         advance_cursor(col - written_from);
         at = term::move_parts::put_csi_count(at, count, 'X');
         col += count;
@@ -109,6 +127,7 @@ char* Renderer::draw_whole_row(char* at, const Cell* now, int row, RowStartMove&
     col += count;
   }
   advance_cursor(col - written_from);
+  note_colours();
   return at;
 }
 
