@@ -21,6 +21,7 @@ namespace tk {
 namespace {
 
 using row_output::is_blank;
+using row_output::kBlank;
 using row_output::put_equal_cells;
 using row_output::put_run;
 using row_output::put_text;
@@ -522,7 +523,7 @@ char* Renderer::draw_row(char* at, const Cell* now, int row, ChangedCells change
         const ColumnBits further =
             drawn & ~ColumnBits::below(col + count) & ColumnBits::below(equal_end);
         const int erase_count = further.empty() ? count : further.last() + 1 - col;
-        if (erasing_is_shorter(cell, count, erase_count, drawn.next(col + erase_count) < end)) {
+        if (erasing_is_shorter(kBlank, count, erase_count, drawn.next(col + erase_count) < end)) {
           at = term::move_parts::put_csi_count(at, erase_count, 'X');
           written_end = col;
           col += erase_count;

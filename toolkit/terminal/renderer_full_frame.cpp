@@ -11,12 +11,9 @@
 namespace tk {
 
 using row_output::is_blank;
+using row_output::kBlank;
 using row_output::put_equal_cells;
 using row_output::put_text;
-
-// Both blanks, the space and the null byte, go out as a space: weighed as the space, whose glyph's
-// length the compiler knows.
-constexpr Cell kBlank{' ', 0};
 
 char* Renderer::put_planned_move(char* at, int row, int col, bool* cup) {
   const term::Move move = term::plan_move(cursor_, offset_.row + row, offset_.col + col);

@@ -96,4 +96,8 @@ inline bool is_blank(std::uint8_t ch) {
   return ch == ' ' || ch == 0;
 }
 
+// Both blanks go out as a space: a run of either is weighed as one of spaces, whose glyph's length
+// the compiler knows.
+inline constexpr Cell kBlank{' ', 0};
+
 }  // namespace tk::row_output
