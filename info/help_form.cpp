@@ -120,11 +120,11 @@ void HelpModule::bind(tk::Form& form) {
 }
 
 void HelpModule::load() {
-  for (Page page : {kKeyboard, kMouse, kMiscellaneous}) {
-    tk::PictureBox& box = controls().page_box(page);
-    colour_info_box(app_, box);
-    box.cls();
-  }
+  for (Page page : {kKeyboard, kMouse, kMiscellaneous})
+    colour_info_box(app_, controls().page_box(page));
+  // The boxes of the pages not shown are cleared in their new colours when they become the
+  // visible one (More, Back); the first page's is shown now.
+  controls().page_box(kKeyboard).cls();
   form_->show();
   set_visible({kMiscellaneous, kMouse}, false);
   set_visible({kKeyboard}, true);
