@@ -44,8 +44,15 @@ namespace {
 void fill(CellGrid& grid, const Rect& clip, const Rect& r, std::uint8_t ch, std::uint8_t attr) {
   const Rect on_screen = r.intersect(clip);
   if (on_screen.empty()) return;
+  const Cell cell{ch, attr};
+  // A border's side is one cell a row, on every row of the window.
+  if (on_screen.width == 1) {
+    for (int row = on_screen.top; row < on_screen.bottom(); ++row)
+      grid.row_cells(row)[on_screen.left] = cell;
+    return;
+  }
   for (int row = on_screen.top; row < on_screen.bottom(); ++row)
-    grid.fill_span(row, on_screen.left, on_screen.width, Cell{ch, attr});
+    CellGrid::fill_cells(grid.row_cells(row) + on_screen.left, on_screen.width, cell);
 }
 
 void darken(CellGrid& grid, const Rect& clip, const Rect& r) {
