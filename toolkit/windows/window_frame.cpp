@@ -107,8 +107,12 @@ void draw_title(CellGrid& grid, const Rect& clip, const WindowFrame& frame, std:
   const int length = std::min(static_cast<int>(frame.caption.size()), room);
   const int centred = r.left + 1 + (r.width - 2 - length) / 2;
   const int start = std::clamp(centred, layout.caption_left, layout.caption_right - length);
-  for (int i = 0; i < length; ++i)
-    put(grid, clip, r.top, start + i, static_cast<std::uint8_t>(frame.caption[i]), attr);
+  if (r.top < clip.top || r.top >= clip.bottom()) return;
+  const int first = std::max(start, clip.left);
+  const int end = std::min(start + length, clip.right());
+  Cell* cells = grid.row_cells(r.top);
+  for (int col = first; col < end; ++col)
+    cells[col] = Cell{static_cast<std::uint8_t>(frame.caption[col - start]), attr};
 }
 
 }  // namespace
