@@ -356,13 +356,22 @@ void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const F
     }
     places_.remember_overlays(overlays_);
   }
-  for (const DamageMarks::ControlMark& mark : marks.controls()) {
+  const auto add_control = [&](const DamageMarks::ControlMark& mark) {
     const Rect r = marked_cells(mark);
     damage.add(r, mark.control);
     // A window's controls draw inside its client area, over what lies beneath it.
     if (kNoting) note(r, &mark.control->form());
+  };
+  if (windows.empty()) {
+    for (const DamageMarks::ControlMark& mark : marks.controls()) add_control(mark);
+    return;
   }
-  if (!marks.windows().empty()) places_.remember_windows(windows_);
+  for (const DamageMarks::ControlMark& mark : marks.controls()) {
+    // As with its frame: a control of a window marked whole shows inside what the window covers.
+    if (std::find(windows.begin(), windows.end(), &mark.control->form()) == windows.end())
+      add_control(mark);
+  }
+  places_.remember_windows(windows_);
 }
 
 void Composer::add_marks_beneath(const DamageMarks& marks, Frame& frame, bool elements_changed) {
