@@ -127,28 +127,6 @@ int key_code_of(const KeyEvent& key) {
   return 0;
 }
 
-std::optional<int> char_code_of(const KeyEvent& key) {
-  if (key.mods.alt) return std::nullopt;
-  switch (key.key) {
-    case Key::Char: {
-      const std::uint8_t ch = key.ch;
-      if (key.mods.ctrl && std::isalpha(ch)) return std::toupper(ch) - 'A' + 1;
-      if (key.mods.ctrl) return std::nullopt;
-      return ch;
-    }
-    case Key::Enter:
-      return keycode::kReturn;
-    case Key::Backspace:
-      return keycode::kBack;
-    case Key::Escape:
-      return keycode::kEscape;
-    case Key::Tab:
-      return keycode::kTab;
-    default:
-      return std::nullopt;
-  }
-}
-
 int shift_state_of(const Modifiers& mods) {
   return (mods.shift ? kShiftMask : 0) | (mods.ctrl ? kCtrlMask : 0) | (mods.alt ? kAltMask : 0);
 }

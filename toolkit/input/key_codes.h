@@ -1,6 +1,7 @@
 #pragma once
 // Key codes (for key down) and character codes (for key press) of the toolkit's key events.
 
+#include <cctype>
 #include <optional>
 
 #include "toolkit/forms/control.h"
@@ -14,8 +15,30 @@ namespace tk {
 // named keys as above.
 int key_code_of(const KeyEvent& key);
 // The character code that key press reports, or nullopt for keys without one (arrows, function
-// keys, Alt combinations). Enter 13, Backspace 8, Esc 27, Ctrl+letter 1..26.
-std::optional<int> char_code_of(const KeyEvent& key);
+// keys, Alt combinations). Enter 13, Backspace 8, Esc 27, Ctrl+letter 1..26. Inline: every key
+// delivered to a control asks it.
+inline std::optional<int> char_code_of(const KeyEvent& key) {
+  if (key.mods.alt) return std::nullopt;
+  switch (key.key) {
+    case Key::Char: {
+      const std::uint8_t ch = key.ch;
+      if (key.mods.ctrl && std::isalpha(ch)) return std::toupper(ch) - 'A' + 1;
+      if (key.mods.ctrl) return std::nullopt;
+      return ch;
+    }
+    case Key::Enter:
+      return keycode::kReturn;
+    case Key::Backspace:
+      return keycode::kBack;
+    case Key::Escape:
+      return keycode::kEscape;
+    case Key::Tab:
+      return keycode::kTab;
+    default:
+      return std::nullopt;
+  }
+}
+
 int shift_state_of(const Modifiers& mods);
 
 }  // namespace tk
