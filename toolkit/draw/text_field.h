@@ -53,7 +53,16 @@ namespace tk {
       // A short text and its first blanks in one store.
       alignas(16) char chunk[16];
       _mm_store_si128(reinterpret_cast<__m128i*>(chunk), spaces);
-      std::memcpy(chunk, s.data() + (c - start), static_cast<std::size_t>(text_end - c));
+      const char* const text = s.data() + (c - start);
+      const auto length = static_cast<std::size_t>(text_end - c);
+      // From eight characters on, two copies of eight that overlap cover the text without a
+      // call; a shorter text goes a character at a time.
+      if (length >= 8) {
+        std::memcpy(chunk, text, 8);
+        std::memcpy(chunk + length - 8, text + length - 8, 8);
+      } else {
+        for (std::size_t i = 0; i < length; ++i) chunk[i] = text[i];
+      }
       put16(c, _mm_load_si128(reinterpret_cast<const __m128i*>(chunk)));
       c += 16;
     } else if (c < text_end) {
