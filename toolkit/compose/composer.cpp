@@ -263,7 +263,8 @@ void Composer::repaint(CellGrid& grid, const Rect& area, const Control* marked_b
 
 bool Composer::draw_alone(CellGrid& grid, const Rect& area, const Control& c) const {
   const Form& form = c.form();
-  if (!c.fills_its_rect() || form.drawn_over(c) || !overlays_.empty() || !c.effectively_visible())
+  if (!c.fills_its_rect() || form.drawn_over_from_beyond(c) || !overlays_.empty() ||
+      !c.effectively_visible())
     return false;
   const std::vector<Form*>& stack = windows_.stack();
   std::size_t i = stack.size();
@@ -280,14 +281,37 @@ bool Composer::draw_alone(CellGrid& grid, const Rect& area, const Control& c) co
   }
   if (i >= stack.size() || form.window_state() == WindowState::Minimized) return false;
   const bool is_active = windows_.active() == &form;
+  const Control* focused = is_active ? form.active_control() : nullptr;
   const Rect client = form.client_screen_rect();
+  draw_in(grid, client, c, area, DrawContext{elements_, &c == focused, is_active});
+  if (!form.drawn_over(c)) return true;
+  // What c holds shows inside its interior only: an area beside it (a frame's caption) is done.
   const Rect at = c.client_rect();
-  Painter painter(grid, client.top + at.top, client.left + at.left, area);
+  const Rect inner = c.interior();
+  if (Rect{client.top + at.top + inner.top, client.left + at.left + inner.left, inner.height,
+           inner.width}
+          .intersect(area)
+          .empty())
+    return true;
+  // What c holds is drawn over it, in paint order, where it shows in the area.
+  for (const Control* d : form.held_by(c)) {
+    const Rect v = d->client_visible_rect();
+    const Rect clip =
+        Rect{client.top + v.top, client.left + v.left, v.height, v.width}.intersect(area);
+    if (!clip.empty() && d->effectively_visible())
+      draw_in(grid, client, *d, clip, DrawContext{elements_, d == focused, is_active});
+  }
+  return true;
+}
+
+void Composer::draw_in(CellGrid& grid, const Rect& client, const Control& c, const Rect& clip,
+                       const DrawContext& context) const {
+  const Rect at = c.client_rect();
+  Painter painter(grid, client.top + at.top, client.left + at.left, clip);
   elements_.take_reads();
-  c.draw(painter, DrawContext{elements_, is_active && form.active_control() == &c, is_active});
+  c.draw(painter, context);
   const std::uint32_t reads = elements_.take_reads();
   if (noting_reads_) c.add_drawn_elements(reads);
-  return true;
 }
 
 void Composer::take_desktop_copy() {

@@ -22,6 +22,7 @@
 namespace tk {
 
 class Control;
+struct DrawContext;
 class Form;
 class OverlayStack;
 class WindowManager;
@@ -85,10 +86,14 @@ class Composer {
   void draw_windows(CellGrid& grid, const Rect& area, const Cover& cover) const;
   // The desktop as last drawn and everything above it, inside area.
   void repaint(CellGrid& grid, const Rect& area, const Control* marked_by) const;
-  // Draws c alone inside area (within c's place) when nothing else shows there: c is shown and
-  // fills its rectangle, nothing of its window is drawn over it, and no window above and no
-  // overlay reaches area. Returns false, having drawn nothing, otherwise.
+  // Draws c, and what it holds over it, alone inside area (within c's place) when nothing else
+  // shows there: c is shown and fills its rectangle, nothing else of its window is drawn over
+  // it, and no window above and no overlay reaches area. Returns false, having drawn nothing,
+  // otherwise.
   bool draw_alone(CellGrid& grid, const Rect& area, const Control& c) const;
+  // Draws c inside clip, c placed in its form's client area (client, on the screen).
+  void draw_in(CellGrid& grid, const Rect& client, const Control& c, const Rect& clip,
+               const DrawContext& context) const;
   void place_caret(Frame& frame) const;
   // The screen cells of everything marked, into damage_; and where the windows and overlays
   // are now. The cells beneath the window on top are taken from the frame when it has just come

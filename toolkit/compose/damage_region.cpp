@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/forms/control.h"
+
 namespace tk {
 
 namespace {
@@ -11,6 +13,20 @@ Rect covering(const Rect& a, const Rect& b) {
   const int left = std::min(a.left, b.left);
   return Rect{top, left, std::max(a.bottom(), b.bottom()) - top,
               std::max(a.right(), b.right()) - left};
+}
+
+// Who marked two rectangles merged into one: the one of them that holds the other (drawing it
+// draws what it holds over it), or nobody.
+const Control* merged_by(const Control* a, const Control* b) {
+  if (a == b) return a;
+  if (a == nullptr || b == nullptr) return nullptr;
+  for (const Control* up = b->container(); up != nullptr; up = up->container()) {
+    if (up == a) return a;
+  }
+  for (const Control* up = a->container(); up != nullptr; up = up->container()) {
+    if (up == b) return b;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -27,11 +43,11 @@ void DamageRegion::add(Rect r, const Control* by) {
       continue;
     }
     if (held.intersect(r) == r) {  // already covered
-      if (by_[i] != by) by_[i] = nullptr;
+      by_[i] = merged_by(by_[i], by);
       return;
     }
     r = covering(r, held);
-    if (by_[i] != by) by = nullptr;
+    by = merged_by(by_[i], by);
     --count_;
     rects_[i] = rects_[count_];
     by_[i] = by_[count_];

@@ -18,8 +18,8 @@ class DamageRegion {
   static constexpr std::size_t kMaxRects = 8;
 
   // Clipped to the screen; a rectangle that overlaps one already held is merged with it. by:
-  // the control whose own cells changed, kept while the rectangle is its alone, so that the
-  // composer can try that control first.
+  // the control whose own cells changed, kept while the rectangle is its alone (or holds only
+  // changes of controls it holds), so that the composer can try that control first.
   void add(Rect r, const Control* by = nullptr);
   void add_everything() { everything_ = true; }
   bool everything() const { return everything_; }

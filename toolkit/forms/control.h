@@ -2,6 +2,7 @@
 // The base of every control: identity, geometry, the common properties and the event hooks.
 // Each kind of control lives in toolkit/controls/ and overrides drawing and input handling.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -225,6 +226,10 @@ class Control {
   // some of its cells.
   friend class Form;
   mutable bool drawn_over_ = true;
+  // The same, leaving out what it holds; where it and what it holds lie in the paint order.
+  mutable bool drawn_over_from_beyond_ = true;
+  mutable std::size_t painted_at_ = 0;
+  mutable std::size_t held_end_ = 0;
 
   Form* form_;
   // The form's layout counter, read without the form's definition.

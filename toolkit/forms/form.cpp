@@ -148,11 +148,22 @@ const std::vector<Control*>& Form::painted() const {
       return later->container() == nullptr && rect_of(*later).overlaps(rect_of(outermost));
     });
     for (auto it = run; it != run_end; ++it) {
-      const Rect shown = (*it)->client_visible_rect();
-      (*it)->drawn_over_ =
-          covered_beyond || std::any_of(it + 1, run_end, [&](const Control* later) {
-            return later->client_visible_rect().overlaps(shown);
-          });
+      const Control& c = **it;
+      const Rect shown = c.client_visible_rect();
+      const auto overlaps = [&](const Control* later) {
+        return later->client_visible_rect().overlaps(shown);
+      };
+      // What c holds follows it at once.
+      const auto held_end = std::find_if(it + 1, run_end, [&](const Control* later) {
+        for (const Control* up = later->container(); up != nullptr; up = up->container()) {
+          if (up == &c) return false;
+        }
+        return true;
+      });
+      c.painted_at_ = static_cast<std::size_t>(it - painted_.begin());
+      c.held_end_ = static_cast<std::size_t>(held_end - painted_.begin());
+      c.drawn_over_from_beyond_ = covered_beyond || std::any_of(held_end, run_end, overlaps);
+      c.drawn_over_ = c.drawn_over_from_beyond_ || std::any_of(it + 1, held_end, overlaps);
     }
     run = run_end;
   }
@@ -166,11 +177,6 @@ const HitRows& Form::hit_rows() const {
     hit_rows_valid_ = true;
   }
   return hit_rows_;
-}
-
-bool Form::drawn_over(const Control& c) const {
-  painted();
-  return c.drawn_over_;
 }
 
 void Form::set_focus_to(Control* control) {

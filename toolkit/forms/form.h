@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,7 +96,20 @@ class Form {
   const std::vector<Control*>& painted() const;
   // Whether a control drawn after c (one of this form's, shown or not) may cover some of c's
   // cells; always true for a container that holds any.
-  bool drawn_over(const Control& c) const;
+  bool drawn_over(const Control& c) const {
+    painted();
+    return c.drawn_over_;
+  }
+  // The same, leaving out what c holds.
+  bool drawn_over_from_beyond(const Control& c) const {
+    painted();
+    return c.drawn_over_from_beyond_;
+  }
+  // What c holds, at any depth, in paint order: it follows c in painted().
+  std::span<Control* const> held_by(const Control& c) const {
+    return std::span<Control* const>(painted()).subspan(c.painted_at_ + 1,
+                                                        c.held_end_ - c.painted_at_ - 1);
+  }
   // Which of painted() show on each row of the client area (shown or not as a property), kept
   // with painted().
   const HitRows& hit_rows() const;
