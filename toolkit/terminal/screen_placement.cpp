@@ -40,14 +40,6 @@ ScreenOffset screen_offset(const Placement& placement) {
   return ScreenOffset{placement.row_offset, placement.col_offset, placement.terminal_cols};
 }
 
-std::optional<MouseEvent> to_screen(const Placement& placement, MouseEvent ev) {
-  if (placement.too_small) return std::nullopt;
-  ev.row -= placement.row_offset;
-  ev.col -= placement.col_offset;
-  if (!CellGrid::inside(ev.row, ev.col)) return std::nullopt;
-  return ev;
-}
-
 std::string enlarge_notice_bytes(const Placement& placement) {
   std::string out = "\x1b[?25l\x1b[0m\x1b[2J";
   const auto lines = wrap_words(kEnlargeNotice, placement.terminal_cols);

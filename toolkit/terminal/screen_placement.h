@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/terminal/cell_grid.h"
 #include "toolkit/terminal/event.h"
 #include "toolkit/terminal/renderer.h"
 
@@ -28,8 +29,14 @@ Placement place_screen(int terminal_rows, int terminal_cols);
 ScreenOffset screen_offset(const Placement& placement);
 
 // The mouse event in screen cells; nothing when it lies outside the screen or the screen is
-// not shown.
-std::optional<MouseEvent> to_screen(const Placement& placement, MouseEvent ev);
+// not shown. Inline: every mouse report is mapped.
+inline std::optional<MouseEvent> to_screen(const Placement& placement, MouseEvent ev) {
+  if (placement.too_small) return std::nullopt;
+  ev.row -= placement.row_offset;
+  ev.col -= placement.col_offset;
+  if (!CellGrid::inside(ev.row, ev.col)) return std::nullopt;
+  return ev;
+}
 
 // The bytes that hide the cursor, clear the terminal and show the enlarge notice centred,
 // word-wrapped to the terminal's width.
