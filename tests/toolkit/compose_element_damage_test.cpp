@@ -167,6 +167,17 @@ TEST(ComposeAccessKeyCells, EachCaptionsKeyLetterIsRepaintedWhereItIsDrawn) {
        }},
       {"the control shown again", [&] { form.control("lblCentre").set_visible(true); }},
       {"a caption that gains a key", [&] { form.control("lblCut").set_caption("&Cut"); }},
+      {"a button held down in the flat look, its face sunk",
+       [&] {
+         h.app.elements().set(ScreenElements::kThreeD, 0);
+         h.run();
+         const Rect button = form.control("cmdThree").screen_rect();
+         MouseEvent press;
+         press.action = MouseAction::Press;
+         press.row = button.top + 1;
+         press.col = button.left + 1;
+         h.terminal.push_mouse(press);
+       }},
       {"the disabled text, nothing disabled", [] {}, ScreenElements::kDisabledText},
       {"the disabled text, a control disabled", [&] { form.control("chkKey").set_enabled(false); },
        ScreenElements::kDisabledText},

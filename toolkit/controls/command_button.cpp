@@ -95,8 +95,10 @@ void CommandButton::draw(Painter& painter, const DrawContext& context) const {
   if (height() >= 3) {
     // The edges cover their first and last rows whole, so only the rows between are filled.
     painter.fill(Rect{1, 0, height() - 2, width()}, ' ', face_attr);
-    draw_edges(painter, context, face_attr);
     inside = Rect{1, 1, height() - 2, width() - 2};
+    // A part inside the face (its caption's access key) has no edge to draw, unless the flat look
+    // sinks the face while pressed.
+    if (pressed_ || !painter.draws_within(inside)) draw_edges(painter, context, face_attr);
   } else {
     painter.fill(inside, ' ', face_attr);
   }

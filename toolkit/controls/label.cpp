@@ -84,10 +84,16 @@ void Label::draw(Painter& painter, const DrawContext& context) const {
   // what fits is walked: a caption may be far longer than the label (a calculator readout).
   Painter inside = painter.sub(area);
   if (area.height == 1) {
+    // A caption no longer than the row fits whole; one on the left needs no length.
     const std::string_view line =
-        caption_head(caption(), static_cast<std::string_view::size_type>(area.width));
-    const int length = static_cast<int>(caption_length(line));
-    inside.caption(0, aligned_column(alignment_, length, area.width), line, text_attr, key_attr);
+        caption().size() <= static_cast<std::size_t>(area.width)
+            ? std::string_view(caption())
+            : caption_head(caption(), static_cast<std::string_view::size_type>(area.width));
+    const int column =
+        alignment_ == Alignment::Left
+            ? 0
+            : aligned_column(alignment_, static_cast<int>(caption_length(line)), area.width);
+    inside.caption(0, column, line, text_attr, key_attr);
     return;
   }
   // Lines above the clip are still walked, for where the ones below it break; none below it.
