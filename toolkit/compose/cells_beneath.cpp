@@ -45,7 +45,7 @@ Rect CellsBeneath::put_back(CellGrid& grid, DamageRegion& damage) {
   for (int row = place_.top; row < place_.bottom(); ++row, from += place_.width)
     std::memcpy(static_cast<void*>(grid.row_cells(row) + place_.left), from,
                 kCellBytes * static_cast<std::size_t>(place_.width));
-  for (const Rect& r : stale_) damage.add(r);
+  for (const Rect& r : stale_) damage.add_uncovered(r);
   drop();
   return place_;
 }

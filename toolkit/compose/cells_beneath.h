@@ -34,7 +34,8 @@ class CellsBeneath {
     return held() && !marks.windows().empty() && marked_away(marks, windows);
   }
   // Pre: held(). The cells go back into grid and are let go; what changed beneath them since
-  // they were taken joins damage; returns the rows put back.
+  // they were taken joins damage, which holds what else is drawn again; returns the rows put
+  // back.
   Rect put_back(CellGrid& grid, DamageRegion& damage);
 
  private:

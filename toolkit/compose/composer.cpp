@@ -400,10 +400,9 @@ void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const F
 
 void Composer::add_marks_beneath(const DamageMarks& marks, Frame& frame, bool elements_changed) {
   if (beneath_.left(marks, windows_)) {
-    const Form* put_back = beneath_.window();
+    add_marks<false>(marks, damage_, beneath_.window());
     const Rect place = beneath_.put_back(frame.grid, damage_);
     frame.touched.add_rows(place.top, place.bottom());
-    add_marks<false>(marks, damage_, put_back);
     return;
   }
   if (!beneath_.held() && !elements_changed) {

@@ -31,6 +31,13 @@ const Control* merged_by(const Control* a, const Control* b) {
 
 }  // namespace
 
+void DamageRegion::add_uncovered(const Rect& r) {
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (rects_[i].intersect(r) == r) return;
+  }
+  add(r);
+}
+
 void DamageRegion::add(Rect r, const Control* by) {
   if (everything_) return;
   r = r.intersect(Rect{0, 0, kScreenRows, kScreenCols});

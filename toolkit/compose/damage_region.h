@@ -21,6 +21,9 @@ class DamageRegion {
   // the control whose own cells changed, kept while the rectangle is its alone (or holds only
   // changes of controls it holds), so that the composer can try that control first.
   void add(Rect r, const Control* by = nullptr);
+  // The same unless a rectangle held already covers r, which keeps the control it is kept for:
+  // for what must be drawn again whatever else changed there.
+  void add_uncovered(const Rect& r);
   void add_everything() { everything_ = true; }
   bool everything() const { return everything_; }
   bool empty() const { return !everything_ && count_ == 0; }
