@@ -29,11 +29,21 @@ const Control* merged_by(const Control* a, const Control* b) {
   return nullptr;
 }
 
+// Both non-empty, as every rectangle held is.
+bool meet(const Rect& a, const Rect& b) {
+  return a.top < b.bottom() && b.top < a.bottom() && a.left < b.right() && b.left < a.right();
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.top <= inner.top && outer.left <= inner.left && outer.bottom() >= inner.bottom() &&
+         outer.right() >= inner.right();
+}
+
 }  // namespace
 
 void DamageRegion::add_uncovered(const Rect& r) {
   for (std::size_t i = 0; i < count_; ++i) {
-    if (rects_[i].intersect(r) == r) return;
+    if (holds(rects_[i], r)) return;
   }
   add(r);
 }
@@ -45,11 +55,11 @@ void DamageRegion::add(Rect r, const Control* by) {
   // Merging may make r overlap a rectangle it missed before, so look again after each merge.
   for (std::size_t i = 0; i < count_;) {
     const Rect& held = rects_[i];
-    if (r.intersect(held).empty()) {
+    if (!meet(r, held)) {
       ++i;
       continue;
     }
-    if (held.intersect(r) == r) {  // already covered
+    if (holds(held, r)) {  // already covered
       by_[i] = merged_by(by_[i], by);
       return;
     }
