@@ -18,11 +18,9 @@ void CellsBeneath::keep(const Form& window, const Rect& place, const CellGrid& s
   window_ = &window;
   place_ = place;
   stale_.clear();
-  cells_.resize(static_cast<std::size_t>(place.height) * static_cast<std::size_t>(place.width));
-  Cell* to = cells_.data();
-  for (int row = place.top; row < place.bottom(); ++row, to += place.width)
-    std::memcpy(static_cast<void*>(to), shown.row_cells(row) + place.left,
-                kCellBytes * static_cast<std::size_t>(place.width));
+  // The place's rows whole, in one copy: they lie one after the other in the grid.
+  std::memcpy(static_cast<void*>(cells_.row_cells(place.top)), shown.row_cells(place.top),
+              kCellBytes * kScreenCols * static_cast<std::size_t>(place.height));
 }
 
 void CellsBeneath::changed(const Rect& r) {
@@ -41,9 +39,9 @@ bool CellsBeneath::marked_away(const DamageMarks& marks, const WindowManager& wi
 }
 
 Rect CellsBeneath::put_back(CellGrid& grid, DamageRegion& damage) {
-  const Cell* from = cells_.data();
-  for (int row = place_.top; row < place_.bottom(); ++row, from += place_.width)
-    std::memcpy(static_cast<void*>(grid.row_cells(row) + place_.left), from,
+  for (int row = place_.top; row < place_.bottom(); ++row)
+    std::memcpy(static_cast<void*>(grid.row_cells(row) + place_.left),
+                cells_.row_cells(row) + place_.left,
                 kCellBytes * static_cast<std::size_t>(place_.width));
   for (const Rect& r : stale_) damage.add_uncovered(r);
   drop();

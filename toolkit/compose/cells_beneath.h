@@ -5,8 +5,6 @@
 // back; the cells are let go when that cannot be noted (a changed screen element, the whole
 // screen drawn again).
 
-#include <vector>
-
 #include "toolkit/compose/damage_marks.h"
 #include "toolkit/compose/damage_region.h"
 #include "toolkit/terminal/cell_grid.h"
@@ -43,8 +41,8 @@ class CellsBeneath {
 
   const Form* window_ = nullptr;
   Rect place_;
-  // The place's rows, top to bottom; kept from window to window, not made anew for each.
-  std::vector<Cell> cells_;
+  // The place's rows, whole, where they are on the screen.
+  CellGrid cells_;
   // Inside the place: what no longer shows as the cells say.
   DamageRegion stale_;
 };

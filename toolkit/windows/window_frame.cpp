@@ -1,6 +1,8 @@
 #include "toolkit/windows/window_frame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "toolkit/draw/screen_elements.h"
 
@@ -58,9 +60,25 @@ void fill(CellGrid& grid, const Rect& clip, const Rect& r, std::uint8_t ch, std:
 void darken(CellGrid& grid, const Rect& clip, const Rect& r) {
   const Rect on_screen = r.intersect(clip);
   if (on_screen.empty()) return;
+  // The shadow below a window is a row as wide as the window: its attributes are set four
+  // cells a word, the characters kept.
+  const auto word_of = [](Cell cell) {
+    std::uint16_t one;
+    std::memcpy(&one, &cell, sizeof one);
+    return std::uint64_t{one} * 0x0001000100010001ull;
+  };
+  const std::uint64_t characters = word_of(Cell{0xFF, 0});
+  const std::uint64_t shadow = word_of(Cell{0, kShadowAttr});
   for (int row = on_screen.top; row < on_screen.bottom(); ++row) {
     Cell* cells = grid.row_cells(row) + on_screen.left;
-    for (int i = 0; i < on_screen.width; ++i) cells[i].attr = kShadowAttr;
+    int i = 0;
+    for (; i + 4 <= on_screen.width; i += 4) {
+      std::uint64_t four;
+      std::memcpy(&four, cells + i, sizeof four);
+      four = (four & characters) | shadow;
+      std::memcpy(static_cast<void*>(cells + i), &four, sizeof four);
+    }
+    for (; i < on_screen.width; ++i) cells[i].attr = kShadowAttr;
   }
 }
 
