@@ -281,7 +281,10 @@ class ComposeDamageTest : public ::testing::Test {
       }
       case 4:
         if (top == "Middle") {
-          list().set_list_index(static_cast<int>(rng() % 30));
+          // Steps before may have removed lines: the index stays within those left.
+          const int pick = static_cast<int>(rng() % 30);
+          const int count = list().list_count();
+          list().set_list_index(count > 0 ? pick % count : -1);
           return "list index beneath";
         }
         form("Middle").get<PictureBox>("Picture").print(word());
