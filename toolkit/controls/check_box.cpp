@@ -18,6 +18,11 @@ void CheckBox::set_value(int value) {
 
 void CheckBox::draw(Painter& painter, const DrawContext& context) const {
   const auto [attr, key_attr] = caption_attrs(context.elements);
+  // A part within the caption's letters (its access key) is the caption's alone.
+  if (painter.draws_within(Rect{0, 4, 1, static_cast<int>(caption_length(caption()))})) {
+    painter.caption(0, 4, caption(), attr, key_attr);
+    return;
+  }
   painter.fill(Rect{0, 0, height(), width()}, ' ', attr);
   painter.text(0, 0, value_ != 0 ? "[X]" : "[ ]", attr);
   painter.caption(0, 4, caption(), attr, key_attr);

@@ -29,6 +29,15 @@ void FrameControl::draw(Painter& painter, const DrawContext& context) const {
   const auto [text_attr, key_attr] = caption_attrs(el);
 
   const Rect all{0, 0, height(), width()};
+  // A part within the caption's letters (its access key) is the caption's alone.
+  const bool captioned = !caption().empty() && width() >= 5;
+  if (captioned) {
+    const int shown = std::min(width() - 4, static_cast<int>(caption_length(caption())));
+    if (painter.draws_within(Rect{0, 2, 1, shown})) {
+      painter.sub(Rect{0, 2, 1, shown}).caption(0, 0, caption(), text_attr, key_attr);
+      return;
+    }
+  }
   painter.fill(all, ' ', attr);
   if (el.three_d()) {
     painter.box(all, dark_shade_attr(back_color()));
