@@ -72,12 +72,13 @@ void Label::draw(Painter& painter, const DrawContext& context) const {
       enabled() ? attr
                 : make_attr(context.elements.byte(ScreenElements::kDisabledText), back_color());
 
-  painter.fill(Rect{0, 0, height(), width()}, ' ', attr);
   Rect area{0, 0, height(), width()};
   if (border_) {
+    // The box covers its ring of cells whatever the size: only the inside is filled.
     painter.box(area, attr);
     area = Rect{1, 1, height() - 2, width() - 2};
   }
+  painter.fill(area, ' ', attr);
   if (area.empty()) return;
 
   // A single-row label shows the caption on one line; a taller one flows it over its rows. Only
