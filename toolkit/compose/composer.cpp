@@ -359,12 +359,10 @@ void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const F
       add_frame_cells(windows_, *form, damage);
       continue;
     }
-    DamageRegion cells;
-    add_frame_cells(windows_, *form, cells);
-    for (const Rect& r : cells) {
-      damage.add(r, cells.marked_by(&r));
+    visit_frame_cells(windows_, *form, [&](const Rect& r, const Control* by) {
+      damage.add(r, by);
       note(r, form);
-    }
+    });
   }
   // Most frames have no overlay open, nor had one.
   if (!overlays_.empty() || places_.overlays_shown()) {

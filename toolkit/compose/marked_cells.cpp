@@ -21,22 +21,7 @@ Rect marked_cells(const DamageMarks::ControlMark& mark) {
 }
 
 void add_frame_cells(const WindowManager& windows, const Form& form, DamageRegion& damage) {
-  if (!form.visible()) return;
-  if (form.window_state() == WindowState::Minimized) {
-    damage.add(icon_rect(windows.icon_slot(form)));
-    return;
-  }
-  // Four strips that touch without overlapping, so that none is merged into a rectangle over
-  // the client area: the title bar; the left edge; the right edge with the shadow beside it; the
-  // bottom edge with the shadow below it.
-  const Rect r = window_rect(form);
-  damage.add(Rect{r.top, r.left, 1, r.width - 1});
-  damage.add(Rect{r.top + 1, r.left, r.height - 2, 1});
-  damage.add(Rect{r.top, r.right() - 1, r.height - 1, 1 + kShadowCols});
-  damage.add(Rect{r.bottom() - 1, r.left, 1 + kShadowRows, r.width + kShadowCols});
-  if (const Control* focused = form.active_control()) {
-    damage.add(marked_cells(DamageMarks::ControlMark{focused, Rect{}, true}), focused);
-  }
+  visit_frame_cells(windows, form, [&](const Rect& r, const Control* by) { damage.add(r, by); });
 }
 
 }  // namespace tk
