@@ -84,7 +84,7 @@ void topmost_first(const Form& form, const Placer& placer, Visit&& visit) {
 
 }  // namespace
 
-Rect Composer::Occluders::trim(Rect r) const {
+Rect Composer::Occluders::trimmed(Rect r) const {
   for (std::size_t i = 0; i < count && !r.empty(); ++i) {
     const Rect& o = rects[i];
     if (o.top <= r.top && o.bottom() >= r.bottom()) {

@@ -76,7 +76,8 @@ class Composer {
     std::size_t count;
     // r without what they hide of it where what is left stays a rectangle: a side that one of
     // them covers across the whole of r; empty when one holds all of r.
-    Rect trim(Rect r) const;
+    Rect trim(const Rect& r) const { return count == 0 ? r : trimmed(r); }
+    Rect trimmed(Rect r) const;
   };
   // marked_by: the control that marked the area alone, if known.
   Cover cover_of(const Rect& area, const Control* marked_by = nullptr) const;

@@ -108,6 +108,8 @@ void draw_border(CellGrid& grid, const Rect& clip, const WindowFrame& frame, std
 
 void draw_title(CellGrid& grid, const Rect& clip, const WindowFrame& frame, std::uint8_t attr) {
   const Rect& r = frame.rect;
+  // Most strips of a frame drawn again lie below the title bar.
+  if (r.top < clip.top || r.top >= clip.bottom()) return;
   const TitleLayout layout = title_layout(frame);
   fill(grid, clip, Rect{r.top, r.left + 1, 1, r.width - 2}, ' ', attr);
   if (layout.control_box_left >= 0) {
@@ -125,7 +127,6 @@ void draw_title(CellGrid& grid, const Rect& clip, const WindowFrame& frame, std:
   const int length = std::min(static_cast<int>(frame.caption.size()), room);
   const int centred = r.left + 1 + (r.width - 2 - length) / 2;
   const int start = std::clamp(centred, layout.caption_left, layout.caption_right - length);
-  if (r.top < clip.top || r.top >= clip.bottom()) return;
   const int first = std::max(start, clip.left);
   const int end = std::min(start + length, clip.right());
   Cell* cells = grid.row_cells(r.top);
