@@ -253,9 +253,18 @@ void Composer::repaint(CellGrid& grid, const Rect& area, const Control* marked_b
   if (!cover.hides_desktop) {
     // The desktop changes only with the element table or its screen copy, and either repaints
     // everything: the one drawn last is still the desktop.
-    for (int row = area.top; row < area.bottom(); ++row) {
-      std::copy_n(shown_desktop_.row_cells(row) + area.left, area.width,
-                  grid.row_cells(row) + area.left);
+    // A frame's side and its shadow are a few cells a row: too few for a call to copy each.
+    if (area.width <= 4) {
+      for (int row = area.top; row < area.bottom(); ++row) {
+        const Cell* from = shown_desktop_.row_cells(row) + area.left;
+        Cell* to = grid.row_cells(row) + area.left;
+        for (int i = 0; i < area.width; ++i) to[i] = from[i];
+      }
+    } else {
+      for (int row = area.top; row < area.bottom(); ++row) {
+        std::copy_n(shown_desktop_.row_cells(row) + area.left, area.width,
+                    grid.row_cells(row) + area.left);
+      }
     }
   }
   draw_windows(grid, area, cover);
