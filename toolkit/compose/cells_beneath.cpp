@@ -24,7 +24,7 @@ void CellsBeneath::keep(const Form& window, const Rect& place, const CellGrid& s
 }
 
 void CellsBeneath::changed(const Rect& r) {
-  const Rect in = r.intersect(place_);
+  const Rect in = r.intersect(rows());
   if (!in.empty()) stale_.add(in);
 }
 
@@ -39,10 +39,10 @@ bool CellsBeneath::marked_away(const DamageMarks& marks, const WindowManager& wi
 }
 
 Rect CellsBeneath::put_back(CellGrid& grid, DamageRegion& damage) {
-  for (int row = place_.top; row < place_.bottom(); ++row)
-    std::memcpy(static_cast<void*>(grid.row_cells(row) + place_.left),
-                cells_.row_cells(row) + place_.left,
-                kCellBytes * static_cast<std::size_t>(place_.width));
+  // The place's rows go back whole, in one copy: beside the place they show what they showed
+  // when the window came, but where something changed since, which is drawn again.
+  std::memcpy(static_cast<void*>(grid.row_cells(place_.top)), cells_.row_cells(place_.top),
+              kCellBytes * kScreenCols * static_cast<std::size_t>(place_.height));
   for (const Rect& r : stale_) damage.add_uncovered(r);
   drop();
   return place_;

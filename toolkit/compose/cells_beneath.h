@@ -18,9 +18,11 @@ class CellsBeneath {
  public:
   bool held() const { return window_ != nullptr; }
   const Form* window() const { return window_; }
+  // On the screen.
+  const Rect& place() const { return place_; }
 
-  // shown's cells inside place (on the screen) are what lies beneath window, except where the
-  // damage noted next says otherwise.
+  // shown's rows across place (on the screen) are what the screen shows there without window,
+  // except where the damage noted next says otherwise.
   void keep(const Form& window, const Rect& place, const CellGrid& shown);
   void drop() { window_ = nullptr; }
   // Pre: held(). What changed beneath the window (damage from anything but the window itself)
@@ -38,12 +40,14 @@ class CellsBeneath {
 
  private:
   bool marked_away(const DamageMarks& marks, const WindowManager& windows) const;
+  // The place's rows, across the screen: the cells kept and noted.
+  Rect rows() const { return Rect{place_.top, 0, place_.height, kScreenCols}; }
 
   const Form* window_ = nullptr;
   Rect place_;
   // The place's rows, whole, where they are on the screen.
   CellGrid cells_;
-  // Inside the place: what no longer shows as the cells say.
+  // In the place's rows: what no longer shows as the cells say.
   DamageRegion stale_;
 };
 

@@ -355,7 +355,9 @@ void Composer::add_marks(const DamageMarks& marks, DamageRegion& damage, const F
                                 [&](const Rect& r, const Form* form, bool before) {
                                   if (before && form == put_back) return;
                                   damage.add(r);
-                                  note(r, form);
+                                  // Where the held window was before, if elsewhere, it is no
+                                  // longer: the screen beside its place changed there.
+                                  note(r, before && !(r == beneath_.place()) ? nullptr : form);
                                 });
   }
   const std::vector<const Form*>& windows = marks.windows();
