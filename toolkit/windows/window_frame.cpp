@@ -69,6 +69,15 @@ void darken(CellGrid& grid, const Rect& clip, const Rect& r) {
   };
   const std::uint64_t characters = word_of(Cell{0xFF, 0});
   const std::uint64_t shadow = word_of(Cell{0, kShadowAttr});
+  // Beside the window the shadow is two cells a row.
+  if (on_screen.width <= 2) {
+    for (int row = on_screen.top; row < on_screen.bottom(); ++row) {
+      Cell* cells = grid.row_cells(row) + on_screen.left;
+      cells[0].attr = kShadowAttr;
+      cells[on_screen.width - 1].attr = kShadowAttr;
+    }
+    return;
+  }
   for (int row = on_screen.top; row < on_screen.bottom(); ++row) {
     Cell* cells = grid.row_cells(row) + on_screen.left;
     int i = 0;
