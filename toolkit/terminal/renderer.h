@@ -112,7 +112,9 @@ class Renderer {
   // The move to the first cell of such a row.
   [[gnu::always_inline]] inline char* move_to_row_start(char* at, int row, RowStartMove& row_start);
   // A row that plain_text_tail found to be text from first to tail - 1, then blanks to end - 1.
-  char* draw_plain_text_row(char* at, const Cell* now, int row, int first, int tail, int end);
+  // Built into draw_changes: the call cost about a tenth of such a row.
+  [[gnu::always_inline]] inline char* draw_plain_text_row(char* at, const Cell* now, int row,
+                                                          int first, int tail, int end);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;

@@ -37,9 +37,10 @@ class RowStarts {
 
   // Of the lanes in rest (bit k: lane k), the one whose start costs least from cursor in the
   // colours in force: term::colours_cost plus term::move_cost. Ties go to the lowest lane.
-  // Pre: rest is not empty and names set lanes only.
-  int cheapest(const term::CursorState& cursor, const term::ColourState& colours,
-               std::uint32_t rest) const {
+  // Pre: rest is not empty and names set lanes only. Built into the renderer's pick loop: the
+  // call cost about a tenth of the weighing.
+  [[gnu::always_inline]] int cheapest(const term::CursorState& cursor,
+                                      const term::ColourState& colours, std::uint32_t rest) const {
 #ifdef __SSE2__
     const auto load = [](const std::uint16_t* lanes) {
       return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes));
