@@ -26,11 +26,12 @@ inline constexpr int kMinPlainTextSpan = 4;
 // printable ASCII in the colours of the first; the unchanged ones among them lie in gaps of at
 // most three cells, which cost less written again than skipped by a move; and no four cells in a
 // row are equal, which is the least a repeat or an erase needs to be shorter than the cells
-// themselves. A run of blanks at the end is the one exception, when all of it changed: it is
+// themselves. A run of blanks at the end is the one exception, when its first cell changed: it is
 // weighed as an erase or a run on its own. Returns the first column of that run (end when there
-// is none), or -1 when the row needs the general drawing.
+// is none), or -1 when the row needs the general drawing; tail_run: how many cells of the run
+// changed before its first unchanged one (all of it when none is).
 [[gnu::always_inline]] inline int plain_text_tail(const Cell* now, const ChangedCells& changed,
-                                                  int first, int end) {
+                                                  int first, int end, int& tail_run) {
   static_assert(kScreenCols == 80, "five blocks of sixteen cells, the last one ends the row");
   // The blocks that hold the change, at most four: the answers fill one word, bit i for column
   // base + i. A wider change (rare in a frame of a few rows) goes the general way.
@@ -93,10 +94,15 @@ inline constexpr int kMinPlainTextSpan = 4;
   const std::uint64_t pairs = span >> 1;
   const std::uint64_t equal_next = equal & pairs;
   int tail = n;
+  tail_run = 0;
   if (now[end - 1].ch == ' ' && n >= 2 && (equal_next >> (n - 2) & 1) != 0) {
     const std::uint64_t breaks = ~equal_next & pairs;
     tail = breaks == 0 ? 0 : 64 - std::countl_zero(breaks);
-    if ((unchanged >> tail) != 0) return -1;
+    // The run's first cell starts its drawing; unchanged ones further on are for the erase
+    // weighing to cover or not.
+    const std::uint64_t tail_unchanged = unchanged >> tail;
+    if ((tail_unchanged & 1) != 0) return -1;
+    tail_run = tail_unchanged == 0 ? n - tail : std::countr_zero(tail_unchanged);
   }
   // The cell before the tail differs from its first blank, so the runs before it end there.
   const std::uint64_t runs =

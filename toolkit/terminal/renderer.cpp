@@ -286,9 +286,13 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
     // Only the rows of small frames are tested for plain text: a frame of many rows is a window
     // opening or closing, whose rows hold its frame and shadow, and the test would cost more
     // there than it saves.
-    if (const int tail = reorder ? plain_text_tail(now, c.cells, c.first, c.last + 1) : -1;
-        tail >= 0) {
-      at = draw_plain_text_row(at, now, c.row, c.first, tail, c.last + 1);
+    int tail_run = 0;
+    if (const int tail =
+            reorder ? plain_text_tail(now, c.cells, c.first, c.last + 1, tail_run) : -1;
+        tail >= 0 &&
+        (tail + tail_run == c.last + 1 ||
+         (options_.erase && erasing_is_shorter(now[tail], tail_run, c.last + 1 - tail, false)))) {
+      at = draw_plain_text_row(at, now, c.row, c.first, tail, tail_run, c.last + 1);
     } else {
       at = c.last - c.first < kNarrowSpan
                ? draw_narrow_row(at, now, c.row, c.cells, c.first, c.last + 1)
@@ -301,9 +305,12 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
 }
 
 // What draw_narrow_row sends for such a row, without its weighing: the gaps it would write again
-// and the text it would write as it stands are all one stretch of characters here.
+// and the text it would write as it stands are all one stretch of characters here. The blanks at
+// the end are weighed as it weighs them from their first changed stretch (tail_run cells): an
+// erase may run on over the unchanged ones among them, which the caller made sure it does when
+// there are any.
 char* Renderer::draw_plain_text_row(char* at, const Cell* now, int row, int first, int tail,
-                                    int end) {
+                                    int tail_run, int end) {
   at = move_to(at, now, row, first);
   const std::uint8_t attr = now[first].attr;
   if (!colours_in_force(attr)) {
@@ -328,7 +335,7 @@ char* Renderer::draw_plain_text_row(char* at, const Cell* now, int row, int firs
   if (tail < end) {
     const Cell blank = now[tail];
     const int count = end - tail;
-    if (options_.erase && erasing_is_shorter(blank, count, count, false)) {
+    if (options_.erase && erasing_is_shorter(blank, tail_run, count, false)) {
       at = term::move_parts::put_csi_count(at, count, 'X');
     } else {
       at = put_cells(at, blank, count);

@@ -111,10 +111,12 @@ class Renderer {
   [[gnu::noinline]] char* put_planned_move(char* at, int row, int col, bool* cup = nullptr);
   // The move to the first cell of such a row.
   [[gnu::always_inline]] inline char* move_to_row_start(char* at, int row, RowStartMove& row_start);
-  // A row that plain_text_tail found to be text from first to tail - 1, then blanks to end - 1.
+  // A row that plain_text_tail found to be text from first to tail - 1, then blanks to end - 1
+  // (tail_run of them changed before the first unchanged one).
   // Built into draw_changes: the call cost about a tenth of such a row.
   [[gnu::always_inline]] inline char* draw_plain_text_row(char* at, const Cell* now, int row,
-                                                          int first, int tail, int end);
+                                                          int first, int tail, int tail_run,
+                                                          int end);
   // Where the next row goes in rows_: after `at`, or at the start once what is there went to out.
   char* room_for_row(char* at, std::string& out) {
     if (static_cast<std::size_t>(rows_.data() + rows_.size() - at) >= kMaxRowBytes) return at;
