@@ -2,7 +2,9 @@
 // Numbers in escape sequences: their length, for weighing one sequence against another before
 // building it, and their text, without the locale and format parsing of the printf family.
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace tk::term {
@@ -11,6 +13,16 @@ namespace tk::term {
 constexpr std::size_t decimal_digits(int n) {
   return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5;
 }
+
+// "00" to "99", so that a number of two digits is one copy, not a division.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+    pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
 
 // Writes n at `at` and returns the end: sequences are built in place, a few bytes at a time.
 // Pre: 0 <= n < 100000.
@@ -21,8 +33,7 @@ inline char* put_decimal(char* at, int n) {
     return at + 1;
   }
   if (n < 100) {
-    at[0] = static_cast<char>('0' + n / 10);
-    at[1] = static_cast<char>('0' + n % 10);
+    std::memcpy(at, kDigitPairs.data() + 2 * n, 2);
     return at + 2;
   }
   char* const end = at + decimal_digits(n);

@@ -82,10 +82,10 @@ class Renderer {
 
   void draw_changes(const Frame& frame, std::string& out);
   // Of a frame's two changed rows (first above second), whether the second costs less to start
-  // drawing now: the move to its first change and the colours it needs. Out of line, so that
-  // the drawing of the frames of more rows stays as it is built.
-  [[gnu::noinline]] bool second_goes_first(const CellGrid& grid, const RowChange& first,
-                                           const RowChange& second) const;
+  // drawing now: the move to its first change and the colours it needs. Built into draw_changes,
+  // as the drawing of its rows is: measured, the call cost more than the frames of more rows lose.
+  [[gnu::always_inline]] inline bool second_goes_first(const CellGrid& grid, const RowChange& first,
+                                                       const RowChange& second) const;
   // The row's changed cells from first to end - 1, written at `at` (which has room for
   // kMaxRowBytes); returns the end. draw_row works out the row's masks first, which pays over a
   // wide span of changes; draw_narrow_row scans on from each step, which costs less over a few
