@@ -104,7 +104,7 @@ void draw_border(CellGrid& grid, const Rect& clip, const WindowFrame& frame, std
     fill(grid, clip, Rect{r.top, r.right() - 1, r.height, 1}, ' ', attr);
     return;
   }
-  fill(grid, clip, Rect{r.top, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
+  // The top edge between the corners is the title bar, which draw_title fills.
   fill(grid, clip, Rect{r.bottom() - 1, r.left + 1, 1, r.width - 2}, cp437::kHorizontal, attr);
   fill(grid, clip, Rect{r.top + 1, r.left, r.height - 2, 1}, cp437::kVertical, attr);
   fill(grid, clip, Rect{r.top + 1, r.right() - 1, r.height - 2, 1}, cp437::kVertical, attr);
