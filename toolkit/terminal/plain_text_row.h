@@ -19,7 +19,7 @@
 namespace tk {
 
 // Changes narrower than this cost less drawn the general way than tested for the shape.
-inline constexpr int kMinPlainTextSpan = 4;
+inline constexpr int kMinPlainTextSpan = 2;
 
 // Whether the change of row `now` from first to end - 1 (changed: its changed cells, first and
 // end - 1 among them) may be written as the plain characters of those cells: every one of them is
