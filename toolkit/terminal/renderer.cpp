@@ -31,9 +31,6 @@ static_assert(sizeof(Cell) == 2, "rows are compared as blocks of bytes");
 // Rewriting unchanged cells is cheaper than a cursor move only for a short gap.
 constexpr int kMaxRewriteGap = 6;
 
-// Changes within fewer columns than this are drawn without working out the row's masks first.
-constexpr int kNarrowSpan = 24;
-
 // Changed rows beyond this many are drawn top to bottom.
 constexpr int kMaxReorderedRows = 8;
 
@@ -247,6 +244,11 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   if (!cursor_shown_ || count > 1 ||
       !caret_may_stay(frame, cursor_, offset_, changes[0].row, changes[0].first, changes[0].last))
     hide_cursor(out);
+  if (count > kMaxReorderedRows) {
+    char* const end = draw_rows_in_order(rows_.data(), grid, shown, changes.data(), count, out);
+    out.append(rows_.data(), static_cast<std::size_t>(end - rows_.data()));
+    return;
+  }
 
   // A few rows go in the order that costs least at each step, counting the move to a row's
   // first change and the colours it needs: when the selection moves, the line drawn in the

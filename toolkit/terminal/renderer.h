@@ -91,6 +91,8 @@ class Renderer {
   // wide span of changes; draw_narrow_row scans on from each step, which costs less over a few
   // cells. They send the same bytes.
   char* draw_row(char* at, const Cell* now, int row, ChangedCells changed, int first, int end);
+  // Changes within fewer columns than this are drawn without working out the row's masks first.
+  static constexpr int kNarrowSpan = 24;
   char* draw_narrow_row(char* at, const Cell* now, int row, ChangedCells changed, int first,
                         int end);
   // The move from the end of one row of a frame drawn in full to the start of the next, as it
@@ -103,6 +105,11 @@ class Renderer {
     char bytes[16];  // copied with one store
     static_assert(term::kMaxMoveBytes <= sizeof bytes);
   };
+  // The changed rows of a frame of too many of them to weigh their order, top to bottom, written
+  // from `at` on (what fills rows_ goes to out); returns the end. Each row's start is reached by
+  // the move made for the row before where that is the same move.
+  [[gnu::noinline]] char* draw_rows_in_order(char* at, const CellGrid& grid, CellGrid& shown,
+                                             const RowChange* changes, int count, std::string& out);
   // As draw_row, for a whole row of a frame drawn in full, the rows top to bottom.
   char* draw_whole_row(char* at, const Cell* now, int row, RowStartMove& row_start);
   // The cheapest move to (row, col) of the screen, without weighing a rewrite: for the moves of
