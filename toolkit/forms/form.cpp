@@ -147,6 +147,15 @@ const std::vector<Control*>& Form::painted() const {
     const bool covered_beyond = std::any_of(run_end, painted_.end(), [&](const Control* later) {
       return later->container() == nullptr && rect_of(*later).overlaps(rect_of(outermost));
     });
+    if (run + 1 == run_end) {
+      // A control that holds none, as most are: nothing of its own run is drawn over it.
+      outermost.painted_at_ = static_cast<std::size_t>(run - painted_.begin());
+      outermost.held_end_ = outermost.painted_at_ + 1;
+      outermost.drawn_over_from_beyond_ = covered_beyond;
+      outermost.drawn_over_ = covered_beyond;
+      run = run_end;
+      continue;
+    }
     for (auto it = run; it != run_end; ++it) {
       const Control& c = **it;
       const Rect shown = c.client_visible_rect();
