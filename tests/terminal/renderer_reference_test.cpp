@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "tests/support/screen_frames.h"
+#include "tests/terminal/reference_option_sets.h"
 #include "tests/terminal/reference_renderer.h"
 #include "tests/terminal/window_shadow.h"
 #include "toolkit/terminal/renderer.h"
@@ -194,41 +195,23 @@ void change(Frame& frame, std::mt19937& rng, int& list_top, int& selected) {
 
 TEST(RendererReference, EveryFrameOfALongSessionSendsWhatThePlainRulesSend) {
   const ScreenOffset offsets[] = {{0, 0, 80}, {1, 1, 83}, {7, 20, 120}, {0, 0, 81}};
-  int options_tried = 0;
-  for (const ScreenOffset offset : offsets) {
-    for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
-      for (const bool utf8 : {true, false}) {
-        for (const bool truecolor : {false, true}) {
-          for (const bool erase : {true, false}) {
-            const RenderOptions options{utf8, truecolor, repeat, erase};
-            SCOPED_TRACE(testing::Message()
-                         << "offset " << offset.row << "," << offset.col << " in "
-                         << offset.terminal_cols << " columns, repeat " << static_cast<int>(repeat)
-                         << (utf8 ? ", UTF-8" : ", ASCII") << (truecolor ? ", truecolour" : "")
-                         << (erase ? ", ECH" : ""));
-            std::mt19937 rng(static_cast<unsigned>(++options_tried));
-            Renderer renderer(options);
-            ReferenceRenderer reference(options);
-            renderer.set_offset(offset);
-            reference.set_offset(offset);
-            Frame frame = testing_support::desktop_with_window();
-            int list_top = 0, selected = 0;
-            for (int step = 0; step < 400; ++step) {
-              if (step > 0) change(frame, rng, list_top, selected);
-              if (rng() % 60 == 0) {
-                renderer.invalidate();
-                reference.invalidate();
-              } else if (rng() % 60 == 0) {
-                renderer.forget_terminal();
-                reference.forget_terminal();
-              }
-              ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
-            }
+  testing_support::for_each_option_set(
+      offsets, testing_support::TrueColourSets::Every,
+      [](Renderer& renderer, ReferenceRenderer& reference, std::mt19937& rng) {
+        Frame frame = testing_support::desktop_with_window();
+        int list_top = 0, selected = 0;
+        for (int step = 0; step < 400; ++step) {
+          if (step > 0) change(frame, rng, list_top, selected);
+          if (rng() % 60 == 0) {
+            renderer.invalidate();
+            reference.invalidate();
+          } else if (rng() % 60 == 0) {
+            renderer.forget_terminal();
+            reference.forget_terminal();
           }
+          ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
         }
-      }
-    }
-  }
+      });
 }
 
 // A row of runs of random length from a small set of cells: blanks (a space or the null byte)
@@ -258,41 +241,23 @@ void paint_runs(Frame& frame, int row, std::mt19937& rng) {
 
 TEST(RendererReference, FramesDrawnInFullAndRowsChangedAcrossSendWhatThePlainRulesSend) {
   const ScreenOffset offsets[] = {{0, 0, 80}, {9, 26, 132}, {0, 0, 81}, {2, 10, 90}};
-  int options_tried = 0;
-  for (const ScreenOffset offset : offsets) {
-    for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
-      for (const bool utf8 : {true, false}) {
-        for (const bool erase : {true, false}) {
-          // 24-bit colour, written by its own writer, with one of the four sets.
-          const bool truecolor = utf8 && erase;
-          const RenderOptions options{utf8, truecolor, repeat, erase};
-          SCOPED_TRACE(testing::Message()
-                       << "offset " << offset.row << "," << offset.col << " in "
-                       << offset.terminal_cols << " columns, repeat " << static_cast<int>(repeat)
-                       << (utf8 ? ", UTF-8" : ", ASCII") << (truecolor ? ", truecolour" : "")
-                       << (erase ? ", ECH" : ""));
-          std::mt19937 rng(static_cast<unsigned>(++options_tried));
-          Renderer renderer(options);
-          ReferenceRenderer reference(options);
-          renderer.set_offset(offset);
-          reference.set_offset(offset);
-          Frame frame;
-          for (int step = 0; step < 60; ++step) {
-            // Every third frame is drawn in full; the others change rows across or in part.
-            if (step % 3 == 0) {
-              renderer.invalidate();
-              reference.invalidate();
-            }
-            frame.touched = RowSet::first(kScreenRows);
-            for (int row = 0; row < kScreenRows; ++row) {
-              if (step % 3 == 0 || rng() % 3 == 0) paint_runs(frame, row, rng);
-            }
-            ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
+  testing_support::for_each_option_set(
+      offsets, testing_support::TrueColourSets::OneOfFour,
+      [](Renderer& renderer, ReferenceRenderer& reference, std::mt19937& rng) {
+        Frame frame;
+        for (int step = 0; step < 60; ++step) {
+          // Every third frame is drawn in full; the others change rows across or in part.
+          if (step % 3 == 0) {
+            renderer.invalidate();
+            reference.invalidate();
           }
+          frame.touched = RowSet::first(kScreenRows);
+          for (int row = 0; row < kScreenRows; ++row) {
+            if (step % 3 == 0 || rng() % 3 == 0) paint_runs(frame, row, rng);
+          }
+          ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
         }
-      }
-    }
-  }
+      });
 }
 
 // The move from a row's end to the next row's start is remembered from row to row: from another

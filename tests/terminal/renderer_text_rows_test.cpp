@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/screen_frames.h"
+#include "tests/terminal/reference_option_sets.h"
 #include "tests/terminal/reference_renderer.h"
 #include "toolkit/terminal/renderer.h"
 
@@ -52,39 +53,21 @@ void rewrite_stretch(Frame& frame, std::mt19937& rng) {
 
 TEST(RendererTextRows, RowsOfTextInOneColourPairSendWhatThePlainRulesSend) {
   const ScreenOffset offsets[] = {{0, 0, 80}, {1, 1, 83}, {7, 20, 120}, {0, 0, 81}};
-  int options_tried = 0;
-  for (const ScreenOffset offset : offsets) {
-    for (const Repeat repeat : {Repeat::Any, Repeat::Ascii, Repeat::Off}) {
-      for (const bool utf8 : {true, false}) {
-        for (const bool truecolor : {false, true}) {
-          for (const bool erase : {true, false}) {
-            const RenderOptions options{utf8, truecolor, repeat, erase};
-            SCOPED_TRACE(testing::Message()
-                         << "offset " << offset.row << "," << offset.col << " in "
-                         << offset.terminal_cols << " columns, repeat " << static_cast<int>(repeat)
-                         << (utf8 ? ", UTF-8" : ", ASCII") << (truecolor ? ", truecolour" : "")
-                         << (erase ? ", ECH" : ""));
-            std::mt19937 rng(static_cast<unsigned>(++options_tried));
-            Renderer renderer(options);
-            ReferenceRenderer reference(options);
-            renderer.set_offset(offset);
-            reference.set_offset(offset);
-            Frame frame = testing_support::desktop_with_window();
-            frame.cursor_visible = false;
-            for (int step = 0; step < 300; ++step) {
-              if (step > 0) {
-                frame.touched.clear();
-                // One row, as a selection move within the shown lines, or a few, as a scroll.
-                for (int rows = any(rng, 3) == 0 ? 1 + any(rng, 6) : 1; rows > 0; --rows)
-                  rewrite_stretch(frame, rng);
-              }
-              ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
-            }
+  testing_support::for_each_option_set(
+      offsets, testing_support::TrueColourSets::Every,
+      [](Renderer& renderer, ReferenceRenderer& reference, std::mt19937& rng) {
+        Frame frame = testing_support::desktop_with_window();
+        frame.cursor_visible = false;
+        for (int step = 0; step < 300; ++step) {
+          if (step > 0) {
+            frame.touched.clear();
+            // One row, as a selection move within the shown lines, or a few, as a scroll.
+            for (int rows = any(rng, 3) == 0 ? 1 + any(rng, 6) : 1; rows > 0; --rows)
+              rewrite_stretch(frame, rng);
           }
+          ASSERT_EQ(renderer.render(frame), reference.render(frame)) << "step " << step;
         }
-      }
-    }
-  }
+      });
 }
 
 }  // namespace
