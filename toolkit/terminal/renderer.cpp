@@ -253,16 +253,15 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   // A few rows go in the order that costs least at each step, counting the move to a row's
   // first change and the colours it needs: when the selection moves, the line drawn in the
   // colours already in force goes first, and one colour change is saved. Ties keep the screen's
-  // order. Many rows (a window opening) go in the screen's order: measured, that is as short,
-  // and the search would grow with the square of the rows.
+  // order. Many rows (a window opening) went in the screen's order above: measured, that is as
+  // short, and the search would grow with the square of the rows.
   static_assert(kMaxReorderedRows <= RowStarts::kLanes, "a lane for each row weighed");
-  const bool reorder = count <= kMaxReorderedRows;
   // Two rows (the selection moving within the shown lines) are weighed one against the other,
   // for less than setting up the lanes.
   int first_pick = 0;
   if (count == 2) {
     first_pick = second_goes_first(grid, changes[0], changes[1]) ? 1 : 0;
-  } else if (reorder) {
+  } else {
     for (int k = 0; k < count; ++k) {
       const RowChange& c = changes[static_cast<std::size_t>(k)];
       starts_.set(k, term::move_target(offset_.row + c.row, offset_.col + c.first),
@@ -275,22 +274,18 @@ void Renderer::draw_changes(const Frame& frame, std::string& out) {
   static_assert(kScreenRows < 32, "a bit for each row");
   std::uint32_t rest = (std::uint32_t{1} << count) - 1;
   for (int done = 0; done < count; ++done) {
-    int pick = done;
-    if (reorder) {
-      pick = (rest & (rest - 1)) == 0 ? std::countr_zero(rest)
-             : count == 2             ? first_pick
-                                      : starts_.cheapest(cursor_, colours_, rest);
-      rest ^= std::uint32_t{1} << pick;
-    }
+    const int pick = (rest & (rest - 1)) == 0 ? std::countr_zero(rest)
+                     : count == 2             ? first_pick
+                                              : starts_.cheapest(cursor_, colours_, rest);
+    rest ^= std::uint32_t{1} << pick;
     const RowChange& c = changes[static_cast<std::size_t>(pick)];
     at = room_for_row(at, out);
     const Cell* const now = grid.row_cells(c.row);
     // Only the rows of small frames are tested for plain text: a frame of many rows is a window
     // opening or closing, whose rows hold its frame and shadow, and the test would cost more
-    // there than it saves.
+    // there than it saves (those go their own way above).
     int tail_run = 0;
-    if (const int tail =
-            reorder ? plain_text_tail(now, c.cells, c.first, c.last + 1, tail_run) : -1;
+    if (const int tail = plain_text_tail(now, c.cells, c.first, c.last + 1, tail_run);
         tail >= 0 &&
         (tail + tail_run == c.last + 1 ||
          (options_.erase && erasing_is_shorter(now[tail], tail_run, c.last + 1 - tail, false)))) {
